@@ -1,0 +1,46 @@
+# Every source file of the player, by layer. Portable files never include
+# <windows.h>; Win32 files end in _win.cpp.
+set(TIVOLANE_PORTABLE_SOURCES
+    player/playback/opening.cpp
+    player/startup/command_line.cpp
+    player/startup/command_queue.cpp
+    player/startup/player_state.cpp
+    player/startup/settings.cpp
+    player/startup/splash.cpp
+    player/startup/trace.cpp
+)
+
+set(TIVOLANE_WIN32_SOURCES
+    player/mainwindow/main_window_win.cpp
+    player/mainwindow/window_transparency_win.cpp
+    player/playback/quit_win.cpp
+    player/startup/demarrage_win.cpp
+    player/startup/instance_handoff_win.cpp
+    player/startup/player_windows_win.cpp
+    player/startup/settings_win.cpp
+    player/startup/splash_win.cpp
+    player/startup/trace_win.cpp
+    player/ui/application_window_win.cpp
+    player/ui/form_win.cpp
+    player/ui/label_win.cpp
+    player/ui/pending_events_win.cpp
+    player/ui/picture_box_win.cpp
+    player/ui/subclass_win.cpp
+    player/ui/text_win.cpp
+    player/ui/window_timer_win.cpp
+    player/video/video_window_win.cpp
+)
+
+set(TIVOLANE_UNIT_TESTS
+    tests/unit/command_line_test.cpp
+    tests/unit/command_queue_test.cpp
+    tests/unit/settings_test.cpp
+    tests/unit/splash_test.cpp
+    tests/unit/trace_test.cpp
+)
+
+set(TIVOLANE_WINE_TESTS
+    tests/wine/instance_handoff_test.cpp
+    tests/wine/settings_store_test.cpp
+    tests/wine/ui_test.cpp
+)

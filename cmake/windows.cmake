@@ -1,0 +1,33 @@
+# Cross build with mingw-w64: the player, its Wine-tier tests and the small
+# Windows programs the e2e tier and the benchmarks drive.
+set(win_defs UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+
+add_library(tivolane_win32 STATIC ${TIVOLANE_WIN32_SOURCES})
+target_include_directories(tivolane_win32 PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(tivolane_win32 PUBLIC ${win_defs})
+target_compile_options(tivolane_win32 PRIVATE -Wall -Wextra)
+target_link_libraries(tivolane_win32 PUBLIC tivolane_portable
+    ole32 oleaut32 uuid shell32 shlwapi comctl32 gdi32 user32 advapi32 winmm msimg32)
+target_compile_definitions(tivolane_portable PUBLIC ${win_defs})
+
+add_executable(Tivolane WIN32 player/startup/main_win.cpp player/resources/tivolane.rc)
+target_link_libraries(Tivolane PRIVATE tivolane_win32)
+target_link_options(Tivolane PRIVATE -municode)
+
+# GoogleTest from the system's sources, built with this toolchain.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+add_executable(wine_tests ${TIVOLANE_WINE_TESTS})
+target_link_libraries(wine_tests PRIVATE tivolane_win32 gtest gtest_main)
+
+add_executable(probe tests/e2e/probe.cpp)
+target_compile_definitions(probe PRIVATE ${win_defs})
+target_link_libraries(probe PRIVATE user32 advapi32)
+target_link_options(probe PRIVATE -municode)
+
+add_executable(bare_window WIN32 tests/bench/bare_window.cpp)
+target_compile_definitions(bare_window PRIVATE ${win_defs})
+target_link_options(bare_window PRIVATE -municode)

@@ -1,0 +1,66 @@
+#include "player/mainwindow/main_window_win.h"
+
+#include "player/playback/quit_win.h"
+#include "player/startup/player_state.h"
+#include "player/startup/settings_win.h"
+#include "player/startup/trace.h"
+#include "player/startup/version.h"
+#include "player/ui/handles_win.h"
+#include "player/ui/pending_events_win.h"
+
+namespace tivolane {
+namespace {
+
+// The built-in skin's size, in pixels.
+constexpr int kSkinWidth = 371;
+constexpr int kSkinHeight = 102;
+
+}  // namespace
+
+Form2::Form2()
+    : Form(ui::FormDesign{.caption = L"Tivolane2010",
+                          .widthTwips = kSkinWidth * 15,
+                          .heightTwips = kSkinHeight * 15,
+                          .border = ui::Border::None,
+                          .centred = true,
+                          .background = 0x00606060}) {}
+
+void Form2::OnLoad() {
+    PlayerState& state = Player();
+    state.InfoText = VersionText();
+    options_ = LoadOptions(state, PlayerSettingsStore(), PlayerShellFolders(), PlayerTimeFormat());
+    SetWindowPos(Hwnd(), nullptr, 0, 0, kSkinWidth, kSkinHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ui::LetPendingEventsRun();
+    SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    TraceEvent("window loaded", "Form2");
+    loadComplete_ = true;
+}
+
+void Form2::OnUnload() {
+    loadComplete_ = false;
+    TraceEvent("window unloaded", "Form2");
+}
+
+void Form2::OnCloseRequest() {
+    PlayerState& state = Player();
+    if (!loadComplete_ || state.Quitting) return;
+    state.Quitting = true;
+    QuitPlayer();
+}
+
+bool Form2::OnMessage(UINT message, WPARAM, LPARAM, LRESULT* result) {
+    if (message != WM_PAINT) return false;
+    // Until the skin paints it, the window shows its caption.
+    ui::PaintScope paint(Hwnd());
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    SetBkMode(paint.Dc(), TRANSPARENT);
+    SetTextColor(paint.Dc(), 0x00E0E0E0);
+    DrawTextW(paint.Dc(), L"Tivolane2010", -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    *result = 0;
+    return true;
+}
+
+}  // namespace tivolane

@@ -1,0 +1,67 @@
+#include "player/startup/demarrage_win.h"
+
+#include "player/playback/opening.h"
+#include "player/startup/player_state.h"
+#include "player/startup/player_windows_win.h"
+#include "player/startup/settings_win.h"
+#include "player/startup/trace.h"
+#include "player/ui/pending_events_win.h"
+#include "player/video/video_window_win.h"
+
+namespace tivolane {
+namespace {
+
+// A launch that sees the indicator but not yet the first instance's window
+// (it is being created, or renamed for its own search) looks again for this long.
+constexpr DWORD kFindPreviousWaitMs = 1500;
+constexpr DWORD kFindPreviousPollMs = 20;
+
+}  // namespace
+
+Demarrage::Demarrage(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
+                     std::string commandLine)
+    : Form(ui::FormDesign{.caption = L"Starting Tivolane",
+                          .widthTwips = 1500,
+                          .heightTwips = 1000,
+                          .border = ui::Border::None,
+                          .showInTaskbar = false}),
+      application_(application),
+      indicator_(indicator),
+      commandLine_(std::move(commandLine)) {}
+
+void Demarrage::OnLoad() {
+    monInstance_ = std::make_unique<ClsRecupArguments>(application_, PlayerSettingsStore());
+    monInstance_->ReceiveOutputs = [this](const std::string& text) {
+        TraceEvent("command line received", text);
+        QueueCommandLine(text);
+    };
+    const bool previous = indicator_.PreviousInstance();
+    if (!previous) monInstance_->InitClass(Hwnd());
+    if (!commandLine_.empty()) monInstance_->SetCommandLine(commandLine_);
+    monInstance_->SetActionCmd(ClsRecupArguments::kHandOver);
+    bool found = monInstance_->PrevInstace();
+    for (DWORD waited = 0; previous && !found && waited < kFindPreviousWaitMs;
+         waited += kFindPreviousPollMs) {
+        Sleep(kFindPreviousPollMs);
+        found = monInstance_->PrevInstace();
+    }
+    if (previous) {
+        handedOver_ = true;
+        return;
+    }
+    ui::LetPendingEventsRun();
+    if (!commandLine_.empty()) list1_.QueueOwnLine(commandLine_);
+    Form1& form1 = *Windows().form1;
+    form1.SetCommandLine(commandLine_);
+    form1.Load();
+    list1_.OpenWaiting([](const std::string& line) { OpenCommandLine(line); });
+}
+
+void Demarrage::QueueCommandLine(const std::string& text) {
+    list1_.Queue(text, static_cast<bool>(Player().VideoFormReady),
+                 [](const std::string& line) { OpenCommandLine(line); });
+}
+
+void Demarrage::OnUnload() { monInstance_.reset(); }
+
+}  // namespace tivolane

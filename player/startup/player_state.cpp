@@ -1,0 +1,10 @@
+#include "player/startup/player_state.h"
+
+namespace tivolane {
+
+PlayerState& Player() {
+    static PlayerState state;
+    return state;
+}
+
+}  // namespace tivolane

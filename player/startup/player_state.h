@@ -1,0 +1,147 @@
+// The player's shared state: one record of process-wide fields that every
+// module of the player reads and writes on the user-interface thread.
+// Booleans of the state are StateBool, which can only hold -1 (true) or 0
+// (false), so a test for -1 and a test for non-zero always agree.
+// This header owns no platform handles; the engine's references and other
+// handles live in the Win32 objects that own them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tivolane {
+
+// A Boolean of the player state: stored as -1 or 0, nothing else.
+class StateBool {
+public:
+    constexpr StateBool() = default;
+    constexpr StateBool(bool value) : value_(value ? -1 : 0) {}  // NOLINT: implicit on purpose
+    // Any non-zero stored number is true; only -1 or 0 is kept.
+    static constexpr StateBool FromNumber(long long number) { return StateBool(number != 0); }
+
+    constexpr explicit operator bool() const { return value_ != 0; }
+    constexpr int16_t Number() const { return value_; }
+    friend constexpr bool operator==(StateBool, StateBool) = default;
+
+private:
+    int16_t value_ = 0;
+};
+
+// A time of day, to the second (0 .. 86399).
+struct TimeOfDay {
+    int32_t secondsOfDay = 0;
+
+    static constexpr TimeOfDay FromParts(int hours, int minutes, int seconds) {
+        return TimeOfDay{hours * 3600 + minutes * 60 + seconds};
+    }
+    constexpr int Hours() const { return secondsOfDay / 3600; }
+    constexpr int Minutes() const { return secondsOfDay / 60 % 60; }
+    constexpr int Seconds() const { return secondsOfDay % 60; }
+    friend constexpr bool operator==(TimeOfDay, TimeOfDay) = default;
+};
+
+struct ScreenPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+struct PlayerState {
+    // Current media.
+    StateBool MediaActive = false;
+    double Duration = 0;
+    double Position = 0;
+    StateBool AudioOnly = true;
+    int16_t VideoWidth = 0;
+    int16_t VideoHeight = 0;
+    int32_t FrameRate = 25;
+    int32_t FrameCount = 0;
+    std::string CodecName;
+    std::string OpenPath;
+    std::string OpenFileTitle;
+    float PlaybackRate = 1.0f;
+    double LoopStart = 0;
+    double LoopEnd = 0;
+
+    // Transport.
+    StateBool Paused = true;
+    StateBool Playing = true;
+    StateBool KeyHeld = false;
+    StateBool SearchActive = false;
+    int32_t SearchStep = 0;
+    StateBool Quitting = false;
+
+    // Volume.
+    int32_t Volume = 128;
+    StateBool AutoVolume = false;
+    int32_t AutoVolumeLevel = 100;
+    StateBool StopVolumeRamp = false;
+    StateBool SavedAutoVolume = false;
+
+    // Playlist position.
+    int32_t CurrentIndex = 0;
+    std::string CurrentEntryName;
+    StateBool PlaylistWanted = false;
+    StateBool LoopPlaylist = false;
+    StateBool Shuffle = false;
+    StateBool ShutdownAtEnd = false;
+    StateBool TitleChanged = false;
+
+    // Display.
+    std::string InfoText;
+    int32_t ScrollX = 0;
+    int16_t TitleIcon = 0;
+    int32_t DefilWidth = 0;
+    int32_t DefilHeight = 0;
+    int32_t ZoomLevel = 0;
+    int32_t CursorShowCount = 0;
+
+    // Video window and full screen.
+    StateBool FullScreen = false;
+    StateBool StartFullScreen = false;
+    int32_t FullScreenMonitor = 1;
+    std::vector<StateBool> MonitorChecks = {false, true};  // 1-based: [1] is the first monitor
+    StateBool KeepAspect = true;
+    StateBool Force43 = false;
+    StateBool Force169 = false;
+    int32_t VideoWindowLeft = 0;
+    int32_t VideoWindowTop = 0;
+    int32_t VideoWindowWidth = 0;
+    int32_t VideoWindowHeight = 0;
+    StateBool MenuOpen = false;
+    ScreenPoint MenuCursor;
+    int32_t CursorX = 0;
+    int32_t CursorY = 0;
+    StateBool VideoFormReady = false;
+
+    // Mouse wheel.
+    int32_t WheelDelta = 0;
+    double WheelAccum = 0;
+
+    // Options, keys and alarm.
+    int32_t Language = 0;
+    int32_t KeySearch = 0;
+    int32_t KeyPlayPause = 0;
+    int32_t KeyZoom = 0;
+    int32_t KeyNext = 0;
+    int32_t KeyPrevious = 0;
+    int32_t KeyStop = 0;
+    int32_t KeyScreenshot = 0;
+    int32_t KeyCaptured = 0;
+    StateBool CaptureJpeg = false;
+    std::string CaptureFolder;
+    int32_t InputDevice = 0;
+    TimeOfDay AlarmTime;
+    StateBool AlarmOn = false;
+    StateBool AlarmFired = false;
+
+    // System.
+    std::string SystemDir;
+    StateBool ScreenSaverActive = false;
+    StateBool SpectrumOn = true;
+};
+
+// The one player state of the process.
+PlayerState& Player();
+
+}  // namespace tivolane

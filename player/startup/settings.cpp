@@ -1,0 +1,194 @@
+#include "player/startup/settings.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace tivolane {
+namespace {
+
+constexpr const char* kControl = "control";
+constexpr const char* kGeneral = "general";
+
+struct KeySetting {
+    const char* key;
+    int32_t PlayerState::*field;
+};
+
+// The control keys in the order they are written.
+constexpr std::array<KeySetting, 7> kKeySettings = {{
+    {"lecture", &PlayerState::KeySearch},
+    {"pause", &PlayerState::KeyPlayPause},
+    {"zoom", &PlayerState::KeyZoom},
+    {"suivant", &PlayerState::KeyNext},
+    {"precedent", &PlayerState::KeyPrevious},
+    {"stop", &PlayerState::KeyStop},
+    {"screenshot", &PlayerState::KeyScreenshot},
+}};
+
+std::string Trim(const std::string& text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+    return text.substr(first, last - first);
+}
+
+std::string FlagText(StateBool flag) { return flag ? "1" : "0"; }
+
+std::string TwoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() == 1 ? "0" + text : text;
+}
+
+// A number that is not a number, or lies outside [low, high], reads as the default.
+int32_t ReadNumber(SettingsStore& store, const char* section, const char* key, int32_t low,
+                   int32_t high) {
+    const std::optional<std::string> text = store.Read(kApplicationName, section, key);
+    if (!text) return 0;
+    const std::optional<int32_t> number = ParseStoredNumber(*text);
+    if (!number || *number < low || *number > high) return 0;
+    return *number;
+}
+
+// Any text other than "0" is on; a missing value is off.
+StateBool ReadFlag(SettingsStore& store, const char* key) {
+    const std::optional<std::string> text = store.Read(kApplicationName, kGeneral, key);
+    return StateBool(text && *text != "0");
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// Removes a designator at the start or end of text; returns whether it was there.
+bool StripDesignator(std::string& text, const std::string& designator) {
+    if (designator.empty() || text.size() < designator.size()) return false;
+    if (EqualsNoCase(std::string_view(text).substr(text.size() - designator.size()), designator)) {
+        text = Trim(text.substr(0, text.size() - designator.size()));
+        return true;
+    }
+    if (EqualsNoCase(std::string_view(text).substr(0, designator.size()), designator)) {
+        text = Trim(text.substr(designator.size()));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseStoredNumber(const std::string& text) {
+    const std::string trimmed = Trim(text);
+    if (trimmed.empty() || trimmed.size() > 40) return std::nullopt;
+    for (char c : trimmed) {
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '-' && c != '+' && c != '.')
+            return std::nullopt;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(trimmed.c_str(), &end);
+    if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(value)) return std::nullopt;
+    const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
+    if (rounded < std::numeric_limits<int32_t>::min() ||
+        rounded > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(rounded);
+}
+
+std::optional<TimeOfDay> ParseTimeOfDay(const std::string& text, const std::string& am,
+                                        const std::string& pm) {
+    std::string rest = Trim(text);
+    const bool isPm = StripDesignator(rest, pm);
+    const bool isAm = !isPm && StripDesignator(rest, am);
+    int parts[3] = {0, 0, 0};
+    int count = 0;
+    size_t i = 0;
+    while (i < rest.size()) {
+        if (count == 3) return std::nullopt;
+        size_t digits = 0;
+        int value = 0;
+        while (i < rest.size() && std::isdigit(static_cast<unsigned char>(rest[i])) && digits < 3) {
+            value = value * 10 + (rest[i] - '0');
+            ++i;
+            ++digits;
+        }
+        if (digits == 0 || digits > 2) return std::nullopt;
+        parts[count++] = value;
+        if (i == rest.size()) break;
+        if (rest[i] != ':' && rest[i] != '.') return std::nullopt;
+        ++i;
+        if (i == rest.size()) return std::nullopt;
+    }
+    if (count < 2) return std::nullopt;
+    int hours = parts[0];
+    if (isAm || isPm) {
+        if (hours < 1 || hours > 12) return std::nullopt;
+        hours = hours % 12 + (isPm ? 12 : 0);
+    }
+    if (hours > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
+    return TimeOfDay::FromParts(hours, parts[1], parts[2]);
+}
+
+std::string DocumentCaptureFolder(FolderShell& shell) {
+    std::string folder = shell.PersonalFolder();
+    folder = folder.substr(0, folder.find('\0'));
+    if (folder.empty()) return {};
+    return folder + "\\Tivolane Capture";
+}
+
+void SaveOptions(const PlayerState& state, SettingsStore& store, TimeTextFormat& timeFormat) {
+    for (const KeySetting& setting : kKeySettings) {
+        store.Write(kApplicationName, kControl, setting.key, std::to_string(state.*setting.field));
+    }
+    store.Write(kApplicationName, kGeneral, "reveil", timeFormat.Format(state.AlarmTime));
+    store.Write(kApplicationName, kGeneral, "peripherique", std::to_string(state.InputDevice));
+    store.Write(kApplicationName, kGeneral, "langue", std::to_string(state.Language));
+    store.Write(kApplicationName, kGeneral, "fullscreen", FlagText(state.StartFullScreen));
+    store.Write(kApplicationName, kGeneral, "autovol", FlagText(state.AutoVolume));
+    store.Write(kApplicationName, kGeneral, "jpg", FlagText(state.CaptureJpeg));
+}
+
+OptionsView LoadOptions(PlayerState& state, SettingsStore& store, FolderShell& shell,
+                        TimeTextFormat& timeFormat) {
+    OptionsView view;
+    // Key codes are virtual-key codes (0 .. 255); the language indexes the
+    // two text tables; a device index is never negative.
+    for (const KeySetting& setting : kKeySettings) {
+        state.*setting.field = ReadNumber(store, kControl, setting.key, 0, 255);
+    }
+    state.InputDevice =
+        ReadNumber(store, kGeneral, "peripherique", 0, std::numeric_limits<int32_t>::max());
+    state.Language = ReadNumber(store, kGeneral, "langue", 0, 1);
+
+    state.CaptureFolder = DocumentCaptureFolder(shell);
+    if (!state.CaptureFolder.empty() && !shell.FolderExists(state.CaptureFolder)) {
+        shell.CreateFolder(state.CaptureFolder);
+    }
+
+    const std::optional<std::string> alarmText = store.Read(kApplicationName, kGeneral, "reveil");
+    const std::optional<TimeOfDay> alarm =
+        alarmText ? timeFormat.Parse(*alarmText) : std::optional<TimeOfDay>();
+    state.AlarmTime = alarm.value_or(TimeOfDay{});
+    view.alarmFields = {TwoDigits(state.AlarmTime.Hours()), TwoDigits(state.AlarmTime.Minutes()),
+                        TwoDigits(state.AlarmTime.Seconds())};
+
+    state.StartFullScreen = ReadFlag(store, "fullscreen");
+    state.FullScreen = state.StartFullScreen;
+    if (state.StartFullScreen) view.fullScreenBox = "CASE1";
+
+    state.AutoVolume = ReadFlag(store, "autovol");
+    state.AutoVolumeLevel = state.AutoVolume ? 60 : 100;
+    view.autoVolumeBox = state.AutoVolume ? "CASE1" : "CASE0";
+    view.autoVolumeIndicator = state.AutoVolume ? "CASEPTE1" : "CASEPTE0";
+
+    state.CaptureJpeg = ReadFlag(store, "jpg");
+    return view;
+}
+
+}  // namespace tivolane

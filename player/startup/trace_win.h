@@ -1,0 +1,10 @@
+// Installs the trace sink when the TIVOLANE_TRACE environment variable names
+// a file: each event line is appended to it, prefixed with the milliseconds
+// since the process started and the process id.
+#pragma once
+
+namespace tivolane {
+
+void StartTraceFromEnvironment();
+
+}  // namespace tivolane

@@ -1,0 +1,82 @@
+// Scoped owners of Win32 handles: each owner closes its handle exactly once
+// with the right function. Copying is forbidden, moving hands ownership over.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace tivolane::ui {
+
+template <typename Handle, auto Close, Handle Empty = Handle{}>
+class UniqueHandle {
+public:
+    UniqueHandle() = default;
+    explicit UniqueHandle(Handle handle) : handle_(handle) {}
+    ~UniqueHandle() { Reset(); }
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, Empty)) {}
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+        if (this != &other) Reset(std::exchange(other.handle_, Empty));
+        return *this;
+    }
+
+    Handle Get() const { return handle_; }
+    explicit operator bool() const { return handle_ != Empty; }
+    void Reset(Handle handle = Empty) {
+        if (handle_ != Empty) Close(handle_);
+        handle_ = handle;
+    }
+    Handle Release() { return std::exchange(handle_, Empty); }
+
+private:
+    Handle handle_ = Empty;
+};
+
+inline void CloseKernelHandle(HANDLE h) { CloseHandle(h); }
+inline void DestroyWindowHandle(HWND h) { DestroyWindow(h); }
+inline void DeleteGdiObject(HGDIOBJ h) { DeleteObject(h); }
+inline void DeleteDeviceContext(HDC h) { DeleteDC(h); }
+inline void CloseRegistryKey(HKEY h) { RegCloseKey(h); }
+
+using UniqueKernelHandle = UniqueHandle<HANDLE, CloseKernelHandle>;
+using UniqueWindow = UniqueHandle<HWND, DestroyWindowHandle>;
+using UniqueGdiObject = UniqueHandle<HGDIOBJ, DeleteGdiObject>;
+using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
+using UniqueBrush = UniqueHandle<HBRUSH, DeleteGdiObject>;
+using UniqueBitmap = UniqueHandle<HBITMAP, DeleteGdiObject>;
+using UniqueRegion = UniqueHandle<HRGN, DeleteGdiObject>;
+using UniqueMemoryDC = UniqueHandle<HDC, DeleteDeviceContext>;
+using UniqueRegistryKey = UniqueHandle<HKEY, CloseRegistryKey>;
+
+// A GDI object selected into a DC for the owner's lifetime; the previous
+// object is put back on destruction.
+class SelectedObject {
+public:
+    SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~SelectedObject() { SelectObject(dc_, previous_); }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// BeginPaint/EndPaint.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window, &paint_); }
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    HDC Dc() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+}  // namespace tivolane::ui

@@ -1,0 +1,53 @@
+#include "player/ui/label_win.h"
+
+#include <cmath>
+
+namespace tivolane::ui {
+
+Label::Label(Form& owner, const LabelDesign& design) : owner_(owner), colour_(design.colour) {
+    HDC screen = GetDC(nullptr);
+    const int height = -static_cast<int>(
+        std::lround(design.fontPoints * GetDeviceCaps(screen, LOGPIXELSY) / 72.0));
+    ReleaseDC(nullptr, screen);
+    font_.Reset(CreateFontW(height, 0, 0, 0, design.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            ANTIALIASED_QUALITY, DEFAULT_PITCH, design.fontName.c_str()));
+    DWORD style = WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX;
+    style |= design.align == Align::Right ? SS_RIGHT
+             : design.align == Align::Centre ? SS_CENTER
+                                             : SS_LEFT;
+    window_.Reset(CreateWindowExW(0, L"STATIC", design.text.c_str(), style,
+                                  TwipsToPixelsX(design.leftTwips), TwipsToPixelsY(design.topTwips),
+                                  TwipsToPixelsX(design.widthTwips),
+                                  TwipsToPixelsY(design.heightTwips), owner.Hwnd(), nullptr,
+                                  GetModuleHandleW(nullptr), nullptr));
+    if (window_) SendMessageW(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), 0);
+    owner_.Attach(this);
+}
+
+Label::~Label() {
+    owner_.Detach(this);
+    // The window must go before the font it uses.
+    window_.Reset();
+}
+
+void Label::SetText(const std::wstring& text) { SetWindowTextW(window_.Get(), text.c_str()); }
+
+bool Label::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (!window_ || reinterpret_cast<HWND>(lParam) != window_.Get()) return false;
+    if (message == WM_CTLCOLORSTATIC) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, colour_);
+        SetBkMode(dc, TRANSPARENT);
+        *result = reinterpret_cast<LRESULT>(owner_.BackgroundBrush());
+        return true;
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == STN_CLICKED) {
+        *result = 0;
+        if (onClick) onClick();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tivolane::ui

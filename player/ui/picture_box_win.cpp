@@ -1,0 +1,136 @@
+#include "player/ui/picture_box_win.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tivolane::ui {
+namespace {
+
+constexpr wchar_t kPictureClass[] = L"TivolanePictureBox";
+
+uint32_t ToPixel(COLORREF colour) {
+    return static_cast<uint32_t>(GetRValue(colour)) << 16 |
+           static_cast<uint32_t>(GetGValue(colour)) << 8 | GetBValue(colour);
+}
+
+}  // namespace
+
+PictureBox::PictureBox(Form& parent, const PictureBoxDesign& design)
+    : width_(std::max(1, TwipsToPixelsX(design.widthTwips))),
+      height_(std::max(1, TwipsToPixelsY(design.heightTwips))),
+      background_(design.background),
+      scaleWidth_(width_),
+      scaleHeight_(height_) {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = &PictureBox::WindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kPictureClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // rows top to bottom
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    memoryDc_.Reset(CreateCompatibleDC(nullptr));
+    if (bitmap_ && memoryDc_) {
+        bits_ = static_cast<uint32_t*>(bits);
+        previousBitmap_ = SelectObject(memoryDc_.Get(), bitmap_.Get());
+    }
+    Clear();
+    window_.Reset(CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_VISIBLE,
+                                  TwipsToPixelsX(design.leftTwips), TwipsToPixelsY(design.topTwips),
+                                  width_, height_, parent.Hwnd(), nullptr,
+                                  GetModuleHandleW(nullptr), this));
+}
+
+PictureBox::~PictureBox() {
+    window_.Reset();
+    if (memoryDc_ && previousBitmap_) SelectObject(memoryDc_.Get(), previousBitmap_);
+}
+
+void PictureBox::SetScale(double left, double top, double right, double bottom) {
+    scaleLeft_ = left;
+    scaleTop_ = top;
+    scaleWidth_ = right - left;
+    scaleHeight_ = bottom - top;
+}
+
+int PictureBox::ToPixelX(double x) const {
+    if (scaleWidth_ == 0) return 0;
+    return static_cast<int>(std::lround((x - scaleLeft_) * width_ / scaleWidth_));
+}
+
+int PictureBox::ToPixelY(double y) const {
+    if (scaleHeight_ == 0) return 0;
+    return static_cast<int>(std::lround((y - scaleTop_) * height_ / scaleHeight_));
+}
+
+void PictureBox::FillBox(double x1, double y1, double x2, double y2, COLORREF colour) {
+    if (!bits_) return;
+    int left = ToPixelX(x1), right = ToPixelX(x2), top = ToPixelY(y1), bottom = ToPixelY(y2);
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    // Both corners belong to the box.
+    left = std::clamp(left, 0, width_);
+    right = std::clamp(right + 1, 0, width_);
+    top = std::clamp(top, 0, height_);
+    bottom = std::clamp(bottom + 1, 0, height_);
+    GdiFlush();
+    const uint32_t pixel = ToPixel(colour);
+    for (int y = top; y < bottom; ++y) {
+        std::fill(bits_ + static_cast<size_t>(y) * width_ + left,
+                  bits_ + static_cast<size_t>(y) * width_ + right, pixel);
+    }
+    if (window_) InvalidateRect(window_.Get(), nullptr, FALSE);
+}
+
+void PictureBox::Clear() {
+    if (!bits_) return;
+    GdiFlush();
+    std::fill(bits_, bits_ + static_cast<size_t>(width_) * height_, ToPixel(background_));
+    if (window_) InvalidateRect(window_.Get(), nullptr, FALSE);
+}
+
+COLORREF PictureBox::PixelAt(int x, int y) const {
+    if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) return CLR_INVALID;
+    const uint32_t pixel = bits_[static_cast<size_t>(y) * width_ + x];
+    return RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+}
+
+LRESULT CALLBACK PictureBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* box = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            if (box && box->memoryDc_) {
+                PaintScope paint(window);
+                BitBlt(paint.Dc(), 0, 0, box->width_, box->height_, box->memoryDc_.Get(), 0, 0,
+                       SRCCOPY);
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            if (box) box->window_.Release();
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace tivolane::ui

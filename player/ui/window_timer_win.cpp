@@ -1,0 +1,42 @@
+#include "player/ui/window_timer_win.h"
+
+namespace tivolane::ui {
+
+WindowTimer::WindowTimer(Form& owner, UINT intervalMs, std::function<void()> tick, bool enabled)
+    : owner_(owner), interval_(intervalMs), tick_(std::move(tick)), enabled_(enabled) {
+    owner_.Attach(this);
+    Arm();
+}
+
+WindowTimer::~WindowTimer() {
+    if (owner_.IsLoaded()) KillTimer(owner_.Hwnd(), Id());
+    owner_.Detach(this);
+}
+
+void WindowTimer::Arm() {
+    if (!owner_.IsLoaded()) return;
+    if (enabled_ && interval_ > 0) {
+        SetTimer(owner_.Hwnd(), Id(), interval_, nullptr);
+    } else {
+        KillTimer(owner_.Hwnd(), Id());
+    }
+}
+
+void WindowTimer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Arm();
+}
+
+void WindowTimer::SetInterval(UINT intervalMs) {
+    interval_ = intervalMs;
+    Arm();
+}
+
+bool WindowTimer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
+    if (message != WM_TIMER || wParam != Id()) return false;
+    *result = 0;
+    if (enabled_) tick_();
+    return true;
+}
+
+}  // namespace tivolane::ui

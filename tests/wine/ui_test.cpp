@@ -1,0 +1,136 @@
+// The toolkit against the real window manager and GDI.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "player/mainwindow/window_transparency_win.h"
+#include "player/ui/form_win.h"
+#include "player/ui/pending_events_win.h"
+#include "player/ui/picture_box_win.h"
+#include "player/ui/subclass_win.h"
+#include "player/ui/window_timer_win.h"
+
+namespace tivolane::ui {
+namespace {
+
+class CountingForm : public Form {
+public:
+    CountingForm() : Form(FormDesign{.caption = L"Counting", .widthTwips = 3000, .heightTwips = 1500}) {}
+    int loads = 0;
+    int unloads = 0;
+
+protected:
+    void OnLoad() override { ++loads; }
+    void OnUnload() override { ++unloads; }
+};
+
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        LetPendingEventsRun();
+        Sleep(5);
+    }
+}
+
+TEST(Form, LoadsOnceUnloadsOnCloseAndCanLoadAgain) {
+    CountingForm form;
+    form.Load();
+    form.Load();
+    EXPECT_EQ(form.loads, 1);
+    ASSERT_TRUE(IsWindow(form.Hwnd()));
+    EXPECT_FALSE(form.IsVisible()) << "loading does not show";
+    const HWND first = form.Hwnd();
+    SendMessageW(first, WM_CLOSE, 0, 0);
+    EXPECT_EQ(form.unloads, 1);
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_FALSE(IsWindow(first));
+    form.Show();
+    EXPECT_EQ(form.loads, 2);
+    EXPECT_TRUE(form.IsVisible());
+    RECT rect;
+    GetWindowRect(form.Hwnd(), &rect);
+    EXPECT_EQ(rect.right - rect.left, TwipsToPixelsX(3000));
+}
+
+TEST(WindowTimer, TicksWhileEnabledOnly) {
+    CountingForm form;
+    form.Load();
+    int ticks = 0;
+    WindowTimer timer(form, 20, [&] { ++ticks; });
+    PumpFor(200);
+    EXPECT_GE(ticks, 3);
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    PumpFor(100);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST(PictureBox, FillsInItsUserScaleAndKeepsThePicture) {
+    CountingForm form;
+    form.Load();
+    PictureBox bar(form, PictureBoxDesign{.widthTwips = 6000, .heightTwips = 150,
+                                          .background = RGB(0x40, 0x40, 0x40)});
+    bar.SetScale(0, 0, 40, 10);
+    bar.FillBox(0, 0, 20, 8, 0x00FFC0C0);
+    const int half = bar.WidthPixels() / 2;
+    EXPECT_EQ(bar.PixelAt(0, 0), 0x00FFC0C0u);
+    EXPECT_EQ(bar.PixelAt(half - 1, 0), 0x00FFC0C0u);
+    EXPECT_EQ(bar.PixelAt(half + 2, 0), RGB(0x40, 0x40, 0x40));
+    EXPECT_EQ(bar.PixelAt(0, bar.HeightPixels() - 1), RGB(0x40, 0x40, 0x40)) << "8 of 10 rows";
+    bar.FillBox(-5, -5, 100, 100, 0);  // clipped, no write outside
+    EXPECT_EQ(bar.PixelAt(bar.WidthPixels() - 1, bar.HeightPixels() - 1), 0u);
+    EXPECT_EQ(bar.PixelAt(bar.WidthPixels(), 0), CLR_INVALID);
+}
+
+TEST(WindowProcReplacement, SeesEveryTextAndPutsTheOldProcedureBack) {
+    HWND edit = CreateWindowExW(0, L"edit", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                nullptr);
+    const LONG_PTR original = GetWindowLongPtrW(edit, GWLP_WNDPROC);
+    std::vector<std::wstring> seen;
+    {
+        WindowProcReplacement replacement(edit, [&](UINT message, WPARAM, LPARAM) {
+            if (message != WM_SETTEXT) return;
+            wchar_t text[32] = {};
+            GetWindowTextW(edit, text, 32);  // the old procedure already stored it
+            seen.push_back(text);
+        });
+        SetWindowTextW(edit, L"one");
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"two"));
+    }
+    EXPECT_EQ(GetWindowLongPtrW(edit, GWLP_WNDPROC), original);
+    SetWindowTextW(edit, L"three");
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"one", L"two"}));
+    DestroyWindow(edit);
+}
+
+TEST(SetWindowTransparency, MakesTheWindowLayeredWithTheAskedOpacity) {
+    CountingForm form;
+    form.Load();
+    ASSERT_TRUE(SetWindowTransparency(form.Hwnd(), true, false, 128, RGB(255, 255, 255)));
+    EXPECT_TRUE(GetWindowLongPtrW(form.Hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    COLORREF key = 1;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(form.Hwnd(), &key, &alpha, &flags));
+    EXPECT_EQ(alpha, 128);
+    EXPECT_EQ(key, 0u) << "black is the transparent colour unless key-only";
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA | LWA_COLORKEY));
+    ASSERT_TRUE(SetWindowTransparency(form.Hwnd(), true, true, 0, RGB(237, 28, 36)));
+    GetLayeredWindowAttributes(form.Hwnd(), &key, &alpha, &flags);
+    EXPECT_EQ(key, RGB(237, 28, 36));
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY));
+}
+
+TEST(LetPendingEventsRun, RunsWaitingMessagesAndKeepsAQuitForTheMainLoop) {
+    CountingForm form;
+    form.Load();
+    PostMessageW(form.Hwnd(), WM_CLOSE, 0, 0);
+    PostQuitMessage(7);
+    LetPendingEventsRun();
+    EXPECT_EQ(form.unloads, 1);
+    MSG message;
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 7u);
+}
+
+}  // namespace
+}  // namespace tivolane::ui
