@@ -1,5 +1,8 @@
 #include "player/mainwindow/main_window_win.h"
 
+#include <algorithm>
+#include <cwchar>
+
 #include "player/playback/quit_win.h"
 #include "player/startup/player_state.h"
 #include "player/startup/settings_win.h"
@@ -15,6 +18,20 @@ namespace {
 constexpr int kSkinWidth = 371;
 constexpr int kSkinHeight = 102;
 
+// TIVOLANE_LOAD_PAUSE_MS (at most a minute) stretches the main window's load,
+// letting events run meanwhile, so that what happens during loading can be
+// tried by hand or by a test. Unset, it costs nothing.
+void PauseForLoadTesting() {
+    wchar_t text[16] = {};
+    if (GetEnvironmentVariableW(L"TIVOLANE_LOAD_PAUSE_MS", text, 16) == 0) return;
+    const DWORD pause = std::min<DWORD>(wcstoul(text, nullptr, 10), 60000);
+    const ULONGLONG end = GetTickCount64() + pause;
+    while (GetTickCount64() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        ui::LetPendingEventsRun();
+    }
+}
+
 }  // namespace
 
 Form2::Form2()
@@ -29,9 +46,11 @@ void Form2::OnLoad() {
     PlayerState& state = Player();
     state.InfoText = VersionText();
     options_ = LoadOptions(state, PlayerSettingsStore(), PlayerShellFolders(), PlayerTimeFormat());
+    TraceEvent("settings loaded", DescribeOptions(state));
     SetWindowPos(Hwnd(), nullptr, 0, 0, kSkinWidth, kSkinHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ui::LetPendingEventsRun();
+    PauseForLoadTesting();
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     TraceEvent("window loaded", "Form2");

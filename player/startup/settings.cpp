@@ -142,6 +142,24 @@ std::string DocumentCaptureFolder(FolderShell& shell) {
     return folder + "\\Tivolane Capture";
 }
 
+std::string DescribeOptions(const PlayerState& state) {
+    std::string text;
+    for (const KeySetting& setting : kKeySettings) {
+        text += std::string(setting.key) + "=" + std::to_string(state.*setting.field) + " ";
+    }
+    const TimeOfDay alarm = state.AlarmTime;
+    text += "reveil=" + TwoDigits(alarm.Hours()) + ":" + TwoDigits(alarm.Minutes()) + ":" +
+            TwoDigits(alarm.Seconds());
+    text += " peripherique=" + std::to_string(state.InputDevice);
+    text += " langue=" + std::to_string(state.Language);
+    text += " fullscreen=" + std::to_string(state.StartFullScreen.Number());
+    text += " autovol=" + std::to_string(state.AutoVolume.Number());
+    text += " level=" + std::to_string(state.AutoVolumeLevel);
+    text += " jpg=" + std::to_string(state.CaptureJpeg.Number());
+    text += " folder=" + state.CaptureFolder;
+    return text;
+}
+
 void SaveOptions(const PlayerState& state, SettingsStore& store, TimeTextFormat& timeFormat) {
     for (const KeySetting& setting : kKeySettings) {
         store.Write(kApplicationName, kControl, setting.key, std::to_string(state.*setting.field));

@@ -61,6 +61,10 @@ void SaveOptions(const PlayerState& state, SettingsStore& store, TimeTextFormat&
 OptionsView LoadOptions(PlayerState& state, SettingsStore& store, FolderShell& shell,
                         TimeTextFormat& timeFormat);
 
+// The option fields as one line of name=value words, for the trace:
+// "lecture=0 ... reveil=07:30:00 ... jpg=0 folder=C:\...".
+std::string DescribeOptions(const PlayerState& state);
+
 // The user's documents folder followed by "\Tivolane Capture"; empty when
 // the shell gives no documents folder. The folder text is cut at its first NUL.
 std::string DocumentCaptureFolder(FolderShell& shell);

@@ -6,6 +6,7 @@
 //   probe activate <caption>   bring that window to the foreground
 //   probe handover <file>      write the file's UTF-8 text into the edit window the
 //                              running player published, as a later launch does
+//   probe handover-ansi <file>  the same through the ANSI form of the message
 #include <windows.h>
 
 #include <cstdio>
@@ -50,7 +51,7 @@ BOOL CALLBACK ListWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
-int HandOver(const wchar_t* path) {
+int HandOver(const wchar_t* path, bool ansi) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return 2;
     std::stringstream content;
@@ -63,9 +64,11 @@ int HandOver(const wchar_t* path) {
     HWND edit = reinterpret_cast<HWND>(static_cast<uintptr_t>(_wcstoui64(value, nullptr, 10)));
     const std::wstring text = Wide(content.str());
     DWORD_PTR result = 0;
-    const LRESULT sent = SendMessageTimeoutW(edit, WM_SETTEXT, 0,
-                                             reinterpret_cast<LPARAM>(text.c_str()),
-                                             SMTO_ABORTIFHUNG, 20000, &result);
+    const LRESULT sent =
+        ansi ? SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(content.str().c_str()),
+                                   SMTO_ABORTIFHUNG, 20000, &result)
+             : SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                   SMTO_ABORTIFHUNG, 20000, &result);
     std::printf("sent=%d result=%llu chars=%zu\n", sent ? 1 : 0,
                 static_cast<unsigned long long>(result), text.size());
     return sent ? 0 : 4;
@@ -93,6 +96,7 @@ int wmain(int argc, wchar_t** argv) {
         if (command == L"close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 3;
         return SetForegroundWindow(window) ? 0 : 3;
     }
-    if (command == L"handover") return HandOver(argv[2]);
+    if (command == L"handover") return HandOver(argv[2], false);
+    if (command == L"handover-ansi") return HandOver(argv[2], true);
     return 1;
 }

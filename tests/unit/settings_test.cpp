@@ -90,6 +90,10 @@ TEST_F(SettingsTest, FirstRunGivesEveryDefaultAndCreatesTheCaptureFolder) {
     EXPECT_EQ(view.autoVolumeBox, "CASE0");
     EXPECT_EQ(view.autoVolumeIndicator, "CASEPTE0");
     EXPECT_TRUE(store.writes.empty()) << "loading must not write";
+    EXPECT_EQ(DescribeOptions(state),
+              "lecture=0 pause=0 zoom=0 suivant=0 precedent=0 stop=0 screenshot=0 "
+              "reveil=00:00:00 peripherique=0 langue=0 fullscreen=0 autovol=0 level=100 jpg=0 "
+              "folder=C:\\Users\\ann\\Documents\\Tivolane Capture");
 }
 
 TEST_F(SettingsTest, SaveWritesThirteenTextsInOrderAndLoadGivesThemBack) {

@@ -1,0 +1,103 @@
+"""What an e2e test works with: the Windows programs of the build started
+under Wine, the probe tool that looks at windows from outside, screenshots
+of the X display, and the registry of the private prefix. Every process a
+Desktop starts is ended when it closes."""
+import os
+import pathlib
+import re
+import subprocess
+import time
+
+
+class Check(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Check(message)
+
+
+def wait_until(condition, timeout, what):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Check(f"timed out after {timeout} s waiting for {what}")
+
+
+def winpath(path) -> str:
+    return "Z:" + str(path).replace("/", "\\")
+
+
+class Desktop:
+    def __init__(self, name: str):
+        self.build = pathlib.Path(os.environ["TIVOLANE_WINDOWS_BUILD"])
+        root = pathlib.Path(__file__).resolve().parents[2]
+        self.results = pathlib.Path(os.environ.get("TIVOLANE_RESULTS", root / "build" / "results"))
+        self.work = self.results / "e2e" / name
+        subprocess.run(["rm", "-rf", str(self.work)], check=True)
+        self.work.mkdir(parents=True)
+        self.processes = []
+
+    # --- processes -------------------------------------------------------
+    def start(self, exe: str, *args, env=None):
+        environment = dict(os.environ)
+        environment.update(env or {})
+        process = subprocess.Popen(["wine", str(self.build / exe), *args], env=environment,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def probe(self, *args) -> str:
+        result = subprocess.run(["wine", str(self.build / "probe.exe"), *args],
+                                capture_output=True, timeout=60)
+        return result.stdout.decode("utf-8", "replace")
+
+    def windows(self):
+        rows = []
+        for line in self.probe("windows").splitlines():
+            parts = line.rstrip("\r").split("\t")
+            if len(parts) < 9:
+                continue
+            rows.append({"hwnd": int(parts[0]), "pid": int(parts[1]), "visible": parts[2] == "1",
+                         "x": int(parts[3]), "y": int(parts[4]), "w": int(parts[5]),
+                         "h": int(parts[6]), "class": parts[7], "title": parts[8]})
+        return rows
+
+    def visible_window(self, title: str, window_class: str = None):
+        for row in self.windows():
+            if row["visible"] and row["title"] == title and (
+                    window_class is None or row["class"] == window_class):
+                return row
+        return None
+
+    def screenshot(self, name: str) -> pathlib.Path:
+        path = self.work / f"{name}.png"
+        subprocess.run(["import", "-window", "root", str(path)], check=True,
+                       capture_output=True, timeout=30)
+        return path
+
+    def pixel(self, png: pathlib.Path, x: int, y: int):
+        out = subprocess.run(["convert", str(png), "-crop", f"1x1+{x}+{y}", "-depth", "8",
+                              "txt:-"], capture_output=True, text=True, check=True).stdout
+        match = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[-1])
+        return tuple(int(v) for v in match.groups())
+
+    def reg(self, *args) -> subprocess.CompletedProcess:
+        return subprocess.run(["wine", "reg", *args], capture_output=True, timeout=60)
+
+    def close(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+        for process in self.processes:
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                pass
+        # Whatever Windows program is still running in the prefix goes too.
+        subprocess.run(["wineserver", "-k"], capture_output=True)
+        subprocess.run(["wineserver", "-w"], capture_output=True)
