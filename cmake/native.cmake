@@ -1,15 +1,9 @@
-# Native build: unit tests of the portable layer (optionally under
-# AddressSanitizer and UndefinedBehaviorSanitizer) and benchmarks.
-option(TIVOLANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-if(TIVOLANE_SANITIZE)
-    set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    target_compile_options(tivolane_portable PUBLIC ${sanitize_flags})
-    target_link_options(tivolane_portable PUBLIC ${sanitize_flags})
-endif()
-
+# Native build: unit tests of the portable layers and, without sanitizers,
+# the benchmarks.
 find_package(GTest REQUIRED)
-add_executable(unit_tests ${TIVOLANE_UNIT_TESTS})
-target_link_libraries(unit_tests PRIVATE tivolane_portable GTest::gtest GTest::gtest_main)
+add_executable(unit_tests ${TIVOLANE_UNIT_TESTS} ${MENUCONTROL_UNIT_TESTS})
+target_link_libraries(unit_tests PRIVATE tivolane_portable ${MENUCONTROL_UNIT_LIBS}
+    GTest::gtest GTest::gtest_main)
 target_compile_options(unit_tests PRIVATE -Wall -Wextra)
 
 enable_testing()
@@ -17,11 +11,12 @@ add_test(NAME unit_tests COMMAND unit_tests)
 
 if(NOT TIVOLANE_SANITIZE)
     find_package(benchmark QUIET)
-    if(benchmark_FOUND AND TIVOLANE_BENCHMARKS)
-        foreach(bench_source ${TIVOLANE_BENCHMARKS})
+    if(benchmark_FOUND)
+        foreach(bench_source ${TIVOLANE_BENCHMARKS} ${MENUCONTROL_BENCHMARKS})
             get_filename_component(bench_name ${bench_source} NAME_WE)
             add_executable(${bench_name} ${bench_source})
-            target_link_libraries(${bench_name} PRIVATE tivolane_portable benchmark::benchmark_main)
+            target_link_libraries(${bench_name} PRIVATE tivolane_portable ${MENUCONTROL_UNIT_LIBS}
+                benchmark::benchmark_main)
         endforeach()
     endif()
 endif()

@@ -20,8 +20,8 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-add_executable(wine_tests ${TIVOLANE_WINE_TESTS})
-target_link_libraries(wine_tests PRIVATE tivolane_win32 gtest gtest_main)
+add_executable(wine_tests ${TIVOLANE_WINE_TESTS} ${MENUCONTROL_WINE_TESTS})
+target_link_libraries(wine_tests PRIVATE tivolane_win32 ${MENUCONTROL_WINE_LIBS} gtest gtest_main)
 
 add_executable(probe tests/e2e/probe.cpp)
 target_compile_definitions(probe PRIVATE ${win_defs})
@@ -31,3 +31,6 @@ target_link_options(probe PRIVATE -municode)
 add_executable(bare_window WIN32 tests/bench/bare_window.cpp)
 target_compile_definitions(bare_window PRIVATE ${win_defs})
 target_link_options(bare_window PRIVATE -municode)
+
+# The popup-menu component's DLL and its Windows test programs.
+include(${CMAKE_SOURCE_DIR}/cmake/menucontrol_windows.cmake OPTIONAL)
