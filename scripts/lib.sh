@@ -151,6 +151,9 @@ tivolane_start_wine() {
     fi
     wineserver -p >/dev/null 2>&1
     TIVOLANE_OWN_WINESERVER=1
+    # The prefix's background services start with the first Windows program
+    # and keep its output open: let them start here, writing nowhere.
+    wine cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
 }
 
 # The Windows form of a Unix path (Wine maps / to drive Z:).

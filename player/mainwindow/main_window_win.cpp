@@ -39,7 +39,6 @@ Form2::Form2()
                           .widthTwips = kSkinWidth * 15,
                           .heightTwips = kSkinHeight * 15,
                           .border = ui::Border::None,
-                          .centred = true,
                           .background = 0x00606060}) {}
 
 void Form2::OnLoad() {
@@ -47,8 +46,10 @@ void Form2::OnLoad() {
     state.InfoText = VersionText();
     options_ = LoadOptions(state, PlayerSettingsStore(), PlayerShellFolders(), PlayerTimeFormat());
     TraceEvent("settings loaded", DescribeOptions(state));
-    SetWindowPos(Hwnd(), nullptr, 0, 0, kSkinWidth, kSkinHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Centred across the screen, in its upper part, clear of the splash.
+    SetWindowPos(Hwnd(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - kSkinWidth) / 2,
+                 GetSystemMetrics(SM_CYSCREEN) / 8, kSkinWidth, kSkinHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     ui::LetPendingEventsRun();
     PauseForLoadTesting();
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,

@@ -1,7 +1,6 @@
 // The program's entry: builds the windows, runs the start-up form's load and
 // then the message loop until the player quits.
 #include <windows.h>
-#include <objbase.h>
 
 #include "player/mainwindow/main_window_win.h"
 #include "player/options/options_window_win.h"
@@ -27,7 +26,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     StartTraceFromEnvironment();
     const std::string commandLine = ArgumentsOfCommandLine(ui::Narrow(GetCommandLineW()));
     TraceEvent("instance start", commandLine);
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     // The indicator outlives the application window, so a later launch never
     // sees the indicator without the window while this instance still runs.
@@ -66,7 +64,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     UnloadPlayerWindows();
     Windows() = PlayerWindows{};
-    if (SUCCEEDED(com)) CoUninitialize();
     TraceEvent("instance end");
     return exitCode;
 }

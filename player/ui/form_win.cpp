@@ -49,7 +49,11 @@ void Form::Load() {
     DWORD exStyle = 0;
     switch (design_.border) {
         case Border::None: style |= WS_POPUP; break;
-        case Border::Single: style |= WS_OVERLAPPED | WS_CAPTION; break;
+        case Border::Single:
+            // A fixed single border without caption and control box has no title bar.
+            style |= design_.caption.empty() && !design_.controlBox ? WS_POPUP | WS_BORDER
+                                                                    : WS_OVERLAPPED | WS_CAPTION;
+            break;
         case Border::Sizable: style |= WS_OVERLAPPEDWINDOW; break;
     }
     if (design_.controlBox && design_.border != Border::None) style |= WS_SYSMENU;

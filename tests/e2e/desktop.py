@@ -6,6 +6,7 @@ import os
 import pathlib
 import re
 import subprocess
+import tempfile
 import time
 
 
@@ -51,10 +52,18 @@ class Desktop:
         self.processes.append(process)
         return process
 
+    def wine(self, *args) -> subprocess.CompletedProcess:
+        """Runs a Windows program to its end. Its output goes through a file, not
+        a pipe: Wine's background services may inherit and hold a pipe open."""
+        with tempfile.TemporaryFile() as out:
+            result = subprocess.run(["wine", *args], stdout=out, stderr=subprocess.DEVNULL,
+                                    stdin=subprocess.DEVNULL, timeout=60)
+            out.seek(0)
+            result.stdout = out.read()
+        return result
+
     def probe(self, *args) -> str:
-        result = subprocess.run(["wine", str(self.build / "probe.exe"), *args],
-                                capture_output=True, timeout=60)
-        return result.stdout.decode("utf-8", "replace")
+        return self.wine(str(self.build / "probe.exe"), *args).stdout.decode("utf-8", "replace")
 
     def windows(self):
         rows = []
@@ -87,7 +96,7 @@ class Desktop:
         return tuple(int(v) for v in match.groups())
 
     def reg(self, *args) -> subprocess.CompletedProcess:
-        return subprocess.run(["wine", "reg", *args], capture_output=True, timeout=60)
+        return self.wine("reg", *args)
 
     def close(self):
         for process in self.processes:

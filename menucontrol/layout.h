@@ -1,0 +1,74 @@
+// The geometry of the menu window in pixels and twips: where each item sits
+// on the panel, how tall the window grows (a 16-bit number of twips), where a
+// title's text goes, the rules drawn on an item, and where Show puts the
+// window. Pure arithmetic; the Win32 layer applies the results.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "menucontrol/pixels.h"
+
+namespace kivmenu {
+
+inline constexpr int kItemLeft = 5;
+inline constexpr int kFirstItemTop = 10;
+// Item styles; any other value is a normal item.
+inline constexpr int kStyleTitle = 1;
+inline constexpr int kStyleSeparator = 2;
+// The window's size as created: 6180 × 5460 twips.
+inline constexpr int kDesignWidthTwips = 6180;
+inline constexpr int kDesignHeightTwips = 5460;
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Item i on a panel of the given width.
+Rect ItemRect(int index, int panelWidth, int itemHeight);
+
+// The window height in twips for that many items; nothing on a 16-bit
+// overflow.
+std::optional<int16_t> WindowHeightTwips(int itemCount, int itemHeight, int twipsPerPixel);
+
+// Where a title's text starts: it ends at the middle of the area right of the bar.
+int TitleX(int surfaceWidth, int vbarLeft, int textWidth);
+int TextY(int surfaceHeight, int textHeight);
+
+struct Line {
+    int x1, y1, x2, y2;
+    Colour colour;
+};
+
+struct RuleInput {
+    int style = 0;
+    bool normalImage = true;  // the side bar continues on the normal image only
+    int surfaceWidth = 0;
+    int surfaceHeight = 0;
+    int vbarLeft = 0;
+    int textX = 0;
+    int textWidth = 0;
+    Colour colour1 = 0;
+    Colour colour2 = 0;
+};
+
+// The lines drawn on an item when the side bar is on, in drawing order.
+std::vector<Line> ItemRules(const RuleInput& in);
+
+// The two lines of the side bar on a panel of that height.
+std::vector<Line> PanelBar(int vbarLeft, int panelHeight, Colour colour1, Colour colour2);
+
+struct Placement {
+    int left;
+    int top;
+};
+
+// Show(x, y): x is the menu's horizontal centre, y its top, pushed up so the
+// menu ends at the screen's bottom. All in twips.
+Placement ShowPlacement(int x, int y, int windowWidth, int windowHeight, int screenHeight);
+
+}  // namespace kivmenu

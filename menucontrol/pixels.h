@@ -1,0 +1,65 @@
+// Raw 32-bit pixel blocks and the pixel operations of the menu: blue, green,
+// red and a fourth byte per pixel, rows top to bottom, width × 4 bytes per
+// row. Views borrow memory (a DIB section or a vector); PixelBlock owns it.
+// Every operation clips to the target: nothing is read or written outside
+// the blocks it is given.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kivmenu {
+
+// A colour as the control stores it: 0x00BBGGRR.
+using Colour = uint32_t;
+
+struct PixelView {
+    uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    uint8_t* Row(int y) const { return data + static_cast<size_t>(y) * width * 4; }
+};
+
+struct ConstPixelView {
+    const uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    ConstPixelView() = default;
+    ConstPixelView(const uint8_t* d, int w, int h) : data(d), width(w), height(h) {}
+    ConstPixelView(PixelView v) : data(v.data), width(v.width), height(v.height) {}
+    const uint8_t* Row(int y) const { return data + static_cast<size_t>(y) * width * 4; }
+};
+
+struct PixelBlock {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> bytes;
+
+    PixelBlock() = default;
+    PixelBlock(int w, int h);
+    PixelView View() { return {bytes.data(), width, height}; }
+    ConstPixelView View() const { return {bytes.data(), width, height}; }
+};
+
+// Nearest integer, halves to the even neighbour.
+int RoundHalfEven(double value);
+
+void Fill(PixelView target, Colour colour);
+
+// A 1-pixel horizontal or vertical line from (x1, y1) towards (x2, y2); the end
+// point itself is not drawn. Lines that are neither are ignored.
+void DrawLine(PixelView target, int x1, int y1, int x2, int y2, Colour colour);
+
+// target = panel × weight/255 + target × (1 − weight/255) per colour channel,
+// with the panel read from (panelX, panelY) onwards.
+void BlendFrom(PixelView target, ConstPixelView panel, int panelX, int panelY, uint8_t weight);
+
+// Copies source into target at x = 2 (or right-aligned 2 pixels from the right
+// edge), centred vertically by |height difference| / 2 (a taller source moves
+// down). With keyed, a pixel matching the top-left colour of the source in any
+// of its blue, green or red bytes is left out. The fourth target byte is kept.
+// Source pixels that fall outside the target are dropped.
+void DrawKeyedPicture(PixelView target, ConstPixelView source, bool keyed, bool rightAligned);
+
+}  // namespace kivmenu

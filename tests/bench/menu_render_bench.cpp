@@ -1,0 +1,50 @@
+// The pixel work of the player's 25-item menu: each item drawn on the hover
+// and the normal background (blend, bar and rules, picture, check mark) and
+// kept as its two raw images.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "menucontrol/item_image.h"
+
+namespace kivmenu {
+namespace {
+
+void PlayerMenuPixels(benchmark::State& state) {
+    const int width = 200 - 2 - 10;
+    const int itemHeight = 20;
+    const int items = 25;
+    PixelBlock panel(198, 20 + items * itemHeight - 2);
+    Fill(panel.View(), 0x00404040);
+    PixelBlock picture(16, 16);
+    Fill(picture.View(), 0x00FF00FF);
+    Fill({picture.bytes.data() + 16 * 4 * 4, 16, 8}, 0x0000C000);
+    PixelBlock check(12, 9);
+    Fill({check.bytes.data() + 12 * 4 * 3, 12, 3}, 0x00FFFFFF);
+    PixelBlock surface(width, itemHeight);
+    std::vector<std::vector<uint8_t>> normal(items), hover(items);
+    for (auto _ : state) {
+        for (int i = 0; i < items; ++i) {
+            const Rect rect = ItemRect(i, panel.width, itemHeight);
+            const int16_t style = i % 8 == 0 ? 1 : (i % 8 == 4 ? 2 : 0);
+            Decorations d;
+            d.vbar = true;
+            d.rules = {style, false, width, itemHeight, 30, 60, 50, 0x00202020, 0x00808080};
+            d.picture = style == 0 ? &picture : nullptr;
+            d.check = i % 3 == 0 ? &check : nullptr;
+            PaintItemBackground(surface.View(), panel.View(), rect, 0x00FFC0C0, 150);
+            PaintItemDecorations(surface.View(), d);
+            hover[i] = surface.bytes;
+            d.rules.normalImage = true;
+            PaintItemBackground(surface.View(), panel.View(), rect, 0x00404040, 150);
+            PaintItemDecorations(surface.View(), d);
+            normal[i] = surface.bytes;
+        }
+        benchmark::DoNotOptimize(normal.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PlayerMenuPixels)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kivmenu
