@@ -44,3 +44,8 @@ set(TIVOLANE_WINE_TESTS
     tests/wine/settings_store_test.cpp
     tests/wine/ui_test.cpp
 )
+
+# Each subject that keeps its own source lists appends them here.
+include(${CMAKE_CURRENT_LIST_DIR}/playlist_sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/display_sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/playback_sources.cmake OPTIONAL)
