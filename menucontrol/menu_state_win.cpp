@@ -1,0 +1,257 @@
+#include "menucontrol/menu_state_win.h"
+
+#include <olectl.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "menucontrol/item_image.h"
+#include "menucontrol/layout.h"
+
+namespace kivmenu {
+
+namespace {
+
+std::mutex statesLock;
+std::map<DWORD, std::unique_ptr<MenuState>>& States() {
+    static std::map<DWORD, std::unique_ptr<MenuState>> states;
+    return states;
+}
+
+struct TextMetrics {
+    int width = 0;
+    int height = 0;
+};
+
+TextMetrics Measure(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    if (text.empty()) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        size.cy = metrics.tmHeight;
+    }
+    return {size.cx, size.cy};
+}
+
+}  // namespace
+
+MenuState& MenuState::OfThisThread(HINSTANCE instance) {
+    std::unique_ptr<MenuState>* slot = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(statesLock);
+        slot = &States()[GetCurrentThreadId()];
+    }
+    if (!*slot) *slot = std::make_unique<MenuState>(instance);
+    return **slot;
+}
+
+void MenuState::EndThisThread() {
+    std::unique_ptr<MenuState> ending;
+    {
+        std::lock_guard<std::mutex> hold(statesLock);
+        auto found = States().find(GetCurrentThreadId());
+        if (found == States().end()) return;
+        ending = std::move(found->second);
+        States().erase(found);
+    }
+}
+
+bool MenuState::AnyAlive() {
+    std::lock_guard<std::mutex> hold(statesLock);
+    return !States().empty();
+}
+
+MenuState::MenuState(HINSTANCE instance) : instance_(instance) {}
+
+MenuState::~MenuState() = default;
+
+MenuWindow& MenuState::Window() {
+    if (!window_) {
+        window_ = std::make_unique<MenuWindow>(instance_, *this);
+        window_->PlacePanel(ResolveColour(values.ColourOf(Property::BackColor)));
+    }
+    return *window_;
+}
+
+const MenuItem* MenuState::ItemAt(int index) const {
+    if (index < 0 || index > items.LastIndex()) return nullptr;
+    return &items.At(index);
+}
+
+IFontDisp* MenuState::Font(Property which) {
+    ComPtr<IFontDisp>& font = which == Property::ItemsTitleFont ? titleFont : itemsFont;
+    if (!font) font = MakeDefaultFont();
+    return font.Get();
+}
+
+HRESULT MenuState::AddItem(MenuItem item) {
+    if (!items.Add(std::move(item))) return CTL_E_OVERFLOW;
+    MenuWindow& window = Window();
+    window.DestroyItemsAfter(items.LastIndex() - 1);  // a surface left from before is replaced
+    return PlaceAndRender(items.LastIndex(), true);
+}
+
+// Adding an item (fromAdd) or step 6 of ApplyLayout for item `index`.
+HRESULT MenuState::PlaceAndRender(int index, bool fromAdd) {
+    MenuWindow& window = Window();
+    const int itemHeight = values.Stored(Property::ItemHeight);
+    const Rect rect = ItemRect(index, window.Panel().Width(), itemHeight);
+    window.PlaceItem(index, rect);
+    const auto heightTwips = WindowHeightTwips(index + 1, itemHeight, TwipsPerPixel(LOGPIXELSY));
+    if (!heightTwips) return CTL_E_OVERFLOW;
+    if (fromAdd) SetWindowHeight(*heightTwips);
+    const int corner = static_cast<int16_t>(values.Stored(Property::Rounditem));
+    SetRoundRegion(window.ItemHwnd(index), corner);
+    if (fromAdd) {
+        const int menuCorner = static_cast<int16_t>(values.Stored(Property::RoundMenu));
+        SetRoundRegion(window.Hwnd(), menuCorner);
+        SetRoundRegion(window.PanelHwnd(), menuCorner);
+        window.ShowItem(index);
+        if (values.Stored(Property::Vbar)) DrawPanelBar();
+    }
+    bitsSize = itemHeight * rect.width * 4;
+    return RenderBoth(index);
+}
+
+HRESULT MenuState::RenderBoth(int index) {
+    MenuItem& item = items.At(index);
+    const size_t size = static_cast<size_t>(std::max(bitsSize, 0));
+    item.hoverBits.assign(size + 1, 0);
+    item.normalBits.assign(size + 1, 0);
+    const struct {
+        Property colour;
+        std::vector<uint8_t>* bits;
+        bool normal;
+    } images[] = {{Property::MenuColorOver, &item.hoverBits, false},
+                  {Property::MenuColor, &item.normalBits, true}};
+    for (const auto& image : images) {
+        const HRESULT hr =
+            RenderItem(index, ResolveColour(values.ColourOf(image.colour)), image.normal);
+        if (FAILED(hr)) return hr;
+        const PixelView view = Window().ItemPixels(index).View();
+        const size_t bytes = std::min(size, static_cast<size_t>(view.width) * view.height * 4);
+        std::copy_n(view.data, bytes, image.bits->begin());
+    }
+    Window().Repaint(Window().ItemHwnd(index));
+    return S_OK;
+}
+
+HRESULT MenuState::RenderItem(int index, COLORREF background, bool normalImage) {
+    MenuWindow& window = Window();
+    const MenuItem& item = items.At(index);
+    DibSurface& surface = window.ItemPixels(index);
+    DibSurface& panel = window.Panel();
+    const auto weight = ToByte(values.Stored(Property::TransparenceItem));
+    if (!weight) return CTL_E_OVERFLOW;
+    const Rect rect = ItemRect(index, panel.Width(), values.Stored(Property::ItemHeight));
+    PaintItemBackground(surface.View(), panel.View(), rect, background, *weight);
+
+    const bool title = item.style == kStyleTitle;
+    UniqueFont font = GdiFontFrom(Font(title ? Property::ItemsTitleFont : Property::ItemsFont));
+    HDC dc = surface.Dc();
+    SelectedObject selected(dc, font.Get());
+    const TextMetrics text = Measure(dc, item.caption);
+    const int vbarLeft = values.Stored(Property::VbarLeft);
+    const int x = title ? TitleX(surface.Width(), vbarLeft, text.width) : 40;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ResolveColour(values.ColourOf(title ? Property::MenuTitleFontColor
+                                                         : Property::MenuItemFontColor)));
+    TextOutW(dc, x, TextY(surface.Height(), text.height), item.caption.c_str(),
+             static_cast<int>(item.caption.size()));
+
+    Decorations decorations;
+    decorations.vbar = values.Stored(Property::Vbar) != 0;
+    decorations.rules = {item.style,
+                         normalImage,
+                         surface.Width(),
+                         surface.Height(),
+                         vbarLeft,
+                         x,
+                         text.width,
+                         ResolveColour(values.ColourOf(Property::VbarColor1)),
+                         ResolveColour(values.ColourOf(Property::VbarColor2))};
+    const std::optional<PixelBlock> picture = item.pict ? item.pict->Pixels() : std::nullopt;
+    std::optional<PixelBlock> check;
+    if (item.isChecked) {
+        ComPtr<IPicture> mark =
+            ComPtr<IPictureDisp>::Share(window.CheckPicture(1)).As<IPicture>(IID_IPicture);
+        check = PicturePixels(mark.Get());
+    }
+    decorations.picture = picture ? &*picture : nullptr;
+    decorations.check = check ? &*check : nullptr;
+    PaintItemDecorations(surface.View(), decorations);
+    return S_OK;
+}
+
+void MenuState::DrawPanelBar() {
+    DibSurface& panel = Window().Panel();
+    const PixelView view = panel.View();
+    for (const Line& line : PanelBar(values.Stored(Property::VbarLeft), panel.Height(),
+                                     ResolveColour(values.ColourOf(Property::VbarColor1)),
+                                     ResolveColour(values.ColourOf(Property::VbarColor2))))
+        DrawLine(view, line.x1, line.y1, line.x2, line.y2, line.colour);
+    Window().Repaint(Window().PanelHwnd());
+}
+
+void MenuState::SetWindowHeight(int16_t twips) {
+    MenuWindow& window = Window();
+    window.SetInnerSize(window.InnerWidth(), twips / TwipsPerPixel(LOGPIXELSY));
+    window.PlacePanel(ResolveColour(values.ColourOf(Property::BackColor)));
+}
+
+HRESULT MenuState::ApplyLayout() {
+    MenuWindow& window = Window();
+    const COLORREF back = ResolveColour(values.ColourOf(Property::BackColor));
+    Fill(window.Panel().View(), back);
+    window.SetBackground(ResolveColour(values.ColourOf(Property::BorderColor)));
+    window.SetInnerSize(values.Stored(Property::Largeur), window.InnerHeight());
+    window.PlacePanel(back);
+    Window().Repaint(window.PanelHwnd());
+    const auto opacity = ToByte(values.Stored(Property::TransparenceMenu));
+    if (!opacity) return CTL_E_OVERFLOW;
+    SetWindowAlpha(window.Hwnd(), *opacity);
+    const int menuCorner = static_cast<int16_t>(values.Stored(Property::RoundMenu));
+    SetRoundRegion(window.Hwnd(), menuCorner);
+    SetRoundRegion(window.PanelHwnd(), menuCorner);
+    if (items.LastIndex() < 0) return S_OK;
+
+    for (int i = 0; i <= items.LastIndex(); ++i) {
+        const HRESULT hr = PlaceAndRender(i, false);
+        if (FAILED(hr)) return hr;
+    }
+    const auto heightTwips = WindowHeightTwips(items.Count(), values.Stored(Property::ItemHeight),
+                                               TwipsPerPixel(LOGPIXELSY));
+    SetWindowHeight(*heightTwips);  // checked for every item above
+    SetRoundRegion(window.Hwnd(), menuCorner);
+    SetRoundRegion(window.PanelHwnd(), menuCorner);
+    if (values.Stored(Property::Vbar)) DrawPanelBar();
+    return S_OK;
+}
+
+HRESULT MenuState::Reset() {
+    Window().Recreate();
+    items.Reset();
+    return ApplyLayout();
+}
+
+HRESULT MenuState::Show(long x, long y) {
+    MenuWindow& window = Window();
+    HWND hwnd = window.Hwnd();
+    SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const int tppX = TwipsPerPixel(LOGPIXELSX);
+    const int tppY = TwipsPerPixel(LOGPIXELSY);
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    const Placement place =
+        ShowPlacement(x, y, (rect.right - rect.left) * tppX, (rect.bottom - rect.top) * tppY,
+                      GetSystemMetrics(SM_CYSCREEN) * tppY);
+    SetWindowPos(hwnd, nullptr, RoundHalfEven(static_cast<double>(place.left) / tppX),
+                 RoundHalfEven(static_cast<double>(place.top) / tppY), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return S_OK;
+}
+
+}  // namespace kivmenu

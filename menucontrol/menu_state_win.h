@@ -1,0 +1,64 @@
+// MenuState: everything the KIVmenu control keeps, one per thread and shared
+// by every instance on that thread: the items, the property values, the two
+// fonts, the handle of the command box that receives the menu's reports,
+// and the menu window. It carries out AddItem, Reset, Show and ApplyLayout
+// and reports an overflow as CTL_E_OVERFLOW with the state changed up to
+// that point.
+#pragma once
+
+#include <ocidl.h>
+
+#include <memory>
+
+#include "menucontrol/handles_win.h"
+#include "menucontrol/item_store.h"
+#include "menucontrol/menu_window_win.h"
+#include "menucontrol/properties.h"
+
+namespace kivmenu {
+
+class MenuState final : public MenuWindowHost {
+  public:
+    // The state of the calling thread, made on first use.
+    static MenuState& OfThisThread(HINSTANCE instance);
+    // Ends the calling thread's state (the thread is leaving).
+    static void EndThisThread();
+    static bool AnyAlive();
+
+    explicit MenuState(HINSTANCE instance);
+    ~MenuState() override;
+
+    ItemStore items;
+    PropertyValues values;
+    ComPtr<IFontDisp> itemsFont;
+    ComPtr<IFontDisp> titleFont;
+    HWND commandBox = nullptr;
+    int32_t bitsSize = 0;
+
+    // Made when missing (Initialize), with the panel placed and the current
+    // opacity applied.
+    MenuWindow& Window();
+
+    HRESULT AddItem(MenuItem item);
+    HRESULT Reset();
+    HRESULT Show(long x, long y);
+    HRESULT ApplyLayout();
+
+    // The stored font, or a default font object stored first.
+    IFontDisp* Font(Property which);
+
+    const MenuItem* ItemAt(int index) const override;
+    HWND CommandBox() const override { return commandBox; }
+
+  private:
+    HRESULT PlaceAndRender(int index, bool fromAdd);
+    HRESULT RenderBoth(int index);
+    HRESULT RenderItem(int index, COLORREF background, bool normalImage);
+    void DrawPanelBar();
+    void SetWindowHeight(int16_t twips);
+
+    HINSTANCE instance_;
+    std::unique_ptr<MenuWindow> window_;
+};
+
+}  // namespace kivmenu

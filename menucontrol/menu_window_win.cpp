@@ -1,0 +1,299 @@
+#include "menucontrol/menu_window_win.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace kivmenu {
+
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"KIVmenuFrmMenu";
+constexpr wchar_t kSurfaceClass[] = L"KIVmenuSurface";
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT kTimer1Interval = 100;
+
+void RegisterClasses(HINSTANCE instance) {
+    WNDCLASSEXW frame{};
+    frame.cbSize = sizeof(frame);
+    frame.lpfnWndProc = MenuWindow::FrameProc;
+    frame.hInstance = instance;
+    frame.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    frame.lpszClassName = kFrameClass;
+    RegisterClassExW(&frame);  // fails harmlessly when already registered
+    WNDCLASSEXW surface = frame;
+    surface.lpfnWndProc = MenuWindow::SurfaceProc;
+    surface.lpszClassName = kSurfaceClass;
+    RegisterClassExW(&surface);
+}
+
+}  // namespace
+
+struct MenuWindow::Surface {
+    MenuWindow* owner = nullptr;
+    int index = -1;  // -1: the panel
+    bool pressed = false;
+    DibSurface pixels;
+    UniqueWindow window;  // destroyed before the pixels it paints
+};
+
+void SetWindowAlpha(HWND window, uint8_t opacity) {
+    const LONG style = GetWindowLongW(window, GWL_EXSTYLE);
+    if (!(style & WS_EX_LAYERED)) SetWindowLongW(window, GWL_EXSTYLE, style | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(window, 0, opacity, LWA_COLORKEY | LWA_ALPHA);
+}
+
+void SetRoundRegion(HWND window, int corner) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const auto width = static_cast<int16_t>(client.right);
+    const auto height = static_cast<int16_t>(client.bottom);
+    UniqueRegion region(CreateRoundRectRgn(0, 0, width, height, corner, corner));
+    // The window owns the region once it is set.
+    if (region && SetWindowRgn(window, region.Get(), TRUE)) region.Release();
+}
+
+MenuWindow::MenuWindow(HINSTANCE instance, const MenuWindowHost& host)
+    : instance_(instance), host_(host) {
+    RegisterClasses(instance);
+    const int width = kDesignWidthTwips / TwipsPerPixel(LOGPIXELSX);
+    const int height = kDesignHeightTwips / TwipsPerPixel(LOGPIXELSY);
+    window_.Reset(CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kFrameClass,
+                                  L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
+                                  nullptr, instance, this));
+    if (!window_) return;
+    panel_ = MakeSurface(window_.Get(), -1);
+    check_[0] = MakeBuiltInCheckMark();
+    check_[1] = check_[0].Copy();
+    SetTimer(window_.Get(), kTimer1, kTimer1Interval, nullptr);
+}
+
+MenuWindow::~MenuWindow() {
+    if (window_) KillTimer(window_.Get(), kTimer1);
+    if (GetCapture() && GetParent(GetParent(GetCapture())) == window_.Get()) ReleaseCapture();
+    items_.clear();
+    panel_.reset();
+}
+
+std::unique_ptr<MenuWindow::Surface> MenuWindow::MakeSurface(HWND parent, int index) {
+    auto surface = std::make_unique<Surface>();
+    surface->owner = this;
+    surface->index = index;
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (index < 0 ? WS_VISIBLE | WS_CLIPCHILDREN : 0);
+    surface->window.Reset(CreateWindowExW(0, kSurfaceClass, L"", style, 0, 0, 0, 0, parent, nullptr,
+                                          instance_, surface.get()));
+    return surface;
+}
+
+int MenuWindow::InnerWidth() const {
+    RECT client{};
+    GetClientRect(window_.Get(), &client);
+    return client.right;
+}
+
+int MenuWindow::InnerHeight() const {
+    RECT client{};
+    GetClientRect(window_.Get(), &client);
+    return client.bottom;
+}
+
+void MenuWindow::SetInnerSize(int width, int height) {
+    SetWindowPos(window_.Get(), nullptr, 0, 0, std::max(width, 0), std::max(height, 0),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MenuWindow::SetBackground(COLORREF colour) {
+    background_ = colour;
+    InvalidateRect(window_.Get(), nullptr, TRUE);
+}
+
+void MenuWindow::PlacePanel(COLORREF background) {
+    const int width = InnerWidth() - 2;
+    const int height = InnerHeight() - 2;
+    panel_->pixels.Resize(width, height, background);
+    MoveWindow(panel_->window.Get(), 1, 1, std::max(width, 0), std::max(height, 0), TRUE);
+}
+
+DibSurface& MenuWindow::Panel() { return panel_->pixels; }
+HWND MenuWindow::PanelHwnd() const { return panel_->window.Get(); }
+
+MenuWindow::Surface& MenuWindow::Item(int index) {
+    if (static_cast<int>(items_.size()) <= index) items_.resize(static_cast<size_t>(index) + 1);
+    auto& slot = items_[static_cast<size_t>(index)];
+    if (!slot) slot = MakeSurface(panel_->window.Get(), index);
+    return *slot;
+}
+
+DibSurface& MenuWindow::ItemPixels(int index) { return Item(index).pixels; }
+HWND MenuWindow::ItemHwnd(int index) { return Item(index).window.Get(); }
+
+void MenuWindow::PlaceItem(int index, const Rect& rect) {
+    Surface& surface = Item(index);
+    surface.pixels.Resize(rect.width, rect.height, background_);
+    MoveWindow(surface.window.Get(), rect.left, rect.top, std::max(rect.width, 0),
+               std::max(rect.height, 0), TRUE);
+}
+
+void MenuWindow::DestroyItems() { DestroyItemsAfter(-1); }
+
+void MenuWindow::DestroyItemsAfter(int lastIndex) {
+    const auto keep = static_cast<size_t>(std::max(lastIndex + 1, 0));
+    if (items_.size() > keep) items_.resize(keep);
+}
+
+void MenuWindow::ShowItem(int index) {
+    SetWindowPos(ItemHwnd(index), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void MenuWindow::Repaint(HWND child) { InvalidateRect(child, nullptr, FALSE); }
+
+void MenuWindow::Recreate() {
+    Hide();
+    DestroyItems();
+    SetInnerSize(kDesignWidthTwips / TwipsPerPixel(LOGPIXELSX),
+                 kDesignHeightTwips / TwipsPerPixel(LOGPIXELSY));
+    check_[0] = MakeBuiltInCheckMark();
+    check_[1] = check_[0].Copy();
+}
+
+void MenuWindow::SetCheckPicture(ComPtr<IPictureDisp> picture) {
+    check_[1] = HasImage(picture.Get()) ? std::move(picture) : check_[0].Copy();
+}
+
+void MenuWindow::Hide() {
+    // A hidden window must not keep the pointer captured: release it, which
+    // also ends the hover of the item that held it.
+    HWND captured = GetCapture();
+    for (auto& item : items_) {
+        if (item && item->window.Get() == captured) {
+            ShowItemImage(*item, false);
+            ReleaseCapture();
+            overItem_ = false;
+        }
+    }
+    ShowWindow(window_.Get(), SW_HIDE);
+}
+
+void MenuWindow::ShowItemImage(Surface& surface, bool hover) {
+    const MenuItem* item = host_.ItemAt(surface.index);
+    if (!item) return;
+    const std::vector<uint8_t>& bits = hover ? item->hoverBits : item->normalBits;
+    const PixelView view = surface.pixels.View();
+    const size_t size = static_cast<size_t>(view.width) * view.height * 4;
+    if (bits.size() < size) return;
+    std::memcpy(view.data, bits.data(), size);
+    Repaint(surface.window.Get());
+}
+
+void MenuWindow::SendCommand(const char* command, int16_t retour) const {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%s%d", command, retour);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(host_.CommandBox(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 50, &result);
+}
+
+void MenuWindow::OnItemMouseMove(Surface& surface) {
+    const MenuItem* item = host_.ItemAt(surface.index);
+    if (!item) return;
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(surface.window.Get(), &point);
+    const int width = surface.pixels.Width();
+    const int height = surface.pixels.Height();
+    if (point.x < 0 || point.y < 0 || point.x > width || point.y > height) {
+        ShowItemImage(surface, false);
+        const int16_t retour = item->retour;
+        ReleaseCapture();
+        overItem_ = false;
+        // Last: the host's handler may rebuild the menu and destroy this surface.
+        SendCommand("out", retour);
+        return;
+    }
+    overItem_ = true;
+    if (item->retour != 0) ShowItemImage(surface, true);
+    SetCapture(surface.window.Get());
+}
+
+void MenuWindow::OnItemButtonUp(Surface& surface) {
+    const bool pressed = std::exchange(surface.pressed, false);
+    const MenuItem* item = host_.ItemAt(surface.index);
+    if (!pressed || !item) return;
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(surface.window.Get(), &point);
+    if (point.x < 0 || point.y < 0 || point.x > surface.pixels.Width() ||
+        point.y > surface.pixels.Height())
+        return;
+    SendCommand("cli", item->retour);  // may destroy this surface
+}
+
+LRESULT CALLBACK MenuWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<MenuWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_ERASEBKGND: {
+            if (!self) break;
+            RECT client{};
+            GetClientRect(window, &client);
+            UniqueHandle<HBRUSH, DeleteGdiObject> brush(CreateSolidBrush(self->background_));
+            FillRect(reinterpret_cast<HDC>(wParam), &client, brush.Get());
+            return 1;
+        }
+        case WM_TIMER:
+            // Any left press since the last tick, while the pointer is on no
+            // item, closes the menu; the window's own margins count as outside.
+            if (self && wParam == kTimer1 && GetAsyncKeyState(VK_LBUTTON) != 0 &&
+                !self->overItem_ && IsWindowVisible(window))
+                self->Hide();
+            return 0;
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MenuWindow::SurfaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* surface = reinterpret_cast<Surface*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (!surface) return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            HDC dc = BeginPaint(window, &paint);
+            surface->pixels.Paint(dc);
+            EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_MOUSEMOVE:
+            if (surface->index >= 0) surface->owner->OnItemMouseMove(*surface);
+            return 0;
+        case WM_LBUTTONDOWN:
+            surface->pressed = surface->index >= 0;
+            return 0;
+        case WM_LBUTTONUP:
+            if (surface->index >= 0) surface->owner->OnItemButtonUp(*surface);
+            return 0;
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace kivmenu

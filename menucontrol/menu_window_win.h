@@ -1,0 +1,98 @@
+// FrmMenu, the popup: a borderless topmost window whose background shows as
+// a 1-pixel frame around the panel PictFond, which holds one child surface
+// per item (PictItem). It keeps the two check pictures (element 0 the
+// built-in mark, element 1 CheckPicture), tracks the pointer over the items
+// (hover image, capture, OverItem), reports clicks and leaves through the
+// command channel, and hides itself on a left click outside the items
+// (Timer1, 100 ms). What it shows is decided by MenuState.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menucontrol/dib_surface_win.h"
+#include "menucontrol/handles_win.h"
+#include "menucontrol/item_store.h"
+#include "menucontrol/layout.h"
+#include "menucontrol/picture_win.h"
+
+namespace kivmenu {
+
+// What the window needs from the state that owns it.
+class MenuWindowHost {
+  public:
+    virtual ~MenuWindowHost() = default;
+    virtual const MenuItem* ItemAt(int index) const = 0;
+    virtual HWND CommandBox() const = 0;
+};
+
+class MenuWindow {
+  public:
+    struct Surface;  // a child window showing a DibSurface
+
+    MenuWindow(HINSTANCE instance, const MenuWindowHost& host);
+    ~MenuWindow();
+    MenuWindow(const MenuWindow&) = delete;
+    MenuWindow& operator=(const MenuWindow&) = delete;
+
+    HWND Hwnd() const { return window_.Get(); }
+    int InnerWidth() const;
+    int InnerHeight() const;
+    void SetInnerSize(int width, int height);
+    void SetBackground(COLORREF colour);
+
+    // The panel at (1, 1), the window's inner size less 2 each way, keeping
+    // its drawing.
+    void PlacePanel(COLORREF background);
+    DibSurface& Panel();
+    HWND PanelHwnd() const;
+
+    // Item surface i, created when missing.
+    Surface& Item(int index);
+    DibSurface& ItemPixels(int index);
+    HWND ItemHwnd(int index);
+    void PlaceItem(int index, const Rect& rect);
+    void DestroyItems();
+    void DestroyItemsAfter(int lastIndex);
+    void ShowItem(int index);
+    void Repaint(HWND child);
+
+    // Back to the state it was created in: no items, the design-time size,
+    // the built-in mark as CheckPicture, hidden.
+    void Recreate();
+
+    IPictureDisp* CheckPicture(int element) const { return check_[element].Get(); }
+    // Element 1 takes the picture, or element 0's mark when it has no image.
+    void SetCheckPicture(ComPtr<IPictureDisp> picture);
+
+    void Hide();
+    bool OverItem() const { return overItem_; }
+
+    static LRESULT CALLBACK FrameProc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK SurfaceProc(HWND, UINT, WPARAM, LPARAM);
+
+  private:
+    void OnItemMouseMove(Surface& surface);
+    void OnItemButtonUp(Surface& surface);
+    void ShowItemImage(Surface& surface, bool hover);
+    void SendCommand(const char* command, int16_t retour) const;
+    std::unique_ptr<Surface> MakeSurface(HWND parent, int index);
+
+    HINSTANCE instance_;
+    const MenuWindowHost& host_;
+    COLORREF background_ = 0;
+    UniqueWindow window_;
+    std::unique_ptr<Surface> panel_;
+    std::vector<std::unique_ptr<Surface>> items_;
+    ComPtr<IPictureDisp> check_[2];
+    bool overItem_ = false;
+};
+
+// SetWindowAlpha: layered with constant opacity and black as the colour key.
+// Failures of the layered-window calls are ignored.
+void SetWindowAlpha(HWND window, uint8_t opacity);
+// SetRoundRegion: clips the window to a rounded rectangle of its inner size.
+void SetRoundRegion(HWND window, int corner);
+
+}  // namespace kivmenu

@@ -1,0 +1,43 @@
+// Pictures and fonts as the menu draws them: the pixels of a host's picture
+// object (read again at every redraw), the built-in 18 × 13 check mark, the
+// default font object, and a GDI font made from a font object's attributes.
+#pragma once
+
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <optional>
+
+#include "menucontrol/handles_win.h"
+#include "menucontrol/item_store.h"
+
+namespace kivmenu {
+
+// Pictures larger than this on a side are treated as having no image.
+inline constexpr int kLargestPicture = 8192;
+
+// The picture's pixels now; nothing when it has no image (handle 0) or is
+// too large or cannot be read.
+std::optional<PixelBlock> PicturePixels(IPicture* picture);
+bool HasImage(IPictureDisp* picture);
+
+// An item's picture: a reference to the host's object.
+class HostPicture final : public PictureSource {
+  public:
+    explicit HostPicture(ComPtr<IPicture> picture) : picture_(std::move(picture)) {}
+    std::optional<PixelBlock> Pixels() const override { return PicturePixels(picture_.Get()); }
+
+  private:
+    ComPtr<IPicture> picture_;
+};
+
+ComPtr<IPictureDisp> MakeBuiltInCheckMark();
+ComPtr<IFontDisp> MakeDefaultFont();
+// The font object's name, size, weight, italic, underline, strikethrough and
+// character set as a GDI font for the screen.
+UniqueFont GdiFontFrom(IFontDisp* font);
+
+// Twips per screen pixel along LOGPIXELSX or LOGPIXELSY (15 at 96 dpi).
+int TwipsPerPixel(int axis);
+
+}  // namespace kivmenu
