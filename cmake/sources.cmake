@@ -1,7 +1,6 @@
 # Every source file of the player, by layer. Portable files never include
 # <windows.h>; Win32 files end in _win.cpp.
 set(TIVOLANE_PORTABLE_SOURCES
-    player/playback/opening.cpp
     player/startup/command_line.cpp
     player/startup/command_queue.cpp
     player/startup/player_state.cpp

@@ -64,6 +64,46 @@ private:
     HGDIOBJ previous_;
 };
 
+// A COM interface pointer: released once when the owner goes.
+template <typename Interface>
+class ComPtr {
+public:
+    ComPtr() = default;
+    ~ComPtr() { Reset(); }
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    ComPtr(ComPtr&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
+    ComPtr& operator=(ComPtr&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            pointer_ = std::exchange(other.pointer_, nullptr);
+        }
+        return *this;
+    }
+
+    Interface* Get() const { return pointer_; }
+    Interface* operator->() const { return pointer_; }
+    explicit operator bool() const { return pointer_ != nullptr; }
+    // For functions that hand out a new reference.
+    Interface** Put() {
+        Reset();
+        return &pointer_;
+    }
+    void Reset() {
+        if (pointer_) std::exchange(pointer_, nullptr)->Release();
+    }
+    // Another interface of the same object; empty when it has none.
+    template <typename Other>
+    ComPtr<Other> As(REFIID iid) const {
+        ComPtr<Other> other;
+        if (pointer_) pointer_->QueryInterface(iid, reinterpret_cast<void**>(other.Put()));
+        return other;
+    }
+
+private:
+    Interface* pointer_ = nullptr;
+};
+
 // BeginPaint/EndPaint.
 class PaintScope {
 public:

@@ -1,0 +1,112 @@
+#include "player/playback/media_engine_win.h"
+
+#include "player/ui/text_win.h"
+
+namespace tivolane {
+namespace {
+
+// A BSTR for one call.
+class Bstr {
+public:
+    explicit Bstr(const std::wstring& text) : text_(SysAllocString(text.c_str())) {}
+    ~Bstr() { SysFreeString(text_); }
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+    BSTR Get() const { return text_; }
+
+private:
+    BSTR text_;
+};
+
+}  // namespace
+
+bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
+    if (path.empty()) return false;
+    Release();
+    ui::ComPtr<IGraphBuilder> graph;
+    if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
+                                reinterpret_cast<void**>(graph.Put()))))
+        return false;
+    auto control = graph.As<IMediaControl>(IID_IMediaControl);
+    if (!control) return false;
+    const Bstr file(ui::Widen(path));
+    if (FAILED(control->RenderFile(file.Get()))) return false;
+    mediaControl_ = std::move(control);
+    basicAudio_ = graph.As<IBasicAudio>(IID_IBasicAudio);
+    basicVideo_ = graph.As<IBasicVideo>(IID_IBasicVideo);
+    mediaEvent_ = graph.As<IMediaEvent>(IID_IMediaEvent);
+    mediaPosition_ = graph.As<IMediaPosition>(IID_IMediaPosition);
+    videoWindow_ = graph.As<IVideoWindow>(IID_IVideoWindow);
+    if (!audioOnly && videoWindow_) {
+        // The picture becomes a child of the owner window given when attaching.
+        videoWindow_->put_WindowStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    }
+    return true;
+}
+
+void DirectShowEngine::Release() {
+    if (mediaControl_) mediaControl_->Stop();
+    if (videoWindow_) {
+        // A picture window must let go of its owner before the graph goes.
+        videoWindow_->put_Visible(OAFALSE);
+        videoWindow_->put_Owner(0);
+    }
+    mediaEvent_.Reset();
+    videoWindow_.Reset();
+    basicVideo_.Reset();
+    basicAudio_.Reset();
+    mediaPosition_.Reset();
+    mediaControl_.Reset();
+}
+
+void DirectShowEngine::Run() {
+    if (mediaControl_) mediaControl_->Run();
+}
+
+void DirectShowEngine::Pause() {
+    if (mediaControl_) mediaControl_->Pause();
+}
+
+void DirectShowEngine::Stop() {
+    if (mediaControl_) mediaControl_->Stop();
+}
+
+double DirectShowEngine::CurrentPosition() {
+    REFTIME position = 0;
+    if (!mediaPosition_ || FAILED(mediaPosition_->get_CurrentPosition(&position))) return 0;
+    return position;
+}
+
+void DirectShowEngine::SetCurrentPosition(double seconds) {
+    if (mediaPosition_) mediaPosition_->put_CurrentPosition(seconds);
+}
+
+double DirectShowEngine::Duration() {
+    REFTIME duration = 0;
+    if (!mediaPosition_ || FAILED(mediaPosition_->get_Duration(&duration))) return 0;
+    return duration;
+}
+
+void DirectShowEngine::SetRate(double rate) {
+    if (mediaPosition_) mediaPosition_->put_Rate(rate);
+}
+
+void DirectShowEngine::SetVolume(long attenuation) {
+    if (basicAudio_) basicAudio_->put_Volume(attenuation);
+}
+
+bool DirectShowEngine::VideoSize(long* width, long* height) {
+    return basicVideo_ && SUCCEEDED(basicVideo_->GetVideoSize(width, height));
+}
+
+void DirectShowEngine::AttachVideo(HWND owner) {
+    if (!videoWindow_) return;
+    long width = 0;
+    long height = 0;
+    VideoSize(&width, &height);
+    videoWindow_->put_Owner(reinterpret_cast<OAHWND>(owner));
+    videoWindow_->SetWindowPosition(0, 0, width, height);
+    videoWindow_->put_MessageDrain(reinterpret_cast<OAHWND>(owner));
+}
+
+}  // namespace tivolane

@@ -1,0 +1,46 @@
+// The media engine on DirectShow: one filter graph per opened file, held by
+// its six interfaces, released as a whole when the next file is opened or
+// the player quits. COM must be initialised on the calling thread.
+#pragma once
+
+#include <windows.h>
+#include <dshow.h>
+
+#include "player/playback/media_engine.h"
+#include "player/ui/handles_win.h"
+
+namespace tivolane {
+
+class DirectShowEngine : public MediaEngine {
+public:
+    DirectShowEngine() = default;
+    ~DirectShowEngine() override { Release(); }
+
+    bool Create(const std::string& path, bool audioOnly) override;
+    bool Loaded() const override { return static_cast<bool>(mediaControl_); }
+    void Release() override;
+    void Run() override;
+    void Pause() override;
+    void Stop() override;
+    double CurrentPosition() override;
+    void SetCurrentPosition(double seconds) override;
+    double Duration() override;
+    void SetRate(double rate) override;
+    void SetVolume(long attenuation) override;
+
+    // Shows the picture inside owner at its native size; its mouse and key
+    // messages go to owner.
+    void AttachVideo(HWND owner);
+    // The picture's native size; false when there is none.
+    bool VideoSize(long* width, long* height);
+
+private:
+    ui::ComPtr<IMediaControl> mediaControl_;
+    ui::ComPtr<IMediaPosition> mediaPosition_;
+    ui::ComPtr<IBasicAudio> basicAudio_;
+    ui::ComPtr<IBasicVideo> basicVideo_;
+    ui::ComPtr<IVideoWindow> videoWindow_;
+    ui::ComPtr<IMediaEvent> mediaEvent_;
+};
+
+}  // namespace tivolane

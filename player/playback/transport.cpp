@@ -1,0 +1,90 @@
+#include "player/playback/transport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tivolane {
+
+long EngineVolume(int volume) {
+    const double x = std::clamp((128.0 - volume) / 128.0 * 10.0, 0.0, 10.0);
+    return std::lround(x * -500.0);
+}
+
+double Transport::Limited(double seconds) const {
+    if (!(seconds >= 0)) return 0;  // also NaN
+    return std::min(seconds, state_.Duration);
+}
+
+void Transport::PlayFrom(double seconds) {
+    seconds = Limited(seconds);
+    engine_.Stop();
+    engine_.SetCurrentPosition(seconds);
+    engine_.Run();
+    state_.MediaActive = true;
+    state_.Paused = false;
+    buttons_.ShowPauseButton(true);
+}
+
+void Transport::PauseAt(double seconds) {
+    if (!state_.MediaActive) return;
+    seconds = Limited(seconds);
+    engine_.Pause();
+    engine_.SetCurrentPosition(seconds);
+    state_.Position = engine_.CurrentPosition();
+    state_.MediaActive = true;
+    state_.Paused = false;
+}
+
+void Transport::PauseMedia() {
+    engine_.Pause();
+    buttons_.ShowPlayButton(true);
+}
+
+void Transport::StopMedia() {
+    if (!state_.MediaActive) return;
+    engine_.Stop();
+    engine_.SetCurrentPosition(0);
+    buttons_.ShowPlayButton(false);
+}
+
+void Transport::StartMedia() {
+    engine_.Stop();
+    engine_.SetCurrentPosition(0);
+    engine_.Run();
+    buttons_.ShowPauseButton(false);
+}
+
+void Transport::SetRate(double rate) {
+    if (!state_.MediaActive) return;
+    if (std::isnan(rate)) rate = 1.0;
+    rate = std::clamp(std::round(rate * 100.0) / 100.0, 0.1, 2.0);
+    state_.PlaybackRate = static_cast<float>(rate);
+    engine_.SetRate(rate);
+}
+
+void Transport::SetVolume(int level) { engine_.SetVolume(EngineVolume(level)); }
+
+void Transport::PlayButton() {
+    state_.StopVolumeRamp = true;
+    if (!state_.MediaActive) return;
+    PlayFrom(state_.Position);
+    state_.Paused = false;
+    state_.Playing = true;
+}
+
+void Transport::PauseButton() {
+    state_.StopVolumeRamp = true;
+    if (!state_.MediaActive) return;
+    PauseMedia();
+    state_.Paused = true;
+    state_.Playing = false;
+}
+
+void Transport::StopButton() {
+    state_.StopVolumeRamp = true;
+    StopMedia();
+    PauseAt(0);
+    state_.Paused = true;
+}
+
+}  // namespace tivolane

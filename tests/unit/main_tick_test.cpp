@@ -1,0 +1,178 @@
+#include "player/playback/main_tick.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/unit/playback_fakes.h"
+
+namespace tivolane {
+namespace {
+
+using testing::FakeButtons;
+using testing::FakeEngine;
+using testing::FakeTickHost;
+
+struct MainTickTest : ::testing::Test {
+    PlayerState state;
+    FakeEngine engine;
+    FakeButtons buttons;
+    FakeTickHost host;
+    Transport transport{state, engine, buttons};
+    MainTick tick{state, transport, host};
+
+    void SetUp() override {
+        state.Duration = engine.duration = 100;
+        state.MediaActive = true;
+        state.Paused = false;
+        state.Playing = true;
+    }
+};
+
+TEST_F(MainTickTest, EndOfFileRuleTakesItsBranchesInOrder) {
+    const struct {
+        const char* name;
+        int entries, current;
+        bool shuffle, shutdown, loop;
+        std::vector<std::string> actions;
+    } cases[] = {
+        {"shuffle", 3, 2, true, true, true, {"random"}},
+        {"shuffle ignored with one entry", 1, 0, true, false, false, {"screen saver on"}},
+        {"next entry", 3, 1, false, true, true, {"play 2"}},
+        {"shutdown at the end", 3, 2, false, true, true, {"shutdown"}},
+        {"loop", 3, 2, false, false, true, {"play 0"}},
+        {"stop", 3, 2, false, false, false, {"screen saver on"}},
+        {"removed entry (-1) starts the first", 3, -1, false, false, false, {"play 0"}},
+    };
+    for (const auto& c : cases) {
+        host.actions.clear();
+        engine.calls.clear();
+        host.entries = c.entries;
+        state.CurrentIndex = c.current;
+        state.Shuffle = c.shuffle;
+        state.ShutdownAtEnd = c.shutdown;
+        state.LoopPlaylist = c.loop;
+        engine.position = 100;
+        tick.Tick();
+        EXPECT_EQ(host.actions, c.actions) << c.name;
+        const bool stopped = !engine.calls.empty() && engine.calls[0] == "stop";
+        EXPECT_EQ(stopped, std::string(c.name) == "stop" ||
+                               std::string(c.name) == "shuffle ignored with one entry")
+            << c.name;
+    }
+    host.actions.clear();
+    engine.position = 99.9;
+    tick.Tick();
+    EXPECT_TRUE(host.actions.empty()) << "not at the end yet";
+}
+
+TEST_F(MainTickTest, ABRepeatJumpsBackEachTimeThePositionPassesB) {
+    engine.position = 10;
+    host.keys = {kVkShift, kVkLeft};
+    tick.Tick();
+    EXPECT_EQ(state.LoopStart, 10);
+    engine.position = 20;
+    host.keys = {kVkShift, kVkRight};
+    tick.Tick();
+    EXPECT_EQ(state.LoopEnd, 20);
+    EXPECT_EQ(engine.position, 10) << "Shift+Right jumps back at once";
+    tick.Tick();  // still held: acted on once per press
+    EXPECT_EQ(engine.position, 10);
+    host.keys.clear();
+    engine.position = 20.5;
+    tick.Tick();
+    EXPECT_EQ(engine.position, 10);
+}
+
+TEST_F(MainTickTest, RateStepsStayWithinLimits) {
+    engine.position = 1;
+    host.keys = {kVkControl, kVkRight};
+    for (int i = 0; i < 20; ++i) tick.Tick();
+    EXPECT_DOUBLE_EQ(engine.rate, 2.0);
+    for (int i = 0; i < 10; ++i) tick.Tick();
+    EXPECT_DOUBLE_EQ(engine.rate, 2.0);
+    host.keys = {kVkControl, kVkLeft};
+    for (int i = 0; i < 60; ++i) tick.Tick();
+    EXPECT_DOUBLE_EQ(engine.rate, 0.1);
+    host.keys = {kVkLeft, kVkRight};
+    tick.Tick();
+    EXPECT_DOUBLE_EQ(engine.rate, 1.0);
+}
+
+TEST_F(MainTickTest, WheelChangesVolumeOrAutomaticLevelAndZoomSteps) {
+    engine.position = 1;
+    state.Volume = 126;
+    state.WheelDelta = 1;
+    tick.Tick();
+    EXPECT_EQ(state.Volume, 128);
+    EXPECT_EQ(engine.volume, 0);
+    state.WheelDelta = -1;
+    tick.Tick();
+    EXPECT_EQ(state.Volume, 123);
+    state.AutoVolume = true;
+    state.WheelDelta = -1;
+    tick.Tick();
+    EXPECT_EQ(state.Volume, 123);
+    EXPECT_EQ(state.AutoVolumeLevel, 98);
+    EXPECT_EQ(state.WheelDelta, 0);
+
+    state.KeyZoom = 'Z';
+    state.AudioOnly = false;
+    host.keys = {'Z'};
+    for (int delta : {1, 1, 1, -1}) {
+        state.WheelDelta = delta;
+        tick.Tick();
+    }
+    EXPECT_EQ(state.ZoomLevel, 100);
+    EXPECT_FALSE(host.timersEnabled) << "the cursor and title timers rest while a key is held";
+}
+
+TEST_F(MainTickTest, PlayPauseKeyActsOncePerPressAndStopKeyPauses) {
+    state.KeyPlayPause = 'P';
+    state.KeyStop = 'S';
+    engine.position = 30;
+    host.keys = {'P'};
+    tick.Tick();
+    EXPECT_EQ(state.Paused, StateBool(true));
+    EXPECT_EQ(buttons.shown, "play both");
+    tick.Tick();
+    EXPECT_EQ(state.Paused, StateBool(true)) << "held: no second action";
+    host.keys.clear();
+    tick.Tick();
+    host.keys = {'P'};
+    tick.Tick();
+    EXPECT_EQ(state.Paused, StateBool(false));
+    EXPECT_EQ(state.Playing, StateBool(true));
+
+    host.keys = {'S'};
+    tick.Tick();
+    tick.Tick();
+    EXPECT_EQ(state.Paused, StateBool(true));
+    EXPECT_EQ(state.Playing, StateBool(false));
+    EXPECT_EQ(engine.calls.back(), "pause");
+}
+
+TEST_F(MainTickTest, FastSearchMovesByTheWheelAndResumesOnRelease) {
+    state.KeySearch = 'F';
+    engine.position = 30;
+    host.keys = {'F'};
+    state.WheelAccum = 2;
+    tick.Tick();
+    EXPECT_EQ(state.Position, 32);
+    EXPECT_EQ(state.SearchActive, StateBool(true));
+    host.keys.clear();
+    tick.Tick();
+    EXPECT_EQ(state.SearchActive, StateBool(false));
+    EXPECT_EQ(state.Playing, StateBool(true));
+    EXPECT_EQ(engine.calls.back(), "run");
+}
+
+TEST_F(MainTickTest, NothingIsPolledWithoutActiveMedia) {
+    state.MediaActive = false;
+    engine.position = 100;
+    state.KeyNext = 'N';
+    host.keys = {'N'};
+    tick.Tick();
+    EXPECT_TRUE(host.actions.empty());
+}
+
+}  // namespace
+}  // namespace tivolane
