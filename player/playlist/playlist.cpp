@@ -1,0 +1,238 @@
+#include "player/playlist/playlist.h"
+
+#include <algorithm>
+
+#include "player/playlist/m3u.h"
+
+namespace tivolane {
+namespace {
+
+// Lists that name other lists are read inside one another; past this depth
+// a chain of distinct lists is not followed further, so the stack stays small.
+constexpr size_t kMaxNestedLists = 32;
+
+}  // namespace
+
+// Tells the host about many coming additions once, however deeply loads
+// nest (a load can run inside another, or inside a drop).
+class Playliste::BulkChange {
+  public:
+    BulkChange(Playliste& list, int expected) : list_(list) {
+        if (list_.bulkDepth_++ == 0) list_.host_.BulkChangeStarting(expected);
+    }
+    ~BulkChange() {
+        if (--list_.bulkDepth_ == 0) list_.host_.BulkChangeEnded();
+    }
+    BulkChange(const BulkChange&) = delete;
+    BulkChange& operator=(const BulkChange&) = delete;
+
+  private:
+    Playliste& list_;
+};
+
+bool EndsTheTick(EndOfFileStep step) {
+    return step == EndOfFileStep::RandomEntry || step == EndOfFileStep::Shutdown ||
+           step == EndOfFileStep::FirstEntry;
+}
+
+bool IsPlayableName(std::string_view path) {
+    const std::string_view tail = path.substr(path.size() - std::min<size_t>(path.size(), 3));
+    return !(tail.empty() || tail == "m3u" || tail == "exe");
+}
+
+Playliste::Playliste(PlayerState& state, PlaylistHost& host, RandomDraws& random)
+    : state_(state), host_(host), random_(random) {}
+
+void Playliste::SelectEntry(int index) {
+    if (index < -1 || index >= Count()) return;
+    selected_ = index;
+    host_.SelectionChanged(index);
+}
+
+void Playliste::PlayEntry(int index) {
+    if (index < 0 || index >= Count()) return;
+    host_.ReleaseWheelHooks();
+    if (state_.Quitting) return;
+    host_.KeepScreenAwake();
+    // A copy: the list may change while pending events run below.
+    const PlaylistEntry entry = entries_[static_cast<size_t>(index)];
+    if (entry.title == state_.CurrentEntryName && index == state_.CurrentIndex &&
+        state_.MediaActive) {
+        host_.PauseAt(0);
+        host_.PlayFrom(0);
+        state_.Paused = false;
+        state_.Playing = true;
+        return;
+    }
+    state_.InfoText = host_.LoadingText();
+    state_.TitleChanged = true;
+    played_.Set(index);
+    if (state_.MediaActive) {
+        host_.StopMedia();
+        state_.MediaActive = false;
+    }
+    state_.CurrentEntryName = entry.title;
+    host_.LoadMedia(entry.path);
+    host_.LetPendingEventsRun();
+    if (index < Count()) SelectEntry(index);
+    state_.CurrentIndex = index;
+    host_.SetVolume(state_.Volume);
+}
+
+void Playliste::PlayRandomEntry() {
+    bool unplayed = played_.AnyClearBelow(Count());
+    if (state_.LoopPlaylist && !unplayed) {
+        ResetPlayedFlags();
+        host_.LetPendingEventsRun();
+        // Looked at again rather than assumed: with no media loaded the reset
+        // clears nothing, and drawing would then never find a clear slot.
+        unplayed = played_.AnyClearBelow(Count());
+    }
+    if (unplayed && Count() > 0) {
+        int index = random_.Index(Count());
+        while (played_.IsSet(index)) index = random_.Index(Count());
+        // The draw marks its slot itself: starting the entry that is already
+        // open only restarts it and marks nothing, so it would be drawn again
+        // and again. CurrentIndex is left to PlayEntry: set here first, an
+        // entry titled like the playing one would be taken for it.
+        played_.Set(index);
+        PlayEntry(index);
+        host_.LetPendingEventsRun();
+        return;
+    }
+    host_.StopMedia();
+    host_.PauseAt(0);
+    state_.Paused = true;
+    ResetPlayedFlags();
+}
+
+void Playliste::ResetPlayedFlags() {
+    if (state_.MediaActive) played_.ClearThrough(Count());
+}
+
+void Playliste::MoveSelectedEntry(int delta) {
+    const int from = selected_;
+    if (from < 0 || from >= Count()) return;
+    PlaylistEntry entry = std::move(entries_[static_cast<size_t>(from)]);
+    entries_.erase(entries_.begin() + from);
+    selected_ = -1;
+    host_.EntryRemoved(from);
+    const int to = std::clamp(from + delta, 0, Count());
+    host_.EntryInserted(to, entry.title, entry.path);
+    entries_.insert(entries_.begin() + to, std::move(entry));
+    if (from == state_.CurrentIndex) {
+        state_.CurrentIndex = to;
+    } else if (to == state_.CurrentIndex) {
+        state_.CurrentIndex = from;
+    }
+    SelectEntry(to);
+}
+
+void Playliste::RemoveEntry(int index) {
+    if (index < 0 || index >= Count()) return;
+    if (index < state_.CurrentIndex) {
+        --state_.CurrentIndex;
+    } else if (index == state_.CurrentIndex) {
+        state_.CurrentIndex = -1;
+    }
+    entries_.erase(entries_.begin() + index);
+    host_.EntryRemoved(index);
+    selected_ = -1;
+    SelectEntry(std::min(index, Count() - 1));
+    ResetPlayedFlags();
+}
+
+void Playliste::ClearPlaylist() {
+    BulkChange bulk(*this, 0);
+    while (!entries_.empty()) {
+        const int last = Count() - 1;
+        played_.Clear(last);
+        entries_.pop_back();
+        host_.EntryRemoved(last);
+    }
+    SelectEntry(-1);
+}
+
+void Playliste::AppendEntry(std::string path) {
+    const std::string title(TitleOf(path));
+    host_.EntryInserted(Count(), title, path);
+    entries_.push_back(PlaylistEntry{title, std::move(path)});
+}
+
+void Playliste::OpenMediaPath(const std::string& path) {
+    ResetPlayedFlags();
+    if (EndsWithM3u(path)) {
+        LoadPlaylistFile(path);
+        return;
+    }
+    if (path.empty()) return;
+    AppendEntry(path);
+    if (!state_.FullScreen && Count() > 1) host_.ShowPlaylistWindow();
+    if (!state_.MediaActive) PlayEntry(0);
+    host_.EnableMainTimers();
+}
+
+void Playliste::LoadPlaylistFile(const std::string& path) {
+    const std::string key = ListPathKey(path);
+    if (listsLoading_.contains(key) || listsLoading_.size() >= kMaxNestedLists) return;
+    const std::optional<std::string> text = host_.ReadTextFile(path);
+    if (!text) return;
+    const std::vector<std::string> candidates = PlaylistFileEntries(*text, path);
+    listsLoading_.insert(key);
+    {
+        BulkChange bulk(*this, static_cast<int>(candidates.size()));
+        for (const std::string& candidate : candidates) {
+            if (!host_.PathExists(candidate)) continue;
+            OpenMediaPath(candidate);
+            host_.LetPendingEventsRun();
+        }
+    }
+    listsLoading_.erase(key);
+}
+
+bool Playliste::SavePlaylistFile(std::string& path) {
+    path = WithM3uExtension(std::move(path));
+    std::vector<std::string> paths;
+    paths.reserve(entries_.size());
+    for (const PlaylistEntry& entry : entries_) paths.push_back(entry.path);
+    return host_.WriteTextFileReplacing(path, PlaylistFileText(paths));
+}
+
+void Playliste::AddDroppedFiles(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (EndsWithM3u(name)) {
+            LoadPlaylistFile(name);
+            return;
+        }
+        if (!IsPlayableName(name)) continue;
+        state_.OpenPath = name;
+        state_.OpenFileTitle = std::string(TitleOf(name));
+        OpenMediaPath(name);
+        host_.LetPendingEventsRun();
+    }
+}
+
+EndOfFileStep Playliste::NextAfterEndOfFile() {
+    if (Count() > 1 && state_.Shuffle) {
+        PlayRandomEntry();
+        host_.LetPendingEventsRun();
+        return EndOfFileStep::RandomEntry;
+    }
+    if (state_.CurrentIndex < Count() - 1) {
+        PlayEntry(state_.CurrentIndex + 1);
+        return EndOfFileStep::NextEntry;
+    }
+    if (state_.ShutdownAtEnd) {
+        host_.ShutdownComputer();
+        return EndOfFileStep::Shutdown;
+    }
+    if (state_.LoopPlaylist) {
+        PlayEntry(0);
+        return EndOfFileStep::FirstEntry;
+    }
+    host_.StopMedia();
+    host_.AllowScreenSaver();
+    return EndOfFileStep::Stopped;
+}
+
+}  // namespace tivolane

@@ -1,0 +1,107 @@
+// Playliste: the playlist model and its operations. It owns the entries in
+// play order (List1's shown title and List2's full path of each, always
+// changed together), List1's selection and the played flags; it reads and
+// writes the playlist fields of the player state (CurrentIndex,
+// CurrentEntryName, LoopPlaylist, Shuffle, ShutdownAtEnd, ...). Everything
+// else (the engine, the windows, the file system) is reached through the
+// PlaylistHost port, which mirrors every change of the list into the
+// playlist window. All calls run on the user-interface thread; operations
+// that let pending events run tolerate the list changing meanwhile.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "player/playlist/played_flags.h"
+#include "player/playlist/playlist_host.h"
+#include "player/playlist/random_draws.h"
+#include "player/startup/player_state.h"
+
+namespace tivolane {
+
+struct PlaylistEntry {
+    std::string title;  // List1: the text after the path's last backslash
+    std::string path;   // List2: the full path
+};
+
+// What the end of a file led to; the main tick ends after RandomEntry,
+// Shutdown and FirstEntry, and goes on after NextEntry and Stopped.
+enum class EndOfFileStep { RandomEntry, NextEntry, Shutdown, FirstEntry, Stopped };
+bool EndsTheTick(EndOfFileStep step);
+
+// False when the last three characters are "m3u" or "exe" (exactly, case
+// matters) or the path is empty: playlists and programs are not media.
+bool IsPlayableName(std::string_view path);
+
+class Playliste {
+  public:
+    Playliste(PlayerState& state, PlaylistHost& host, RandomDraws& random = PlayerRandom());
+    Playliste(const Playliste&) = delete;
+    Playliste& operator=(const Playliste&) = delete;
+
+    int Count() const { return static_cast<int>(entries_.size()); }
+    const PlaylistEntry& Entry(int index) const { return entries_.at(static_cast<size_t>(index)); }
+    int SelectedIndex() const { return selected_; }
+    const PlayedFlags& Played() const { return played_; }
+
+    // Selects entry index of List1 (-1: none; other values outside the list
+    // are ignored). Also how the window reports the user's choice.
+    void SelectEntry(int index);
+
+    // Starts entry index; an index outside the list does nothing. The entry
+    // already open (same title, same index, media loaded) restarts from 0.
+    void PlayEntry(int index);
+    // Starts a random entry not yet played; with every entry played, starts
+    // again when looping, else stops and rewinds.
+    void PlayRandomEntry();
+    // Clears the played flags of the positions 0 to Count(), only while
+    // media is loaded.
+    void ResetPlayedFlags();
+    // Moves the selected entry by delta positions (-1 up, +1 down), kept
+    // within the list; CurrentIndex follows the entry it named.
+    void MoveSelectedEntry(int delta);
+    // Removes entry index (outside the list: nothing); the file playing goes
+    // on, and CurrentIndex becomes -1 when it was that entry.
+    void RemoveEntry(int index);
+    // Removes every entry; CurrentIndex and the playing file stay.
+    void ClearPlaylist();
+
+    // The playlist side of opening a path: a ".m3u" list is loaded, any
+    // other non-empty path appended, and playback starts when nothing is
+    // loaded.
+    void OpenMediaPath(const std::string& path);
+    // Opens every existing path the list file names, after the entries
+    // already there. A list being loaded is not loaded again inside itself
+    // (directly or through other lists); a list that cannot be read adds
+    // nothing.
+    void LoadPlaylistFile(const std::string& path);
+    // Writes the playlist to path, which gets ".m3u" appended unless it ends
+    // in it; false when the file could not be written (an older file of that
+    // name is then left as it was).
+    bool SavePlaylistFile(std::string& path);
+    // Adds dropped files in order; the first dropped list is loaded and ends
+    // the drop; playlists and programs are skipped.
+    void AddDroppedFiles(const std::vector<std::string>& names);
+
+    // What follows the end of the current file; the main tick calls it when
+    // the position reaches the duration.
+    EndOfFileStep NextAfterEndOfFile();
+
+  private:
+    class BulkChange;
+
+    void AppendEntry(std::string path);
+
+    PlayerState& state_;
+    PlaylistHost& host_;
+    RandomDraws& random_;
+    std::vector<PlaylistEntry> entries_;
+    int selected_ = -1;
+    PlayedFlags played_;
+    std::set<std::string> listsLoading_;  // ListPathKey of each list being read
+    int bulkDepth_ = 0;
+};
+
+}  // namespace tivolane

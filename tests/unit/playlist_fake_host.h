@@ -1,0 +1,102 @@
+// A fake of the playlist's host for tests and benchmarks: files and folders
+// in memory, a log of the engine and desktop calls, and the playlist
+// window's two lists mirrored from the notifications, so tests can see that
+// the window stays in step with the model.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "player/playlist/playlist_host.h"
+#include "player/startup/player_state.h"
+
+namespace tivolane {
+
+class FakePlaylistHost : public PlaylistHost {
+  public:
+    explicit FakePlaylistHost(PlayerState& state) : state_(state) {}
+
+    void LoadMedia(const std::string& path) override {
+        loaded.push_back(path);
+        Log("load " + path);
+        if (mediaPlays) state_.MediaActive = true;  // the load ends by playing from 0
+    }
+    void StopMedia() override { Log("stop"); }
+    void PauseAt(double seconds) override { Log("pause at " + std::to_string(int(seconds))); }
+    void PlayFrom(double seconds) override { Log("play from " + std::to_string(int(seconds))); }
+    void SetVolume(int volume) override { Log("volume " + std::to_string(volume)); }
+    void ShutdownComputer() override { Log("shutdown"); }
+    void KeepScreenAwake() override { Log("awake"); }
+    void AllowScreenSaver() override { Log("screen saver"); }
+    void ReleaseWheelHooks() override { Log("release wheel"); }
+    void LetPendingEventsRun() override {
+        ++pendingEventRuns;
+        if (onPendingEvents) onPendingEvents();
+    }
+    void ShowPlaylistWindow() override { Log("show playlist"); }
+    void EnableMainTimers() override { Log("timers"); }
+    std::string LoadingText() override { return "Chargement"; }
+
+    void EntryInserted(int index, const std::string& title, const std::string& path) override {
+        list1.insert(list1.begin() + index, title);
+        list2.insert(list2.begin() + index, path);
+    }
+    void EntryRemoved(int index) override {
+        list1.erase(list1.begin() + index);
+        list2.erase(list2.begin() + index);
+    }
+    void SelectionChanged(int index) override { selected = index; }
+    void BulkChangeStarting(int expected) override {
+        ++bulkStarts;
+        bulkExpected = expected;
+    }
+    void BulkChangeEnded() override { ++bulkEnds; }
+
+    bool PathExists(const std::string& path) override {
+        return allPathsExist || files.contains(path) || folders.contains(path);
+    }
+    std::optional<std::string> ReadTextFile(const std::string& path) override {
+        ++reads[path];
+        const auto found = files.find(path);
+        if (found == files.end()) return std::nullopt;
+        return found->second;
+    }
+    bool WriteTextFileReplacing(const std::string& path, const std::string& text) override {
+        if (writesFail) return false;
+        files[path] = text;
+        return true;
+    }
+
+    void Log(const std::string& event) {
+        if (logging) events.push_back(event);
+    }
+
+    // Engine.
+    bool mediaPlays = true;
+    std::vector<std::string> loaded;
+    std::vector<std::string> events;
+    bool logging = true;
+    int pendingEventRuns = 0;
+    std::function<void()> onPendingEvents;
+    // Playlist window.
+    std::vector<std::string> list1;
+    std::vector<std::string> list2;
+    int selected = -1;
+    int bulkStarts = 0;
+    int bulkEnds = 0;
+    int bulkExpected = 0;
+    // Files.
+    bool allPathsExist = false;
+    bool writesFail = false;
+    std::map<std::string, std::string> files;
+    std::set<std::string> folders;
+    std::map<std::string, int> reads;
+
+  private:
+    PlayerState& state_;
+};
+
+}  // namespace tivolane
