@@ -1,0 +1,148 @@
+#include "player/playback/time_display.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace tivolane {
+namespace {
+
+// The built-in pictures are drawn from character rows: '#' is the picture's
+// colour, anything else its dark ground.
+constexpr Colour kPictureGround = 0x00303030;
+
+PixelBlock Picture(std::initializer_list<const char*> rows, Colour colour) {
+    PixelBlock picture;
+    picture.height = static_cast<int>(rows.size());
+    picture.width = static_cast<int>(std::string_view(*rows.begin()).size());
+    for (const char* row : rows) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.pixels.push_back(PixelOf(row[x] == '#' ? colour : kPictureGround));
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+uint32_t PixelOf(Colour colour) {
+    // 0x00BBGGRR to the bytes B, G, R, unused of a little-endian 32-bit word.
+    return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+}
+
+PixelBlock PixelBlock::Filled(int width, int height, Colour colour) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    return PixelBlock{width, height,
+                      std::vector<uint32_t>(static_cast<size_t>(width) * height, PixelOf(colour))};
+}
+
+Colour PixelBlock::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return PixelOf(pixels[static_cast<size_t>(y) * width + x]);  // the swap is its own inverse
+}
+
+void CopyPixels(const PixelBlock& source, int sourceX, int sourceY, int width, int height,
+                uint32_t* target, int targetWidth, int targetHeight, int x, int y) {
+    if (!target || source.pixels.size() < static_cast<size_t>(source.width) * source.height) {
+        return;
+    }
+    // Clip the rectangle against the source, then against the target, in
+    // 64-bit arithmetic so that far-off coordinates cannot overflow.
+    int64_t left = std::max<int64_t>({0, -int64_t{sourceX}, -int64_t{x}});
+    int64_t top = std::max<int64_t>({0, -int64_t{sourceY}, -int64_t{y}});
+    int64_t right = std::min<int64_t>(
+        {int64_t{width}, int64_t{source.width} - sourceX, int64_t{targetWidth} - x});
+    int64_t bottom = std::min<int64_t>(
+        {int64_t{height}, int64_t{source.height} - sourceY, int64_t{targetHeight} - y});
+    if (left >= right || top >= bottom) return;
+    for (int64_t row = top; row < bottom; ++row) {
+        const uint32_t* from =
+            source.pixels.data() + (sourceY + row) * source.width + sourceX + left;
+        std::copy(from, from + (right - left), target + (y + row) * targetWidth + x + left);
+    }
+}
+
+DisplayPictures BuiltInDisplayPictures() {
+    constexpr Colour kGreen = 0x0080FF80, kGrey = 0x00C0C0C0, kAmber = 0x0040C0FF,
+                     kRed = 0x004040FF, kBlue = 0x00FFC080;
+    DisplayPictures pictures;
+    pictures.playing = Picture(
+        {"...........", "..#........", "..###......", "..#####....", "..#######..", "..#########",
+         "..#######..", "..#####....", "..###......", "..#........", "..........."},
+        kGreen);
+    pictures.stopped = Picture(
+        {"...........", "..###..###.", "..###..###.", "..###..###.", "..###..###.", "..###..###.",
+         "..###..###.", "..###..###.", "..###..###.", "..###..###.", "..........."},
+        kGrey);
+    pictures.audioSeparator =
+        Picture({"....####.", "....#..#.", "....#..#.", "....#..#.", "....#..#.", ".###..#..",
+                 "####.###.", ".##.####.", "......##."},
+                kBlue);
+    pictures.videoSeparator =
+        Picture({"#.#####.#", "#########", "#.......#", "##.....##", "#.......#", "##.....##",
+                 "#.......#", "#########", "#.#####.#"},
+                kBlue);
+    pictures.alarm = Picture({"....#....", "...###...", "..#####..", "..#####..", "..#####..",
+                              ".#######.", "#########", ".........", "...###..."},
+                             kAmber);
+    pictures.shutdown = Picture({"....#....", ".#..#..#.", "#...#...#", "#...#...#", "#.......#",
+                                 "#.......#", ".#.....#.", "..#####..", "........."},
+                                kRed);
+    pictures.neither = Picture({".........", ".........", ".........", "...###...", "...###...",
+                                "...###...", ".........", ".........", "........."},
+                               kGrey);
+    return pictures;
+}
+
+void PaintBackdrop(DisplayBuffer& buffer, const DisplayLook& look, const DisplayPlace& place) {
+    buffer.Fill(look.backColour);
+    buffer.Paint(look.formPicture, place.left, place.top, buffer.Width(), buffer.Height(), 0, 0);
+}
+
+void PaintPicture(DisplayBuffer& buffer, const PixelBlock& picture, int x, int y) {
+    buffer.Paint(picture, 0, 0, picture.width, picture.height, x, y);
+}
+
+bool AlarmCheck::Due(const PlayerState& state, TimeOfDay now) {
+    if (!state.AlarmOn || now != state.AlarmTime) {
+        reportedSecond_.reset();
+        return false;
+    }
+    if (reportedSecond_ == now.secondsOfDay) return false;
+    reportedSecond_ = now.secondsOfDay;
+    return true;
+}
+
+TimeDisplay::TimeDisplay(DisplayBuffer& buffer, const DisplayLook& look,
+                         std::function<void()> wakeUp)
+    : buffer_(buffer), look_(look), wakeUp_(std::move(wakeUp)) {}
+
+void TimeDisplay::Draw(const std::string& text, const PlayerState& state, TimeOfDay now,
+                       const std::string& clockText) {
+    const TimeColours& colours = look_.timeColours;
+    const DisplayPictures& pictures = look_.pictures;
+    PaintBackdrop(buffer_, look_, place_);
+
+    const PixelBlock& indicator =
+        state.MediaActive && state.Playing ? pictures.playing : pictures.stopped;
+    PaintPicture(buffer_, indicator, buffer_.Width() - indicator.width, 1);
+
+    const std::string position = "~" + text + "~";
+    if (colours.shadowOn == 1) buffer_.DrawText(81, 1, position, colours.colour4);
+    buffer_.DrawText(80, 0, position, colours.colour3);
+    if (colours.shadowOn == 1) buffer_.DrawText(18, 1, clockText, colours.colour2);
+    buffer_.DrawText(17, 0, clockText, colours.colour1);
+
+    // The mark: alarm, shutdown over it when both are on, or the "neither" one.
+    const bool wakeUpDue = alarm_.Due(state, now);
+    if (state.AlarmOn) PaintPicture(buffer_, pictures.alarm, 2, 2);
+    if (state.ShutdownAtEnd) PaintPicture(buffer_, pictures.shutdown, 2, 2);
+    if (!state.AlarmOn && !state.ShutdownAtEnd) PaintPicture(buffer_, pictures.neither, 2, 2);
+    buffer_.Present();
+    // The wake-up starts an entry and lets pending events run, which may draw
+    // this display again: run it only once this drawing is complete.
+    if (wakeUpDue && wakeUp_) wakeUp_();
+}
+
+}  // namespace tivolane

@@ -1,0 +1,338 @@
+// The two text displays against a buffer that keeps its pixels and notes
+// every text it is asked to print.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "player/playback/time_display.h"
+#include "player/playback/title_display.h"
+
+namespace tivolane {
+namespace {
+
+struct PrintedText {
+    int x;
+    int y;
+    std::string text;
+    Colour colour;
+    friend bool operator==(const PrintedText&, const PrintedText&) = default;
+};
+
+// Text is 6 pixels per character; a frame's texts are those printed since
+// the buffer was last filled.
+class FakeBuffer : public DisplayBuffer {
+  public:
+    FakeBuffer(int width, int height) : pixels(PixelBlock::Filled(width, height, 0)) {}
+    int Width() const override { return pixels.width; }
+    int Height() const override { return pixels.height; }
+    void Fill(Colour colour) override {
+        pixels = PixelBlock::Filled(pixels.width, pixels.height, colour);
+        texts.clear();
+    }
+    void Paint(const PixelBlock& source, int sourceX, int sourceY, int width, int height, int x,
+               int y) override {
+        CopyPixels(source, sourceX, sourceY, width, height, pixels.pixels.data(), pixels.width,
+                   pixels.height, x, y);
+    }
+    int TextWidth(std::string_view text) override {
+        int characters = 0;
+        for (unsigned char byte : text) characters += (byte & 0xC0) != 0x80;
+        return 6 * characters;
+    }
+    void DrawText(int x, int y, std::string_view text, Colour colour) override {
+        texts.push_back({x, y, std::string(text), colour});
+    }
+    void Present() override { ++presents; }
+
+    PixelBlock pixels;
+    std::vector<PrintedText> texts;
+    int presents = 0;
+};
+
+PixelBlock Block(int width, int height, Colour colour) {
+    return PixelBlock::Filled(width, height, colour);
+}
+
+// Small, distinct pictures, so that a test can tell which one was painted where.
+DisplayLook TestLook() {
+    DisplayLook look;
+    look.backColour = 0x00111111;
+    look.pictures.playing = Block(11, 11, 0x000000A1);
+    look.pictures.stopped = Block(11, 11, 0x000000A2);
+    look.pictures.audioSeparator = Block(9, 9, 0x000000A3);
+    look.pictures.videoSeparator = Block(7, 5, 0x000000A4);
+    look.pictures.alarm = Block(9, 9, 0x000000A5);
+    look.pictures.shutdown = Block(9, 9, 0x000000A6);
+    look.pictures.neither = Block(9, 9, 0x000000A7);
+    return look;
+}
+
+TEST(CopyPixels, ClipsToBothBlocks) {
+    PixelBlock source = Block(4, 3, 0x00ABCDEF);
+    struct Case {
+        int sourceX, sourceY, width, height, x, y;
+        int painted;  // pixels of the 6 x 5 target that change
+    } cases[] = {
+        {0, 0, 4, 3, 0, 0, 12},
+        {0, 0, 4, 3, 4, 3, 4},           // over the right and bottom edges
+        {0, 0, 4, 3, -2, -1, 4},         // over the left and top edges
+        {2, 1, 10, 10, 0, 0, 4},         // more than the source holds
+        {-1, -1, 4, 3, 0, 0, 6},         // a source rectangle partly before the source
+        {0, 0, 4, 3, 2147483647, 0, 0},  // far away: nothing, no overflow
+        {0, 0, 2147483647, 2147483647, -2147483647 - 1, 0, 0},
+        {0, 0, -3, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PixelBlock target = Block(6, 5, 0);
+        CopyPixels(source, c.sourceX, c.sourceY, c.width, c.height, target.pixels.data(), 6, 5, c.x,
+                   c.y);
+        int painted = 0;
+        for (uint32_t pixel : target.pixels) painted += pixel != 0;
+        EXPECT_EQ(painted, c.painted)
+            << c.sourceX << "," << c.sourceY << " to " << c.x << "," << c.y;
+    }
+    PixelBlock target = Block(6, 5, 0);
+    CopyPixels(source, 0, 0, 4, 3, target.pixels.data(), 6, 5, 1, 1);
+    EXPECT_EQ(target.At(1, 1), 0x00ABCDEFu) << "colours keep their channels";
+    EXPECT_EQ(target.pixels[6 + 1], 0x00EFCDABu) << "stored blue, green, red";
+}
+
+TEST(TitleText, ShortTitlesArePaddedInFrontToFiftyFiveCharacters) {
+    std::string title = "abc";
+    PadTitle(title);
+    EXPECT_EQ(title, std::string(52, ' ') + "abc");
+    std::string accented = "Réveil";  // six characters, seven bytes
+    PadTitle(accented);
+    EXPECT_EQ(accented, std::string(49, ' ') + "Réveil");
+    std::string full(55, 'x');
+    PadTitle(full);
+    EXPECT_EQ(full, std::string(55, 'x'));
+}
+
+TEST(TitleTimer, IntervalsAndPointerArea) {
+    EXPECT_EQ(kTitleTimerStartMs, 50u);
+    EXPECT_EQ(TitleTimerInterval(true), 10u);
+    EXPECT_EQ(TitleTimerInterval(false), 25u);
+    EXPECT_FALSE(PointerOutside(0, 0, 330, 13));
+    EXPECT_FALSE(PointerOutside(330, 13, 330, 13)) << "the far edges still count as inside";
+    EXPECT_TRUE(PointerOutside(-1, 5, 330, 13));
+    EXPECT_TRUE(PointerOutside(5, -1, 330, 13));
+    EXPECT_TRUE(PointerOutside(331, 5, 330, 13));
+    EXPECT_TRUE(PointerOutside(5, 14, 330, 13));
+}
+
+class TitleDisplayTest : public ::testing::Test {
+  protected:
+    DisplayLook look = TestLook();
+    FakeBuffer buffer{330, 13};
+    TitleDisplay title{buffer, look};
+    PlayerState state;
+};
+
+TEST_F(TitleDisplayTest, EmptyTitleDrawsNothing) {
+    EXPECT_FALSE(title.Draw(state));
+    EXPECT_FALSE(title.Tick(state, "Chargement"));
+    EXPECT_EQ(buffer.presents, 0);
+    EXPECT_EQ(state.ScrollX, 0);
+}
+
+TEST_F(TitleDisplayTest, DrawTitlePadsTheFieldAndSetsTheCycle) {
+    state.InfoText = "Song";
+    ASSERT_TRUE(title.Draw(state));
+    EXPECT_EQ(state.InfoText, std::string(51, ' ') + "Song");
+    EXPECT_EQ(title.CycleWidth(), 3 * 9 + 55 * 6);
+    EXPECT_EQ(buffer.presents, 1);
+    ASSERT_EQ(buffer.texts.size(), 1u);
+    EXPECT_EQ(buffer.texts[0], (PrintedText{0, 0, state.InfoText, look.titleColours.colour1}));
+}
+
+TEST_F(TitleDisplayTest, ScrollsOnePixelPerTickAndWrapsBelowMinusTheCycle) {
+    state.InfoText = "Song";
+    title.Draw(state);
+    const int cycle = title.CycleWidth();
+    for (int tick = 1; tick <= 20; ++tick) title.Tick(state, "Chargement");
+    EXPECT_EQ(state.ScrollX, -20) << "20 ticks of 50 ms: 20 pixels a second";
+    state.ScrollX = -cycle + 1;
+    title.Tick(state, "Chargement");
+    EXPECT_EQ(state.ScrollX, -cycle) << "at minus the cycle, not yet below it";
+    title.Tick(state, "Chargement");
+    EXPECT_EQ(state.ScrollX, 0);
+    title.Tick(state, "Chargement");
+    EXPECT_EQ(state.ScrollX, -1);
+}
+
+TEST_F(TitleDisplayTest, TheLoadingTextStandsStillUntilPadded) {
+    state.InfoText = "Chargement";
+    title.Tick(state, "Chargement");
+    EXPECT_EQ(state.ScrollX, 0);
+    EXPECT_EQ(buffer.presents, 1) << "it is still drawn";
+    title.Draw(state);
+    title.Tick(state, "Chargement");
+    EXPECT_EQ(state.ScrollX, -1);
+}
+
+TEST_F(TitleDisplayTest, TwoCopiesWithShadowsAndTheSeparatorInTheGap) {
+    state.InfoText = std::string(55, 'x');
+    state.ScrollX = -100;
+    state.TitleChanged = true;
+    state.TitleIcon = 1;  // video: the 7 x 5 separator
+    title.Tick(state, "Chargement");
+    const int c = 3 * 7 + 55 * 6;
+    const Colour text = look.titleColours.colour1, shadow = look.titleColours.colour2;
+    const std::vector<PrintedText> expected = {{-101, 1, state.InfoText, text},
+                                               {-101 + c, 1, state.InfoText, text},
+                                               {-102, 0, state.InfoText, shadow},
+                                               {-102 + c, 0, state.InfoText, shadow}};
+    EXPECT_EQ(buffer.texts, expected);
+    const int separatorX = -101 + c - 7 - 8;
+    EXPECT_EQ(buffer.pixels.At(separatorX, 4), 0x000000A4u) << "centred: (13 - 5) / 2 = 4";
+    EXPECT_EQ(buffer.pixels.At(separatorX + 6, 8), 0x000000A4u);
+    EXPECT_EQ(buffer.pixels.At(separatorX, 3), look.backColour);
+    EXPECT_EQ(buffer.pixels.At(separatorX, 9), look.backColour);
+    EXPECT_EQ(buffer.pixels.At(separatorX - 1, 4), look.backColour);
+}
+
+TEST_F(TitleDisplayTest, SeparatorOnlyOnceAnEntryStartedAndShadowOnlyWhenSwitchedOn) {
+    look.titleColours.shadowOn = 0;
+    state.InfoText = std::string(55, 'x');
+    state.ScrollX = -100;  // the gap is on screen
+    title.Tick(state, "Chargement");
+    EXPECT_EQ(buffer.texts.size(), 2u);
+    for (int x = 0; x < buffer.Width(); ++x) {
+        ASSERT_EQ(buffer.pixels.At(x, 6), look.backColour) << "no separator at " << x;
+    }
+    state.TitleChanged = true;  // audio: the 9 x 9 separator, centred at y 2
+    title.Tick(state, "Chargement");
+    const int separatorX = -102 + 3 * 9 + 55 * 6 - 9 - 8;
+    EXPECT_EQ(buffer.pixels.At(separatorX, 2), 0x000000A3u);
+}
+
+TEST_F(TitleDisplayTest, FarOffScrollPositionsAreSafe) {
+    state.InfoText = "x";
+    state.ScrollX = 2147483647;
+    state.TitleChanged = true;
+    EXPECT_TRUE(title.Tick(state, ""));
+    EXPECT_EQ(state.ScrollX, 2147483646);
+    state.ScrollX = -2147483647 - 1;
+    title.Tick(state, "");
+    EXPECT_EQ(state.ScrollX, 0);
+}
+
+TEST_F(TitleDisplayTest, TheBackdropIsTheWindowPictureUnderTheDisplay) {
+    look.formPicture = Block(371, 102, 0x00202020);
+    look.formPicture.pixels[24 * 371 + 10] = PixelOf(0x00ABCDEF);  // the display's top-left
+    title.SetPlace({10, 24, 330, 13});
+    state.InfoText = "x";
+    title.Tick(state, "");
+    EXPECT_EQ(buffer.pixels.At(0, 0), 0x00ABCDEFu);
+    EXPECT_EQ(buffer.pixels.At(329, 12), 0x00202020u);
+}
+
+class TimeDisplayTest : public ::testing::Test {
+  protected:
+    DisplayLook look = TestLook();
+    FakeBuffer buffer{191, 13};
+    int wakeUps = 0;
+    int presentsAtWakeUp = -1;
+    TimeDisplay display{buffer, look, [this] {
+                            ++wakeUps;
+                            presentsAtWakeUp = buffer.presents;
+                        }};
+    PlayerState state;
+    TimeOfDay now = TimeOfDay::FromParts(7, 30, 0);
+};
+
+TEST_F(TimeDisplayTest, LaysOutTextsClockAndPictures) {
+    display.Draw("0h01m23s 500", state, now, "07:30:00");
+    const TimeColours& c = look.timeColours;
+    const std::vector<PrintedText> expected = {{81, 1, "~0h01m23s 500~", c.colour4},
+                                               {80, 0, "~0h01m23s 500~", c.colour3},
+                                               {18, 1, "07:30:00", c.colour2},
+                                               {17, 0, "07:30:00", c.colour1}};
+    EXPECT_EQ(buffer.texts, expected);
+    EXPECT_EQ(buffer.presents, 1);
+    // Not playing: the stopped indicator, right-aligned at y 1.
+    EXPECT_EQ(buffer.pixels.At(180, 1), 0x000000A2u);
+    EXPECT_EQ(buffer.pixels.At(190, 11), 0x000000A2u);
+    EXPECT_EQ(buffer.pixels.At(179, 1), look.backColour);
+    EXPECT_EQ(buffer.pixels.At(180, 0), look.backColour);
+    EXPECT_EQ(buffer.pixels.At(2, 2), 0x000000A7u) << "neither alarm nor shutdown";
+    EXPECT_EQ(buffer.pixels.At(10, 10), 0x000000A7u);
+    EXPECT_EQ(buffer.pixels.At(1, 1), look.backColour);
+}
+
+TEST_F(TimeDisplayTest, NoShadowsUnlessSwitchedOn) {
+    look.timeColours.shadowOn = 2;
+    display.Draw("t", state, now, "c");
+    ASSERT_EQ(buffer.texts.size(), 2u);
+    EXPECT_EQ(buffer.texts[0].x, 80);
+    EXPECT_EQ(buffer.texts[1].x, 17);
+}
+
+TEST_F(TimeDisplayTest, IndicatorAndMarkFollowTheState) {
+    struct Case {
+        bool mediaActive, playing, alarmOn, shutdown;
+        Colour indicator, mark;
+    } cases[] = {
+        {true, true, false, false, 0xA1, 0xA7},
+        {true, false, false, false, 0xA2, 0xA7},
+        {false, true, false, false, 0xA2, 0xA7},
+        {false, false, true, false, 0xA2, 0xA5},
+        {false, false, false, true, 0xA2, 0xA6},
+        {false, false, true, true, 0xA2, 0xA6},  // shutdown over the alarm
+    };
+    for (const Case& c : cases) {
+        state.MediaActive = c.mediaActive;
+        state.Playing = c.playing;
+        state.AlarmOn = c.alarmOn;
+        state.ShutdownAtEnd = c.shutdown;
+        display.Draw("t", state, now, "c");
+        EXPECT_EQ(buffer.pixels.At(185, 5), c.indicator) << &c - cases;
+        EXPECT_EQ(buffer.pixels.At(5, 5), c.mark) << &c - cases;
+    }
+}
+
+TEST_F(TimeDisplayTest, TheAlarmWakesOnceInItsSecondAfterTheDisplayIsShown) {
+    state.AlarmOn = true;
+    state.AlarmTime = TimeOfDay::FromParts(7, 30, 1);
+    display.Draw("t", state, now, "c");
+    EXPECT_EQ(wakeUps, 0) << "one second early";
+    const TimeOfDay alarm = state.AlarmTime;
+    for (int draw = 0; draw < 40; ++draw) display.Draw("t", state, alarm, "c");
+    EXPECT_EQ(wakeUps, 1) << "40 drawings in the alarm's second";
+    EXPECT_EQ(presentsAtWakeUp, 2);
+    display.Draw("t", state, TimeOfDay::FromParts(7, 30, 2), "c");
+    display.Draw("t", state, alarm, "c");  // the same time again, the next day
+    EXPECT_EQ(wakeUps, 2);
+    state.AlarmOn = false;
+    display.Draw("t", state, alarm, "c");
+    EXPECT_EQ(wakeUps, 2) << "not armed";
+}
+
+TEST(AlarmCheck, ReArmingInTheSameSecondFiresAgain) {
+    PlayerState state;
+    state.AlarmOn = true;
+    const TimeOfDay now = state.AlarmTime;
+    AlarmCheck check;
+    EXPECT_TRUE(check.Due(state, now));
+    EXPECT_FALSE(check.Due(state, now));
+    state.AlarmOn = false;  // the wake-up disarms it
+    EXPECT_FALSE(check.Due(state, now));
+    state.AlarmOn = true;
+    EXPECT_TRUE(check.Due(state, now));
+}
+
+TEST(DisplayPictures, BuiltInPicturesFitTheDisplays) {
+    const DisplayPictures pictures = BuiltInDisplayPictures();
+    for (const PixelBlock* picture :
+         {&pictures.playing, &pictures.stopped, &pictures.audioSeparator, &pictures.videoSeparator,
+          &pictures.alarm, &pictures.shutdown, &pictures.neither}) {
+        EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(picture->width) * picture->height);
+        EXPECT_LE(picture->height, 11) << "fits a 13-pixel display at y 1 or 2";
+        EXPECT_GT(picture->width, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tivolane
