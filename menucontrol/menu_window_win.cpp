@@ -49,8 +49,9 @@ void SetRoundRegion(HWND window, int corner) {
     const auto width = static_cast<int16_t>(client.right);
     const auto height = static_cast<int16_t>(client.bottom);
     UniqueRegion region(CreateRoundRectRgn(0, 0, width, height, corner, corner));
-    // The window owns the region once it is set.
-    if (region && SetWindowRgn(window, region.Get(), TRUE)) region.Release();
+    // The window owns the region once it is set. A hidden window has nothing
+    // to redraw yet.
+    if (region && SetWindowRgn(window, region.Get(), IsWindowVisible(window))) region.Release();
 }
 
 MenuWindow::MenuWindow(HINSTANCE instance, const MenuWindowHost& host)
@@ -98,8 +99,9 @@ int MenuWindow::InnerHeight() const {
 }
 
 void MenuWindow::SetInnerSize(int width, int height) {
+    const UINT quiet = IsWindowVisible(window_.Get()) ? 0 : SWP_NOREDRAW | SWP_NOCOPYBITS;
     SetWindowPos(window_.Get(), nullptr, 0, 0, std::max(width, 0), std::max(height, 0),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | quiet);
 }
 
 void MenuWindow::SetBackground(COLORREF colour) {
@@ -111,7 +113,8 @@ void MenuWindow::PlacePanel(COLORREF background) {
     const int width = InnerWidth() - 2;
     const int height = InnerHeight() - 2;
     panel_->pixels.Resize(width, height, background);
-    MoveWindow(panel_->window.Get(), 1, 1, std::max(width, 0), std::max(height, 0), TRUE);
+    MoveWindow(panel_->window.Get(), 1, 1, std::max(width, 0), std::max(height, 0),
+               IsWindowVisible(window_.Get()));
 }
 
 DibSurface& MenuWindow::Panel() { return panel_->pixels; }
@@ -131,7 +134,7 @@ void MenuWindow::PlaceItem(int index, const Rect& rect) {
     Surface& surface = Item(index);
     surface.pixels.Resize(rect.width, rect.height, background_);
     MoveWindow(surface.window.Get(), rect.left, rect.top, std::max(rect.width, 0),
-               std::max(rect.height, 0), TRUE);
+               std::max(rect.height, 0), IsWindowVisible(window_.Get()));
 }
 
 void MenuWindow::DestroyItems() { DestroyItemsAfter(-1); }

@@ -39,9 +39,9 @@ std::optional<PixelBlock> RenderPicture(IPicture* picture) {
     OLE_YSIZE_HIMETRIC hmHeight = 0;
     picture->get_Width(&hmWidth);
     picture->get_Height(&hmHeight);
+    const int width = HimetricToPixels(hmWidth, ScreenDpi(LOGPIXELSX));
+    const int height = HimetricToPixels(hmHeight, ScreenDpi(LOGPIXELSY));
     ScreenDC screen;
-    const int width = HimetricToPixels(hmWidth, GetDeviceCaps(screen.Get(), LOGPIXELSX));
-    const int height = HimetricToPixels(hmHeight, GetDeviceCaps(screen.Get(), LOGPIXELSY));
     if (width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture)
         return std::nullopt;
     UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), width, height));
@@ -144,9 +144,8 @@ UniqueFont GdiFontFrom(IFontDisp* fontDisp) {
         }
         CY size{};
         font->get_Size(&size);
-        ScreenDC screen;
-        logFont.lfHeight = -static_cast<LONG>(
-            (size.int64 * GetDeviceCaps(screen.Get(), LOGPIXELSY) + 360000) / 720000);
+        logFont.lfHeight =
+            -static_cast<LONG>((size.int64 * ScreenDpi(LOGPIXELSY) + 360000) / 720000);
         BOOL flag = FALSE;
         SHORT value = 0;
         if (SUCCEEDED(font->get_Weight(&value))) logFont.lfWeight = value;
@@ -160,9 +159,22 @@ UniqueFont GdiFontFrom(IFontDisp* fontDisp) {
     return UniqueFont(CreateFontIndirectW(&logFont));
 }
 
+// The screen's resolution does not change while the library runs; asking the
+// system each time costs a display round trip under some drivers.
+int ScreenDpi(int axis) {
+    static const int dpiX = [] {
+        ScreenDC screen;
+        return GetDeviceCaps(screen.Get(), LOGPIXELSX);
+    }();
+    static const int dpiY = [] {
+        ScreenDC screen;
+        return GetDeviceCaps(screen.Get(), LOGPIXELSY);
+    }();
+    return axis == LOGPIXELSX ? dpiX : dpiY;
+}
+
 int TwipsPerPixel(int axis) {
-    ScreenDC screen;
-    const int dpi = GetDeviceCaps(screen.Get(), axis);
+    const int dpi = ScreenDpi(axis);
     return dpi > 0 ? 1440 / dpi : 15;
 }
 

@@ -149,7 +149,8 @@ STDAPI DllRegisterServer() {
     }
     ComPtr<ITypeLib> library;
     if (FAILED(LoadOwnTypeLib(library.Out()))) return SELFREG_E_TYPELIB;
-    if (FAILED(RegisterTypeLib(library.Get(), const_cast<LPOLESTR>(path.c_str()), nullptr))) return SELFREG_E_TYPELIB;
+    if (FAILED(RegisterTypeLib(library.Get(), const_cast<LPOLESTR>(path.c_str()), nullptr)))
+        return SELFREG_E_TYPELIB;
     return S_OK;
 }
 
