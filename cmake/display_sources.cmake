@@ -11,3 +11,12 @@ list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/time_format_test.cpp
     tests/unit/title_display_test.cpp
 )
+
+list(APPEND TIVOLANE_WIN32_SOURCES
+    player/playback/displays_win.cpp
+    player/ui/surface_win.cpp
+)
+
+list(APPEND TIVOLANE_WINE_TESTS
+    tests/wine/displays_test.cpp
+)

@@ -129,10 +129,10 @@ void TimeDisplay::Draw(const std::string& text, const PlayerState& state, TimeOf
     PaintPicture(buffer_, indicator, buffer_.Width() - indicator.width, 1);
 
     const std::string position = "~" + text + "~";
-    if (colours.shadowOn == 1) buffer_.DrawText(81, 1, position, colours.colour4);
-    buffer_.DrawText(80, 0, position, colours.colour3);
-    if (colours.shadowOn == 1) buffer_.DrawText(18, 1, clockText, colours.colour2);
-    buffer_.DrawText(17, 0, clockText, colours.colour1);
+    if (colours.shadowOn == 1) buffer_.PrintText(81, 1, position, colours.colour4);
+    buffer_.PrintText(80, 0, position, colours.colour3);
+    if (colours.shadowOn == 1) buffer_.PrintText(18, 1, clockText, colours.colour2);
+    buffer_.PrintText(17, 0, clockText, colours.colour1);
 
     // The mark: alarm, shutdown over it when both are on, or the "neither" one.
     const bool wakeUpDue = alarm_.Due(state, now);

@@ -56,7 +56,7 @@ class DisplayBuffer {
     // Printed width in pixels of UTF-8 text in the display's font.
     virtual int TextWidth(std::string_view text) = 0;
     // UTF-8 text with its top-left corner at (x, y), background left as it is.
-    virtual void DrawText(int x, int y, std::string_view text, Colour colour) = 0;
+    virtual void PrintText(int x, int y, std::string_view text, Colour colour) = 0;
     // Copies the whole buffer onto the display on screen in one block and
     // makes the display visible.
     virtual void Present() = 0;

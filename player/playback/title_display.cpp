@@ -52,7 +52,7 @@ bool TitleDisplay::Draw(PlayerState& state) {
     PadTitle(state.InfoText);
     PaintBackdrop(buffer_, look_, place_);
     cycleWidth_ = Spacing(state);
-    buffer_.DrawText(0, 0, state.InfoText, look_.titleColours.colour1);
+    buffer_.PrintText(0, 0, state.InfoText, look_.titleColours.colour1);
     // The buffer is as large as the display, so presenting it copies exactly
     // the display's DefilWidth x DefilHeight pixels.
     buffer_.Present();
@@ -71,11 +71,11 @@ bool TitleDisplay::Tick(PlayerState& state, std::string_view loadingText) {
     const int64_t x = state.ScrollX;
     const int64_t c = Spacing(state);
     const TitleColours& colours = look_.titleColours;
-    buffer_.DrawText(Held(x), 1, state.InfoText, colours.colour1);
-    buffer_.DrawText(Held(x + c), 1, state.InfoText, colours.colour1);
+    buffer_.PrintText(Held(x), 1, state.InfoText, colours.colour1);
+    buffer_.PrintText(Held(x + c), 1, state.InfoText, colours.colour1);
     if (colours.shadowOn == 1) {
-        buffer_.DrawText(Held(x - 1), 0, state.InfoText, colours.colour2);
-        buffer_.DrawText(Held(x + c - 1), 0, state.InfoText, colours.colour2);
+        buffer_.PrintText(Held(x - 1), 0, state.InfoText, colours.colour2);
+        buffer_.PrintText(Held(x + c - 1), 0, state.InfoText, colours.colour2);
     }
     if (state.TitleChanged) {
         // In the gap before the second copy, centred in height (halves to even).

@@ -40,7 +40,7 @@ class FakeBuffer : public DisplayBuffer {
         for (unsigned char byte : text) characters += (byte & 0xC0) != 0x80;
         return 6 * characters;
     }
-    void DrawText(int x, int y, std::string_view text, Colour colour) override {
+    void PrintText(int x, int y, std::string_view text, Colour colour) override {
         texts.push_back({x, y, std::string(text), colour});
     }
     void Present() override { ++presents; }

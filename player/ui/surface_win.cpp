@@ -1,0 +1,178 @@
+#include "player/ui/surface_win.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tivolane::ui {
+namespace {
+
+constexpr wchar_t kSurfaceWindowClass[] = L"TivolaneSurfaceWindow";
+
+// The device context of a window, released when the owner goes.
+class WindowDc {
+  public:
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC Get() const { return dc_; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+};
+
+}  // namespace
+
+Surface::Surface(int width, int height) {
+    memoryDc_.Reset(CreateCompatibleDC(nullptr));
+    SetFont(L"Arial", 8.25);
+    Resize(width, height);
+}
+
+Surface::~Surface() { Release(); }
+
+void Surface::Release() {
+    // The bitmap must leave the DC before it is deleted.
+    if (memoryDc_ && previousBitmap_) SelectObject(memoryDc_.Get(), previousBitmap_);
+    previousBitmap_ = nullptr;
+    bitmap_.Reset();
+    bits_ = nullptr;
+}
+
+void Surface::Resize(int width, int height) {
+    Release();
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // rows top to bottom
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap_ || !memoryDc_) return;
+    bits_ = static_cast<uint32_t*>(bits);
+    previousBitmap_ = SelectObject(memoryDc_.Get(), bitmap_.Get());
+    std::fill(bits_, bits_ + static_cast<size_t>(width_) * height_, 0u);
+}
+
+uint32_t* Surface::Bits() {
+    GdiFlush();
+    return bits_;
+}
+
+void Surface::SetFont(const std::wstring& name, double points) {
+    WindowDc screen(nullptr);
+    const int height =
+        -static_cast<int>(std::lround(points * GetDeviceCaps(screen.Get(), LOGPIXELSY) / 72.0));
+    // Plain pixels, no smoothing: text keeps exactly the colour it is drawn in.
+    font_.Reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                            DEFAULT_PITCH, name.c_str()));
+}
+
+int Surface::TextWidth(const std::wstring& text) const {
+    if (!memoryDc_ || text.empty()) return 0;
+    SelectedObject font(memoryDc_.Get(), font_.Get());
+    SIZE size{};
+    if (!GetTextExtentPoint32W(memoryDc_.Get(), text.c_str(), static_cast<int>(text.size()),
+                               &size)) {
+        return 0;
+    }
+    return size.cx;
+}
+
+void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour) {
+    if (!bits_ || text.empty()) return;
+    HDC dc = memoryDc_.Get();
+    SelectedObject font(dc, font_.Get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour);
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+SurfaceWindow::SurfaceWindow(HWND parent, int x, int y, const Surface& surface, bool visible)
+    : surface_(surface) {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = &SurfaceWindow::WindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kSurfaceWindowClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+    window_.Reset(CreateWindowExW(
+        0, kSurfaceWindowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), x, y,
+        surface.Width(), surface.Height(), parent, nullptr, GetModuleHandleW(nullptr), this));
+}
+
+SurfaceWindow::~SurfaceWindow() { window_.Reset(); }
+
+void SurfaceWindow::Place(int x, int y) {
+    SetWindowPos(window_.Get(), nullptr, x, y, surface_.Width(), surface_.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SurfaceWindow::CopyTo(HDC dc) const {
+    BitBlt(dc, 0, 0, surface_.Width(), surface_.Height(), surface_.Dc(), 0, 0, SRCCOPY);
+}
+
+void SurfaceWindow::Present() {
+    if (!window_) return;
+    if (!IsWindowVisible(window_.Get())) ShowWindow(window_.Get(), SW_SHOWNA);
+    GdiFlush();
+    WindowDc dc(window_.Get());
+    if (dc.Get()) CopyTo(dc.Get());
+    // What the copy above painted is current: no paint is owed for it.
+    ValidateRect(window_.Get(), nullptr);
+}
+
+LRESULT CALLBACK SurfaceWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<SurfaceWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            if (self) {
+                PaintScope paint(window);
+                self->CopyTo(paint.Dc());
+                return 0;
+            }
+            break;
+        case WM_MOUSEMOVE:
+            if (self && self->onMouseMove) {
+                self->onMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+            if (self && self->onMouseDown) {
+                self->onMouseDown(message == WM_LBUTTONDOWN ? 1 : 2, GET_X_LPARAM(lParam),
+                                  GET_Y_LPARAM(lParam));
+            }
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            if (self) self->window_.Release();
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace tivolane::ui

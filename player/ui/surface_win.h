@@ -1,0 +1,81 @@
+// Off-screen drawing for owner-drawn displays. A Surface is a 32-bit
+// top-down DIB section selected into its own memory DC: its pixels can be
+// written directly as raw blocks (bytes blue, green, red, unused; rows top
+// to bottom) and text is printed into it with GDI in the surface's font,
+// with a transparent background. A SurfaceWindow is a child window that
+// shows a Surface: every paint, and every Present, copies the whole surface
+// onto the window in one BitBlt.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "player/ui/handles_win.h"
+
+namespace tivolane::ui {
+
+class Surface {
+  public:
+    // At least 1 x 1 pixels; starts black, in "Arial" 8.25.
+    Surface(int width, int height);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // A new, black picture of the given size.
+    void Resize(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The pixels, Width() x Height(), after any pending GDI drawing has
+    // landed; null when the bitmap could not be made.
+    uint32_t* Bits();
+    HDC Dc() const { return memoryDc_.Get(); }
+
+    void SetFont(const std::wstring& name, double points);
+    int TextWidth(const std::wstring& text) const;
+    void PrintText(int x, int y, const std::wstring& text, COLORREF colour);
+
+  private:
+    void Release();
+
+    int width_ = 0;
+    int height_ = 0;
+    uint32_t* bits_ = nullptr;
+    UniqueMemoryDC memoryDc_;
+    UniqueBitmap bitmap_;
+    HGDIOBJ previousBitmap_ = nullptr;
+    UniqueFont font_;
+};
+
+class SurfaceWindow {
+  public:
+    // A child of `parent` at (x, y), as large as the surface it shows. The
+    // surface must outlive the window.
+    SurfaceWindow(HWND parent, int x, int y, const Surface& surface, bool visible);
+    ~SurfaceWindow();
+    SurfaceWindow(const SurfaceWindow&) = delete;
+    SurfaceWindow& operator=(const SurfaceWindow&) = delete;
+
+    HWND Hwnd() const { return window_.Get(); }
+    // Moves the window to (x, y) and sizes it to the surface.
+    void Place(int x, int y);
+    // Copies the whole surface onto the window now, in one block, and shows
+    // the window if it was hidden.
+    void Present();
+
+    // Pointer events in client pixels; button 1 is the left, 2 the right.
+    std::function<void(int x, int y)> onMouseMove;
+    std::function<void(int button, int x, int y)> onMouseDown;
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void CopyTo(HDC dc) const;
+
+    const Surface& surface_;
+    UniqueWindow window_;
+};
+
+}  // namespace tivolane::ui

@@ -1,0 +1,202 @@
+// The main window's displays on real windows: what reaches the screen.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <vector>
+
+#include "player/playback/displays_win.h"
+#include "player/playback/time_format.h"
+#include "player/ui/form_win.h"
+#include "player/ui/pending_events_win.h"
+
+namespace tivolane {
+namespace {
+
+constexpr COLORREF kFormColour = 0x00402010;
+
+class DisplayForm : public ui::Form {
+  public:
+    DisplayForm()
+        : Form(ui::FormDesign{.caption = L"Displays",
+                              .widthTwips = 371 * 15,
+                              .heightTwips = 102 * 15,
+                              .border = ui::Border::None,
+                              .background = kFormColour}) {}
+};
+
+// What the screen shows of a window, read back through its device context.
+class ScreenCopy {
+  public:
+    explicit ScreenCopy(HWND window) {
+        RECT client;
+        GetClientRect(window, &client);
+        width = client.right;
+        height = client.bottom;
+        pixels.resize(static_cast<size_t>(width) * height);
+        HDC windowDc = GetDC(window);
+        HDC memory = CreateCompatibleDC(windowDc);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, windowDc, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* words = static_cast<const uint32_t*>(bits);
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = RGB(words[i] >> 16 & 0xFF, words[i] >> 8 & 0xFF, words[i] & 0xFF);
+        }
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(window, windowDc);
+    }
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // Pixels of `colour` in the columns [left, right).
+    int Count(COLORREF colour, int left, int right) const {
+        int count = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = left; x < right && x < width; ++x) count += At(x, y) == colour;
+        }
+        return count;
+    }
+
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+};
+
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        ui::LetPendingEventsRun();
+        Sleep(5);
+    }
+}
+
+class DisplaysTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FillTexts(texts, kFrench);
+        form.Show();
+        SetWindowPos(form.Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        displays.emplace(form, state, texts);
+        displays->Timer4().SetEnabled(false);  // the tests drive the drawing
+        ui::LetPendingEventsRun();
+    }
+    void TearDown() override { displays.reset(); }
+
+    DisplayForm form;
+    PlayerState state;
+    TextTables texts;
+    std::optional<MainDisplays> displays;
+};
+
+TEST_F(DisplaysTest, DisplaysSitAtTheirPlacesAndTheTitleShowsOnceDrawn) {
+    RECT time, title;
+    GetWindowRect(displays->TimeDisplayWindow(), &time);
+    GetWindowRect(displays->TitleWindow(), &title);
+    MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&time), 2);
+    MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&title), 2);
+    EXPECT_EQ(time.left, 10);
+    EXPECT_EQ(time.top, 8);
+    EXPECT_EQ(time.right - time.left, 191);
+    EXPECT_EQ(time.bottom - time.top, 13);
+    EXPECT_EQ(title.left, 10);
+    EXPECT_EQ(title.top, 24);
+    EXPECT_EQ(title.right - title.left, 330);
+    EXPECT_EQ(state.DefilWidth, 330);
+    EXPECT_EQ(state.DefilHeight, 13);
+    EXPECT_FALSE(IsWindowVisible(displays->TitleWindow()));
+    state.InfoText = "Tivolane";
+    displays->DrawTitle();
+    EXPECT_TRUE(IsWindowVisible(displays->TitleWindow()));
+    EXPECT_EQ(state.InfoText.size(), 55u);
+}
+
+TEST_F(DisplaysTest, TimeDisplayReachesTheScreenWholeInOneCopy) {
+    std::string labelText;
+    displays->onTimeText = [&](const std::string& text) { labelText = text; };
+    const TimeColours colours;
+    displays->DrawTimeDisplay("0h01m23s 500");
+    // No paint message has run since: all of this came from the one copy.
+    const ScreenCopy screen(displays->TimeDisplayWindow());
+    ASSERT_EQ(screen.width, 191);
+    EXPECT_EQ(labelText, "0h01m23s 500");
+    EXPECT_EQ(screen.Count(colours.colour1, 0, 80), screen.Count(colours.colour1, 0, 191))
+        << "the clock lies left of the position";
+    EXPECT_GT(screen.Count(colours.colour1, 17, 80), 20) << "clock text";
+    EXPECT_GT(screen.Count(colours.colour3, 80, 191), 40) << "position text";
+    EXPECT_EQ(screen.Count(colours.colour3, 0, 80), 0);
+    EXPECT_GT(screen.Count(colours.colour4, 81, 191), 10) << "position shadow";
+    EXPECT_EQ(screen.At(0, 0), kFormColour) << "the window's colour under the texts";
+    const DisplayPictures pictures = BuiltInDisplayPictures();
+    const PixelBlock& stopped = pictures.stopped;
+    for (int y = 0; y < stopped.height; ++y) {
+        for (int x = 0; x < stopped.width; ++x) {
+            ASSERT_EQ(screen.At(191 - stopped.width + x, 1 + y), stopped.At(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(screen.At(2 + 4, 2 + 4), pictures.neither.At(4, 4));
+}
+
+TEST_F(DisplaysTest, TitleTextAndWindowPictureUnderIt) {
+    PixelBlock skin = PixelBlock::Filled(371, 102, 0x00303030);
+    skin.pixels[24 * 371 + 10] = PixelOf(0x00ABCDEF);  // the title's top-left pixel
+    displays->SetFormPicture(skin);
+    state.InfoText = "WWWWWWWWWWWWWWWWWWWW";
+    state.ScrollX = 0;
+    displays->DrawTitle();
+    const ScreenCopy screen(displays->TitleWindow());
+    const TitleColours colours;
+    EXPECT_EQ(screen.At(0, 0), 0x00ABCDEFu);
+    EXPECT_EQ(screen.At(329, 12), 0x00303030u);
+    // 35 blanks in front, then the text: at the right of the strip only.
+    EXPECT_EQ(screen.Count(colours.colour1, 0, 100), 0);
+    EXPECT_GT(screen.Count(colours.colour1, 100, 330), 40);
+}
+
+TEST_F(DisplaysTest, TimerScrollsTheTitleAndKeepsTheIdleClockCurrent) {
+    std::vector<std::string> times;
+    displays->onTimeText = [&](const std::string& text) { times.push_back(text); };
+    state.InfoText = "Title";
+    displays->DrawTitle();
+    EXPECT_EQ(displays->Timer4().Interval(), 50u);
+    displays->Timer4().SetEnabled(true);
+    PumpFor(400);
+    EXPECT_LE(state.ScrollX, -3);
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(times.back(), FormatTime(0));
+}
+
+TEST_F(DisplaysTest, PointerOverTheTitleSpeedsTheTimerUp) {
+    state.InfoText = "Title";
+    displays->DrawTitle();
+    const HWND title = displays->TitleWindow();
+    SendMessageW(title, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(displays->Timer4().Interval(), 10u);
+    EXPECT_EQ(GetCapture(), title);
+    SendMessageW(title, WM_MOUSEMOVE, 0, MAKELPARAM(-3, 5));
+    EXPECT_EQ(displays->Timer4().Interval(), 25u);
+    EXPECT_NE(GetCapture(), title);
+}
+
+TEST_F(DisplaysTest, AlarmWakesOnceInItsSecond) {
+    int wakeUps = 0;
+    displays->onWakeUp = [&] { ++wakeUps; };
+    state.AlarmOn = true;
+    // Retry if the second turns over in the middle of the drawings.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        wakeUps = 0;
+        SYSTEMTIME before{}, after{};
+        GetLocalTime(&before);
+        state.AlarmTime = TimeOfDay::FromParts(before.wHour, before.wMinute, before.wSecond);
+        for (int draw = 0; draw < 5; ++draw) displays->DrawTimeDisplay("t");
+        GetLocalTime(&after);
+        if (after.wSecond == before.wSecond) break;
+    }
+    EXPECT_EQ(wakeUps, 1);
+}
+
+}  // namespace
+}  // namespace tivolane
