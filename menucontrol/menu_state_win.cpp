@@ -106,7 +106,7 @@ HRESULT MenuState::PlaceAndRender(int index, bool fromAdd) {
     SetRoundRegion(window.ItemHwnd(index), corner);
     if (fromAdd) {
         const int menuCorner = static_cast<int16_t>(values.Stored(Property::RoundMenu));
-        SetRoundRegion(window.Hwnd(), menuCorner);
+        window.SetRoundOutline(menuCorner);
         SetRoundRegion(window.PanelHwnd(), menuCorner);
         window.ShowItem(index);
         if (values.Stored(Property::Vbar)) DrawPanelBar();
@@ -213,7 +213,7 @@ HRESULT MenuState::ApplyLayout() {
     if (!opacity) return CTL_E_OVERFLOW;
     SetWindowAlpha(window.Hwnd(), *opacity);
     const int menuCorner = static_cast<int16_t>(values.Stored(Property::RoundMenu));
-    SetRoundRegion(window.Hwnd(), menuCorner);
+    window.SetRoundOutline(menuCorner);
     SetRoundRegion(window.PanelHwnd(), menuCorner);
     if (items.LastIndex() < 0) return S_OK;
 
@@ -224,7 +224,7 @@ HRESULT MenuState::ApplyLayout() {
     const auto heightTwips = WindowHeightTwips(items.Count(), values.Stored(Property::ItemHeight),
                                                TwipsPerPixel(LOGPIXELSY));
     SetWindowHeight(*heightTwips);  // checked for every item above
-    SetRoundRegion(window.Hwnd(), menuCorner);
+    window.SetRoundOutline(menuCorner);
     SetRoundRegion(window.PanelHwnd(), menuCorner);
     if (values.Stored(Property::Vbar)) DrawPanelBar();
     return S_OK;
@@ -239,6 +239,7 @@ HRESULT MenuState::Reset() {
 HRESULT MenuState::Show(long x, long y) {
     MenuWindow& window = Window();
     HWND hwnd = window.Hwnd();
+    window.Flush();
     SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     const int tppX = TwipsPerPixel(LOGPIXELSX);

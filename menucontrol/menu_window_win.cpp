@@ -87,21 +87,35 @@ std::unique_ptr<MenuWindow::Surface> MenuWindow::MakeSurface(HWND parent, int in
 }
 
 int MenuWindow::InnerWidth() const {
+    if (pendingSize_) return pendingSize_->cx;
     RECT client{};
     GetClientRect(window_.Get(), &client);
     return client.right;
 }
 
 int MenuWindow::InnerHeight() const {
+    if (pendingSize_) return pendingSize_->cy;
     RECT client{};
     GetClientRect(window_.Get(), &client);
     return client.bottom;
 }
 
 void MenuWindow::SetInnerSize(int width, int height) {
-    const UINT quiet = IsWindowVisible(window_.Get()) ? 0 : SWP_NOREDRAW | SWP_NOCOPYBITS;
-    SetWindowPos(window_.Get(), nullptr, 0, 0, std::max(width, 0), std::max(height, 0),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | quiet);
+    pendingSize_ = SIZE{std::max(width, 0), std::max(height, 0)};
+    if (IsWindowVisible(window_.Get())) Flush();
+}
+
+void MenuWindow::SetRoundOutline(int corner) {
+    pendingCorner_ = corner;
+    if (IsWindowVisible(window_.Get())) Flush();
+}
+
+void MenuWindow::Flush() {
+    if (const auto size = std::exchange(pendingSize_, std::nullopt))
+        SetWindowPos(window_.Get(), nullptr, 0, 0, size->cx, size->cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (const auto corner = std::exchange(pendingCorner_, std::nullopt))
+        SetRoundRegion(window_.Get(), *corner);
 }
 
 void MenuWindow::SetBackground(COLORREF colour) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,14 @@ class MenuWindow {
     MenuWindow& operator=(const MenuWindow&) = delete;
 
     HWND Hwnd() const { return window_.Get(); }
+    // The window's size and rounded outline. While the window is hidden they
+    // are kept and applied when it is shown (Flush): resizing and clipping a
+    // hidden top-level window costs display round trips for nothing to see.
     int InnerWidth() const;
     int InnerHeight() const;
     void SetInnerSize(int width, int height);
+    void SetRoundOutline(int corner);
+    void Flush();
     void SetBackground(COLORREF colour);
 
     // The panel at (1, 1), the window's inner size less 2 each way, keeping
@@ -87,6 +93,8 @@ class MenuWindow {
     std::vector<std::unique_ptr<Surface>> items_;
     ComPtr<IPictureDisp> check_[2];
     bool overItem_ = false;
+    std::optional<SIZE> pendingSize_;
+    std::optional<int> pendingCorner_;
 };
 
 // SetWindowAlpha: layered with constant opacity and black as the colour key.
