@@ -10,23 +10,33 @@ namespace {
 
 constexpr wchar_t kSurfaceWindowClass[] = L"TivolaneSurfaceWindow";
 
-// The device context of a window, released when the owner goes.
-class WindowDc {
-  public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Get() const { return dc_; }
-
-  private:
-    HWND window_;
-    HDC dc_;
-};
-
 }  // namespace
+
+UniqueBitmap CreateTopDownBitmap(int width, int height, uint32_t** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // rows top to bottom
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    *bits = bitmap ? static_cast<uint32_t*>(pixels) : nullptr;
+    return bitmap;
+}
+
+void RegisterChildWindowClass(const wchar_t* name, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass)) return;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
 
 Surface::Surface(int width, int height) {
     memoryDc_.Reset(CreateCompatibleDC(nullptr));
@@ -48,17 +58,10 @@ void Surface::Resize(int width, int height) {
     Release();
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;  // rows top to bottom
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    uint32_t* bits = nullptr;
+    bitmap_ = CreateTopDownBitmap(width_, height_, &bits);
     if (!bitmap_ || !memoryDc_) return;
-    bits_ = static_cast<uint32_t*>(bits);
+    bits_ = bits;
     previousBitmap_ = SelectObject(memoryDc_.Get(), bitmap_.Get());
     std::fill(bits_, bits_ + static_cast<size_t>(width_) * height_, 0u);
 }
@@ -101,16 +104,7 @@ void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour)
 
 SurfaceWindow::SurfaceWindow(HWND parent, int x, int y, const Surface& surface, bool visible)
     : surface_(surface) {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = &SurfaceWindow::WindowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kSurfaceWindowClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
+    RegisterChildWindowClass(kSurfaceWindowClass, &SurfaceWindow::WindowProc);
     window_.Reset(CreateWindowExW(
         0, kSurfaceWindowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), x, y,
         surface.Width(), surface.Height(), parent, nullptr, GetModuleHandleW(nullptr), this));

@@ -8,6 +8,7 @@
 #include "player/playback/time_format.h"
 #include "player/ui/form_win.h"
 #include "player/ui/pending_events_win.h"
+#include "player/ui/surface_win.h"
 
 namespace tivolane {
 namespace {
@@ -32,26 +33,27 @@ class ScreenCopy {
         GetClientRect(window, &client);
         width = client.right;
         height = client.bottom;
-        pixels.resize(static_cast<size_t>(width) * height);
-        HDC windowDc = GetDC(window);
-        HDC memory = CreateCompatibleDC(windowDc);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, windowDc, 0, 0, SRCCOPY);
-        GdiFlush();
-        const auto* words = static_cast<const uint32_t*>(bits);
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = RGB(words[i] >> 16 & 0xFF, words[i] >> 8 & 0xFF, words[i] & 0xFF);
+        uint32_t* bits = nullptr;
+        ui::UniqueBitmap bitmap = ui::CreateTopDownBitmap(width, height, &bits);
+        ui::UniqueMemoryDC memory(CreateCompatibleDC(nullptr));
+        if (!bits || !memory) {
+            width = height = 0;
+            return;
         }
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(window, windowDc);
+        {
+            ui::SelectedObject selected(memory.Get(), bitmap.Get());
+            ui::WindowDc windowDc(window);
+            BitBlt(memory.Get(), 0, 0, width, height, windowDc.Get(), 0, 0, SRCCOPY);
+            GdiFlush();
+        }
+        for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
+            pixels.push_back(RGB(bits[i] >> 16 & 0xFF, bits[i] >> 8 & 0xFF, bits[i] & 0xFF));
+        }
     }
-    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    COLORREF At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
+        return pixels[static_cast<size_t>(y) * width + x];
+    }
     // Pixels of `colour` in the columns [left, right).
     int Count(COLORREF colour, int left, int right) const {
         int count = 0;
@@ -148,6 +150,7 @@ TEST_F(DisplaysTest, TitleTextAndWindowPictureUnderIt) {
     state.ScrollX = 0;
     displays->DrawTitle();
     const ScreenCopy screen(displays->TitleWindow());
+    ASSERT_EQ(screen.width, 330);
     const TitleColours colours;
     EXPECT_EQ(screen.At(0, 0), 0x00ABCDEFu);
     EXPECT_EQ(screen.At(329, 12), 0x00303030u);
