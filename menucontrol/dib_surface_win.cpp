@@ -22,13 +22,7 @@ bool DibSurface::Resize(int width, int height, COLORREF fill) {
     void* bits = nullptr;
     bool made = true;
     if (width > 0 && height > 0) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = TopDownBitmapInfo(width, height, 32);
         bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         if (!bitmap) {
             made = false;
@@ -58,6 +52,17 @@ PixelView DibSurface::View() {
 
 void DibSurface::Paint(HDC target) const {
     if (bitmap_) BitBlt(target, 0, 0, width_, height_, dc_.Get(), 0, 0, SRCCOPY);
+}
+
+BITMAPINFO TopDownBitmapInfo(int width, int height, WORD bitsPerPixel) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = bitsPerPixel;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
 }
 
 COLORREF ResolveColour(uint32_t colour) {

@@ -30,6 +30,9 @@ class DibSurface {
     int height_ = 0;
 };
 
+// The header of a top-down DIB of that size and depth.
+BITMAPINFO TopDownBitmapInfo(int width, int height, WORD bitsPerPixel);
+
 // The RGB form of a stored colour, system colours translated.
 COLORREF ResolveColour(uint32_t colour);
 

@@ -73,6 +73,18 @@ class ScreenDC {
     HDC dc_;
 };
 
+// The object a window was created for: stored from CreateWindowEx's last
+// argument at WM_NCCREATE, read back from the window's user data after.
+template <typename T>
+T* WindowObject(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 template <typename T>
 class ComPtr {
   public:

@@ -60,14 +60,9 @@ HRESULT Guarded(Body&& body) noexcept {
 }
 
 LRESULT CALLBACK CommandBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
+    auto* control = WindowObject<KIVmenu>(window, message, lParam);
     if (message == WM_SETTEXT) {
         const LRESULT stored = DefWindowProcW(window, message, wParam, lParam);
-        auto* control = reinterpret_cast<KIVmenu*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (control && lParam) control->OnCommand(reinterpret_cast<const wchar_t*>(lParam));
         return stored;
     }

@@ -247,12 +247,7 @@ void MenuWindow::OnItemButtonUp(Surface& surface) {
 }
 
 LRESULT CALLBACK MenuWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<MenuWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = WindowObject<MenuWindow>(window, message, lParam);
     switch (message) {
         case WM_ERASEBKGND: {
             if (!self) break;
@@ -278,12 +273,7 @@ LRESULT CALLBACK MenuWindow::FrameProc(HWND window, UINT message, WPARAM wParam,
 }
 
 LRESULT CALLBACK MenuWindow::SurfaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* surface = reinterpret_cast<Surface*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* surface = WindowObject<Surface>(window, message, lParam);
     if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     if (!surface) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {

@@ -1,5 +1,7 @@
 #include "menucontrol/picture_win.h"
 
+#include "menucontrol/dib_surface_win.h"
+
 #include <array>
 #include <string_view>
 
@@ -14,13 +16,7 @@ std::optional<PixelBlock> ReadBitmap(HBITMAP bitmap) {
         facts.bmHeight > kLargestPicture)
         return std::nullopt;
     PixelBlock block(facts.bmWidth, facts.bmHeight);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = block.width;
-    info.bmiHeader.biHeight = -block.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownBitmapInfo(block.width, block.height, 32);
     ScreenDC screen;
     if (GetDIBits(screen.Get(), bitmap, 0, block.height, block.bytes.data(), &info,
                   DIB_RGB_COLORS) != block.height)
@@ -90,13 +86,7 @@ bool HasImage(IPictureDisp* picture) {
 ComPtr<IPictureDisp> MakeBuiltInCheckMark() {
     const int width = static_cast<int>(kCheckMark[0].size());
     const int height = static_cast<int>(kCheckMark.size());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownBitmapInfo(width, height, 24);
     void* bits = nullptr;
     UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     ComPtr<IPictureDisp> result;

@@ -63,10 +63,20 @@ void SetPlayerProperties(IDispatch* menu, std::vector<Ref<IFontDisp>>& fonts) {
     Put(menu, L"CheckPicture", Object(check.p));
 }
 
-HRESULT Create(const std::vector<std::wstring>& args, Ref<IDispatch>& menu) {
+// The control with the player's property values, or nothing after printing
+// why. The fonts it was given are kept alive in fonts.
+Ref<IDispatch> CreateLikeThePlayer(const std::vector<std::wstring>& args,
+                                   std::vector<Ref<IFontDisp>>& fonts) {
     const bool fromFile = std::find(args.begin(), args.end(), L"file") != args.end();
-    return fromFile ? CreateFromFile(BesideThisProgram(L"kivmeacx.ocx").c_str(), menu)
-                    : CreateByProgId(menu);
+    Ref<IDispatch> menu;
+    const HRESULT hr = fromFile ? CreateFromFile(BesideThisProgram(L"kivmeacx.ocx").c_str(), menu)
+                                : CreateByProgId(menu);
+    if (FAILED(hr)) {
+        std::printf("create failed %08lx\n", hr);
+        return menu;
+    }
+    SetPlayerProperties(menu.p, fonts);
+    return menu;
 }
 
 void PrintRect(const char* what, int index, HWND window) {
@@ -95,14 +105,10 @@ int RunShow(const std::vector<std::wstring>& args) {
     ShowWindow(backWindow, SW_SHOW);
     UpdateWindow(backWindow);
 
-    Ref<IDispatch> menu;
-    HRESULT hr = Create(args, menu);
-    if (FAILED(hr)) {
-        std::printf("create failed %08lx\n", hr);
-        return 1;
-    }
     std::vector<Ref<IFontDisp>> fonts;
-    SetPlayerProperties(menu.p, fonts);
+    Ref<IDispatch> menu = CreateLikeThePlayer(args, fonts);
+    if (!menu.p) return 1;
+    HRESULT hr = S_OK;
     Ref<IPictureDisp> picture = MakePicture(16, 16, [](int px, int py) {
         if (py >= 5 && py < 11 && px >= 2 && px < 8) return RGB(0, 0, 0);  // a hole
         if (py >= 5 && py < 11 && px >= 9 && px < 15) return RGB(0, 0xA0, 0);
@@ -157,14 +163,10 @@ int RunShow(const std::vector<std::wstring>& args) {
 }
 
 int RunBench(const std::vector<std::wstring>& args) {
-    Ref<IDispatch> menu;
-    HRESULT hr = Create(args, menu);
-    if (FAILED(hr)) {
-        std::printf("create failed %08lx\n", hr);
-        return 1;
-    }
     std::vector<Ref<IFontDisp>> fonts;
-    SetPlayerProperties(menu.p, fonts);
+    Ref<IDispatch> menu = CreateLikeThePlayer(args, fonts);
+    if (!menu.p) return 1;
+    HRESULT hr = S_OK;
     Ref<IPictureDisp> picture = MakePicture(16, 16, [](int px, int py) {
         return px > 3 && px < 12 && py > 3 && py < 12 ? RGB(0, 0x80, 0) : RGB(0xFF, 0, 0xFF);
     });
