@@ -2,6 +2,7 @@
 ' variables (passed by reference) and literals, by property name. Prints one
 ' "name=value" line per observation for the e2e test to check.
 Option Explicit
+On Error Resume Next
 Dim menu, caption, style, checked, retour, x, y, number
 Set menu = CreateObject("KIVmenuActiveX.KIVmenu")
 WScript.Echo "created=" & TypeName(menu)
@@ -13,7 +14,9 @@ retour = 12
 menu.Reset
 menu.AddItem "Menu", 1, False, 0
 menu.AddItem caption, style, checked, retour
-menu.AddItem "Avec image", 0, False, 5, Nothing
+menu.AddItem "Sans image", 0, False, 4, Nothing
+menu.AddItem "Avec image", 0, False, 5, menu.CheckPicture
+WScript.Echo "additems=" & Err.Number
 menu.AddItem "", 2, False, 0
 
 menu.ItemHeight = 20
@@ -27,7 +30,6 @@ WScript.Echo "Vbar=" & menu.Vbar
 WScript.Echo "TransparenceMenu=" & menu.TransparenceMenu
 WScript.Echo "Font=" & menu.ItemsFont.Name
 
-On Error Resume Next
 menu.TransparenceMenu = 300
 number = Err.Number
 WScript.Echo "overflow=" & number & " " & Err.Description

@@ -80,7 +80,7 @@ def test_menucontrol_script_host(desktop):
                   winpath(pathlib.Path(__file__).parent / "menu_script.vbs"))
     out = script.stdout.decode("utf-8", "replace").replace("\r", "")
     (desktop.work / "script.txt").write_text(out)
-    for wanted in ["created=", "ItemHeight=20", "Largeur=220", "BackColor=303030",
+    for wanted in ["created=", "additems=0", "ItemHeight=20", "Largeur=220", "BackColor=303030",
                    "ItemBorderColor=8000000F", "Vbar=True", "TransparenceMenu=230",
                    "overflow=6 Overflow", "stored=300", "valid=0", "show=0 6000 3000",
                    "showliteral=0", "showbad=13"]:
@@ -152,6 +152,14 @@ def test_menucontrol_window_hover_and_click(desktop):
 
 def px_of(desktop, name, point):
     return desktop.pixel(desktop.screenshot(name), *point)
+
+
+def test_menucontrol_click_outside_closes_without_event(desktop):
+    host = Host(desktop, "file")
+    subprocess.run(["xdotool", "mousemove", "50", "50", "click", "1"], check=True)
+    host.wait_for("visible 0")
+    expect(not any(line.startswith("MouseClick") for line in host.lines()),
+           f"a click outside raised an event: {host.lines()}")
 
 
 def test_menucontrol_unregistered_from_file(desktop):
