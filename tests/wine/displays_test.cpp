@@ -142,6 +142,21 @@ TEST_F(DisplaysTest, TimeDisplayReachesTheScreenWholeInOneCopy) {
     EXPECT_EQ(screen.At(2 + 4, 2 + 4), pictures.neither.At(4, 4));
 }
 
+TEST_F(DisplaysTest, APaintRestoresTheLastFrame) {
+    displays->DrawTimeDisplay("0h00m42s 000");
+    const HWND window = displays->TimeDisplayWindow();
+    const ScreenCopy drawn(window);
+    {
+        ui::WindowDc dc(window);
+        RECT all{0, 0, drawn.width, drawn.height};
+        FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    ASSERT_NE(ScreenCopy(window).pixels, drawn.pixels) << "the damage reached the screen";
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    EXPECT_EQ(ScreenCopy(window).pixels, drawn.pixels);
+}
+
 TEST_F(DisplaysTest, TitleTextAndWindowPictureUnderIt) {
     PixelBlock skin = PixelBlock::Filled(371, 102, 0x00303030);
     skin.pixels[24 * 371 + 10] = PixelOf(0x00ABCDEF);  // the title's top-left pixel
