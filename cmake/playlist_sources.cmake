@@ -11,3 +11,18 @@ list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/m3u_test.cpp
     tests/unit/playlist_test.cpp
 )
+
+list(APPEND TIVOLANE_WIN32_SOURCES
+    player/playlist/playlist_files_win.cpp
+    player/playlist/playlist_window_win.cpp
+    player/ui/list_box_win.cpp
+)
+
+list(APPEND TIVOLANE_WINE_TESTS
+    tests/wine/playlist_files_test.cpp
+    tests/wine/playlist_window_test.cpp
+)
+
+list(APPEND TIVOLANE_BENCHMARKS
+    tests/bench/playlist_bench.cpp
+)

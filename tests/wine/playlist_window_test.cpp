@@ -1,0 +1,164 @@
+// The playlist window's two list boxes driven by the playlist model on the
+// real list controls and file system, and the time to load a long list.
+#include "player/playlist/playlist_window_win.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "player/playlist/m3u.h"
+#include "player/playlist/playlist.h"
+#include "player/playlist/playlist_files_win.h"
+#include "player/ui/pending_events_win.h"
+#include "tests/wine/playlist_temp_folder.h"
+
+namespace tivolane {
+namespace {
+
+// The host as the player wires it for the lists and files; the engine is
+// left out (a load counts as playing).
+class WindowHost : public PlaylistHost {
+  public:
+    WindowHost(PlayerState& state, Form3& form) : state_(state), form_(form) {}
+    void LoadMedia(const std::string&) override { state_.MediaActive = true; }
+    void StopMedia() override {}
+    void PauseAt(double) override {}
+    void PlayFrom(double) override {}
+    void SetVolume(int) override {}
+    void ShutdownComputer() override {}
+    void KeepScreenAwake() override {}
+    void AllowScreenSaver() override {}
+    void ReleaseWheelHooks() override {}
+    void LetPendingEventsRun() override { ui::LetPendingEventsRun(); }
+    void ShowPlaylistWindow() override { form_.ShowNoActivate(); }
+    void EnableMainTimers() override {}
+    std::string LoadingText() override { return "Chargement"; }
+    void EntryInserted(int index, const std::string& title, const std::string& path) override {
+        form_.InsertEntry(index, title, path);
+    }
+    void EntryRemoved(int index) override { form_.RemoveEntry(index); }
+    void SelectionChanged(int index) override { form_.SelectEntry(index); }
+    void BulkChangeStarting(int expected) override { form_.BeginBulkChange(expected); }
+    void BulkChangeEnded() override { form_.EndBulkChange(); }
+    bool PathExists(const std::string& path) override { return PlaylistPathExists(path); }
+    std::optional<std::string> ReadTextFile(const std::string& path) override {
+        return ReadAnsiTextFile(path);
+    }
+    bool WriteTextFileReplacing(const std::string& path, const std::string& text) override {
+        return WriteAnsiTextFileReplacing(path, text);
+    }
+
+  private:
+    PlayerState& state_;
+    Form3& form_;
+};
+
+class PlaylistWindowTest : public ::testing::Test {
+  protected:
+    // The list boxes hold exactly the model's titles and paths, and its selection.
+    void ExpectInStep() const {
+        ASSERT_NE(form.List1(), nullptr);
+        ASSERT_EQ(form.List1()->Count(), list.Count());
+        ASSERT_EQ(form.List2()->Count(), list.Count());
+        for (int i = 0; i < list.Count(); ++i) {
+            EXPECT_EQ(ui::Narrow(form.List1()->Text(i)), list.Entry(i).title) << i;
+            EXPECT_EQ(ui::Narrow(form.List2()->Text(i)), list.Entry(i).path) << i;
+        }
+        EXPECT_EQ(form.List1()->Selected(), list.SelectedIndex());
+    }
+
+    PlayerState state;
+    Form3 form;
+    WindowHost host{state, form};
+    Playliste list{state, host};
+};
+
+TEST_F(PlaylistWindowTest, TheListBoxesFollowEveryChangeOfTheList) {
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) {
+        list.OpenMediaPath(std::string("C:\\m\\") + name);
+    }
+    EXPECT_TRUE(form.IsVisible()) << "shown from the second entry";
+    EXPECT_TRUE(IsWindowVisible(form.List1()->Hwnd()));
+    EXPECT_FALSE(IsWindowVisible(form.List2()->Hwnd()));
+    ExpectInStep();
+    list.SelectEntry(1);
+    list.MoveSelectedEntry(+1);
+    ExpectInStep();
+    EXPECT_EQ(ui::Narrow(form.List1()->Text(2)), "b.mp3");
+    list.MoveSelectedEntry(-1);
+    list.MoveSelectedEntry(-1);
+    list.MoveSelectedEntry(-1);
+    ExpectInStep();
+    EXPECT_EQ(form.List1()->Selected(), 0);
+    list.RemoveEntry(3);
+    ExpectInStep();
+    EXPECT_EQ(form.List1()->Selected(), 2);
+    list.ClearPlaylist();
+    ExpectInStep();
+}
+
+TEST_F(PlaylistWindowTest, ClicksOnTheVisibleListReportTheEntry) {
+    list.OpenMediaPath("C:\\m\\a.mp3");
+    list.OpenMediaPath("C:\\m\\b.mp3");
+    int selected = -2;
+    int doubleClicked = -2;
+    form.onEntrySelected = [&](int index) { list.SelectEntry(index), selected = index; };
+    form.onEntryDoubleClicked = [&](int index) { doubleClicked = index; };
+    const HWND box = form.List1()->Hwnd();
+    RECT item;
+    SendMessageW(box, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    const LPARAM point = MAKELPARAM(item.left + 2, item.top + 2);
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(box, WM_LBUTTONUP, 0, point);
+    SendMessageW(box, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    SendMessageW(box, WM_LBUTTONUP, 0, point);
+    ui::LetPendingEventsRun();
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(doubleClicked, 1);
+    ExpectInStep();
+}
+
+// Prints the seconds taken to load a list of 10,000 existing paths into the
+// shown window (the goal is under 5 s); the figure is reported, not judged.
+// Making 10,000 files under Wine takes longer than the load itself, so the
+// paths are 100 files each reached through 100 folders ("album k\..\"):
+// every path is distinct and is looked up on disk like any other.
+TEST_F(PlaylistWindowTest, LoadingTenThousandEntriesFillsTheWindow) {
+    constexpr int kSide = 100;
+    constexpr int kEntries = kSide * kSide;
+    PlaylistTempFolder folder;
+    for (int i = 0; i < kSide; ++i) {
+        folder.Write(L"track " + std::to_wstring(i) + L".mp3", "");
+        CreateDirectoryW(folder.Path(L"album " + std::to_wstring(i)).c_str(), nullptr);
+    }
+    std::vector<std::string> paths;
+    for (int album = 0; album < kSide; ++album) {
+        for (int track = 0; track < kSide; ++track) {
+            paths.push_back(folder.Utf8(L"album " + std::to_wstring(album) + L"\\..\\track " +
+                                        std::to_wstring(track) + L".mp3"));
+        }
+    }
+    const std::string listPath = folder.Utf8(L"long.m3u");
+    ASSERT_TRUE(WriteAnsiTextFileReplacing(listPath, PlaylistFileText(paths)));
+    form.ShowNoActivate();
+
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    list.LoadPlaylistFile(listPath);
+    QueryPerformanceCounter(&end);
+    const double seconds = static_cast<double>(end.QuadPart - start.QuadPart) /
+                           static_cast<double>(frequency.QuadPart);
+    std::printf("[ TIMING   ] LoadPlaylistFile of %d entries into the shown window: %.3f s\n",
+                kEntries, seconds);
+    RecordProperty("seconds", std::to_string(seconds));
+
+    ASSERT_EQ(list.Count(), kEntries);
+    ASSERT_EQ(form.List1()->Count(), kEntries);
+    EXPECT_EQ(ui::Narrow(form.List1()->Text(kEntries - 1)), "track 99.mp3");
+    EXPECT_EQ(ui::Narrow(form.List2()->Text(kEntries - 1)), paths.back());
+}
+
+}  // namespace
+}  // namespace tivolane
