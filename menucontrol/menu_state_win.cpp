@@ -117,6 +117,15 @@ HRESULT MenuState::PlaceAndRender(int index, bool fromAdd) {
 
 HRESULT MenuState::RenderBoth(int index) {
     MenuItem& item = items.At(index);
+    ItemResources resources;
+    resources.font = GdiFontFrom(
+        Font(item.style == kStyleTitle ? Property::ItemsTitleFont : Property::ItemsFont));
+    if (item.pict) resources.picture = item.pict->Pixels();
+    if (item.isChecked) {
+        ComPtr<IPicture> mark =
+            ComPtr<IPictureDisp>::Share(Window().CheckPicture(1)).As<IPicture>(IID_IPicture);
+        resources.check = PicturePixels(mark.Get());
+    }
     const size_t size = static_cast<size_t>(std::max(bitsSize, 0));
     item.hoverBits.assign(size + 1, 0);
     item.normalBits.assign(size + 1, 0);
@@ -127,8 +136,8 @@ HRESULT MenuState::RenderBoth(int index) {
     } images[] = {{Property::MenuColorOver, &item.hoverBits, false},
                   {Property::MenuColor, &item.normalBits, true}};
     for (const auto& image : images) {
-        const HRESULT hr =
-            RenderItem(index, ResolveColour(values.ColourOf(image.colour)), image.normal);
+        const HRESULT hr = RenderItem(index, resources,
+                                      ResolveColour(values.ColourOf(image.colour)), image.normal);
         if (FAILED(hr)) return hr;
         const PixelView view = Window().ItemPixels(index).View();
         const size_t bytes = std::min(size, static_cast<size_t>(view.width) * view.height * 4);
@@ -138,7 +147,8 @@ HRESULT MenuState::RenderBoth(int index) {
     return S_OK;
 }
 
-HRESULT MenuState::RenderItem(int index, COLORREF background, bool normalImage) {
+HRESULT MenuState::RenderItem(int index, const ItemResources& resources, COLORREF background,
+                              bool normalImage) {
     MenuWindow& window = Window();
     const MenuItem& item = items.At(index);
     DibSurface& surface = window.ItemPixels(index);
@@ -149,9 +159,8 @@ HRESULT MenuState::RenderItem(int index, COLORREF background, bool normalImage) 
     PaintItemBackground(surface.View(), panel.View(), rect, background, *weight);
 
     const bool title = item.style == kStyleTitle;
-    UniqueFont font = GdiFontFrom(Font(title ? Property::ItemsTitleFont : Property::ItemsFont));
     HDC dc = surface.Dc();
-    SelectedObject selected(dc, font.Get());
+    SelectedObject selected(dc, resources.font.Get());
     const TextMetrics text = Measure(dc, item.caption);
     const int vbarLeft = values.Stored(Property::VbarLeft);
     const int x = title ? TitleX(surface.Width(), vbarLeft, text.width) : 40;
@@ -172,15 +181,8 @@ HRESULT MenuState::RenderItem(int index, COLORREF background, bool normalImage) 
                          text.width,
                          ResolveColour(values.ColourOf(Property::VbarColor1)),
                          ResolveColour(values.ColourOf(Property::VbarColor2))};
-    const std::optional<PixelBlock> picture = item.pict ? item.pict->Pixels() : std::nullopt;
-    std::optional<PixelBlock> check;
-    if (item.isChecked) {
-        ComPtr<IPicture> mark =
-            ComPtr<IPictureDisp>::Share(window.CheckPicture(1)).As<IPicture>(IID_IPicture);
-        check = PicturePixels(mark.Get());
-    }
-    decorations.picture = picture ? &*picture : nullptr;
-    decorations.check = check ? &*check : nullptr;
+    decorations.picture = resources.picture ? &*resources.picture : nullptr;
+    decorations.check = resources.check ? &*resources.check : nullptr;
     PaintItemDecorations(surface.View(), decorations);
     return S_OK;
 }

@@ -9,6 +9,7 @@
 #include <ocidl.h>
 
 #include <memory>
+#include <optional>
 
 #include "menucontrol/handles_win.h"
 #include "menucontrol/item_store.h"
@@ -52,8 +53,15 @@ class MenuState final : public MenuWindowHost {
 
   private:
     HRESULT PlaceAndRender(int index, bool fromAdd);
+    // What both images of an item are drawn with, read once for the two.
+    struct ItemResources {
+        UniqueFont font;
+        std::optional<PixelBlock> picture;
+        std::optional<PixelBlock> check;
+    };
     HRESULT RenderBoth(int index);
-    HRESULT RenderItem(int index, COLORREF background, bool normalImage);
+    HRESULT RenderItem(int index, const ItemResources& resources, COLORREF background,
+                       bool normalImage);
     void DrawPanelBar();
     void SetWindowHeight(int16_t twips);
 
