@@ -10,17 +10,18 @@
 #include "player/playlist/m3u.h"
 #include "player/playlist/playlist.h"
 #include "player/playlist/playlist_files_win.h"
+#include "player/playlist/playlist_host_win.h"
 #include "player/ui/pending_events_win.h"
 #include "tests/wine/playlist_temp_folder.h"
 
 namespace tivolane {
 namespace {
 
-// The host as the player wires it for the lists and files; the engine is
-// left out (a load counts as playing).
-class WindowHost : public PlaylistHost {
+// The player's host for the lists and files; the engine is left out (a load
+// counts as playing).
+class WindowHost : public PlaylistHostWin {
   public:
-    WindowHost(PlayerState& state, Form3& form) : state_(state), form_(form) {}
+    WindowHost(PlayerState& state, Form3& form) : PlaylistHostWin(form), state_(state) {}
     void LoadMedia(const std::string&) override { state_.MediaActive = true; }
     void StopMedia() override {}
     void PauseAt(double) override {}
@@ -30,28 +31,11 @@ class WindowHost : public PlaylistHost {
     void KeepScreenAwake() override {}
     void AllowScreenSaver() override {}
     void ReleaseWheelHooks() override {}
-    void LetPendingEventsRun() override { ui::LetPendingEventsRun(); }
-    void ShowPlaylistWindow() override { form_.ShowNoActivate(); }
     void EnableMainTimers() override {}
     std::string LoadingText() override { return "Chargement"; }
-    void EntryInserted(int index, const std::string& title, const std::string& path) override {
-        form_.InsertEntry(index, title, path);
-    }
-    void EntryRemoved(int index) override { form_.RemoveEntry(index); }
-    void SelectionChanged(int index) override { form_.SelectEntry(index); }
-    void BulkChangeStarting(int expected) override { form_.BeginBulkChange(expected); }
-    void BulkChangeEnded() override { form_.EndBulkChange(); }
-    bool PathExists(const std::string& path) override { return PlaylistPathExists(path); }
-    std::optional<std::string> ReadTextFile(const std::string& path) override {
-        return ReadAnsiTextFile(path);
-    }
-    bool WriteTextFileReplacing(const std::string& path, const std::string& text) override {
-        return WriteAnsiTextFileReplacing(path, text);
-    }
 
   private:
     PlayerState& state_;
-    Form3& form_;
 };
 
 class PlaylistWindowTest : public ::testing::Test {
