@@ -74,7 +74,7 @@ void Playliste::PlayEntry(int index) {
     state_.CurrentEntryName = entry.title;
     host_.LoadMedia(entry.path);
     host_.LetPendingEventsRun();
-    if (index < Count()) SelectEntry(index);
+    SelectEntry(index);  // ignored when the list shrank meanwhile
     state_.CurrentIndex = index;
     host_.SetVolume(state_.Volume);
 }
@@ -88,7 +88,7 @@ void Playliste::PlayRandomEntry() {
         // clears nothing, and drawing would then never find a clear slot.
         unplayed = played_.AnyClearBelow(Count());
     }
-    if (unplayed && Count() > 0) {
+    if (unplayed) {
         int index = random_.Index(Count());
         while (played_.IsSet(index)) index = random_.Index(Count());
         // The draw marks its slot itself: starting the entry that is already

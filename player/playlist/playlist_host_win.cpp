@@ -1,6 +1,8 @@
 #include "player/playlist/playlist_host_win.h"
 
 #include "player/playlist/playlist_files_win.h"
+#include "player/playlist/playlist_window_win.h"
+#include "player/startup/player_windows_win.h"
 #include "player/ui/pending_events_win.h"
 
 namespace tivolane {
@@ -8,19 +10,29 @@ namespace tivolane {
 void PlaylistHostWin::LetPendingEventsRun() { ui::LetPendingEventsRun(); }
 
 // Shown without taking the focus from the main window.
-void PlaylistHostWin::ShowPlaylistWindow() { form_.ShowNoActivate(); }
-
-void PlaylistHostWin::EntryInserted(int index, const std::string& title, const std::string& path) {
-    form_.InsertEntry(index, title, path);
+void PlaylistHostWin::ShowPlaylistWindow() {
+    if (Windows().form3) Windows().form3->ShowNoActivate();
 }
 
-void PlaylistHostWin::EntryRemoved(int index) { form_.RemoveEntry(index); }
+void PlaylistHostWin::EntryInserted(int index, const std::string& title, const std::string& path) {
+    if (Windows().form3) Windows().form3->InsertEntry(index, title, path);
+}
 
-void PlaylistHostWin::SelectionChanged(int index) { form_.SelectEntry(index); }
+void PlaylistHostWin::EntryRemoved(int index) {
+    if (Windows().form3) Windows().form3->RemoveEntry(index);
+}
 
-void PlaylistHostWin::BulkChangeStarting(int expected) { form_.BeginBulkChange(expected); }
+void PlaylistHostWin::SelectionChanged(int index) {
+    if (Windows().form3) Windows().form3->SelectEntry(index);
+}
 
-void PlaylistHostWin::BulkChangeEnded() { form_.EndBulkChange(); }
+void PlaylistHostWin::BulkChangeStarting(int expected) {
+    if (Windows().form3) Windows().form3->BeginBulkChange(expected);
+}
+
+void PlaylistHostWin::BulkChangeEnded() {
+    if (Windows().form3) Windows().form3->EndBulkChange();
+}
 
 bool PlaylistHostWin::PathExists(const std::string& path) { return PlaylistPathExists(path); }
 

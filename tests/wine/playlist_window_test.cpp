@@ -11,6 +11,7 @@
 #include "player/playlist/playlist.h"
 #include "player/playlist/playlist_files_win.h"
 #include "player/playlist/playlist_host_win.h"
+#include "player/startup/player_windows_win.h"
 #include "player/ui/pending_events_win.h"
 #include "tests/wine/playlist_temp_folder.h"
 
@@ -21,7 +22,7 @@ namespace {
 // counts as playing).
 class WindowHost : public PlaylistHostWin {
   public:
-    WindowHost(PlayerState& state, Form3& form) : PlaylistHostWin(form), state_(state) {}
+    explicit WindowHost(PlayerState& state) : state_(state) {}
     void LoadMedia(const std::string&) override { state_.MediaActive = true; }
     void StopMedia() override {}
     void PauseAt(double) override {}
@@ -40,6 +41,9 @@ class WindowHost : public PlaylistHostWin {
 
 class PlaylistWindowTest : public ::testing::Test {
   protected:
+    PlaylistWindowTest() { Windows().form3 = &form; }
+    ~PlaylistWindowTest() override { Windows().form3 = nullptr; }
+
     // The list boxes hold exactly the model's titles and paths, and its selection.
     void ExpectInStep() const {
         ASSERT_NE(form.List1(), nullptr);
@@ -54,7 +58,7 @@ class PlaylistWindowTest : public ::testing::Test {
 
     PlayerState state;
     Form3 form;
-    WindowHost host{state, form};
+    WindowHost host{state};
     Playliste list{state, host};
 };
 
@@ -87,7 +91,10 @@ TEST_F(PlaylistWindowTest, ClicksOnTheVisibleListReportTheEntry) {
     list.OpenMediaPath("C:\\m\\b.mp3");
     int selected = -2;
     int doubleClicked = -2;
-    form.onEntrySelected = [&](int index) { list.SelectEntry(index), selected = index; };
+    form.onEntrySelected = [&](int index) {
+        list.SelectEntry(index);
+        selected = index;
+    };
     form.onEntryDoubleClicked = [&](int index) { doubleClicked = index; };
     const HWND box = form.List1()->Hwnd();
     RECT item;
