@@ -128,7 +128,10 @@ TEST(MenuPixels, BlendWeighsThePanelOverTheSurface) {
     EXPECT_EQ(At(item, 1, 1), 0x00FFFFFFu);
     EXPECT_EQ(At(item, 0, 0), 0u);
     // An item reaching past the panel blends only the part over it.
+    Fill(item.View(), 0x00FFFFFF);
     BlendFrom(item.View(), panel.View(), 18, 18, 255);
+    EXPECT_EQ(At(item, 1, 1), 0u);
+    EXPECT_EQ(At(item, 2, 2), 0x00FFFFFFu);
 }
 
 TEST(MenuPixels, LinesLeaveOutTheirEndPointAndClip) {
