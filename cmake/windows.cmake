@@ -28,6 +28,11 @@ target_compile_definitions(probe PRIVATE ${win_defs})
 target_link_libraries(probe PRIVATE user32 advapi32)
 target_link_options(probe PRIVATE -municode)
 
+add_executable(bare_player tests/bench/bare_player.cpp)
+target_compile_definitions(bare_player PRIVATE ${win_defs})
+target_link_libraries(bare_player PRIVATE ole32 strmiids)
+target_link_options(bare_player PRIVATE -municode)
+
 add_executable(bare_window WIN32 tests/bench/bare_window.cpp)
 target_compile_definitions(bare_window PRIVATE ${win_defs})
 target_link_options(bare_window PRIVATE -municode)

@@ -9,4 +9,5 @@ windows_dir="$(tivolane_build_windows)"
 tivolane_start_display
 tivolane_start_sound
 tivolane_start_wine
+tivolane_make_fixtures
 TIVOLANE_WINDOWS_BUILD="$windows_dir" python3 "$TIVOLANE_ROOT/tests/e2e/run_e2e.py" "$@"

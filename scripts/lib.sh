@@ -8,6 +8,7 @@ TIVOLANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TIVOLANE_BUILD="${TIVOLANE_BUILD:-$TIVOLANE_ROOT/build}"
 TIVOLANE_PIDS=()
 TIVOLANE_OWN_WINESERVER=0
+TIVOLANE_OWN_DISPLAY=0
 
 TIVOLANE_PACKAGES=(
     cmake make g++ libgtest-dev googletest libbenchmark-dev python3
@@ -57,6 +58,7 @@ tivolane_build_native() {
     local dir="$TIVOLANE_BUILD/native-$sanitize"
     local flag=OFF
     [ "$sanitize" = "asan" ] && flag=ON
+    : >"$dir.log"
     tivolane_logged "$dir.log" cmake -S "$TIVOLANE_ROOT" -B "$dir" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVOLANE_SANITIZE="$flag"
     tivolane_logged "$dir.log" cmake --build "$dir" -j "$(nproc)"
@@ -65,6 +67,7 @@ tivolane_build_native() {
 
 tivolane_build_windows() {
     local dir="$TIVOLANE_BUILD/windows"
+    : >"$dir.log"
     tivolane_logged "$dir.log" cmake -S "$TIVOLANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$TIVOLANE_ROOT/cmake/mingw-w64.cmake"
     tivolane_logged "$dir.log" cmake --build "$dir" -j "$(nproc)"
@@ -110,6 +113,7 @@ tivolane_start_display() {
     done
     xcompmgr >/dev/null 2>&1 &
     tivolane_remember $!
+    TIVOLANE_OWN_DISPLAY=1
     log "display $DISPLAY started"
 }
 
@@ -154,7 +158,30 @@ tivolane_start_wine() {
     # The prefix's background services start with the first Windows program
     # and keep its output open: let them start here, writing nowhere.
     wine cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
+    if [ "${TIVOLANE_OWN_DISPLAY:-0}" = 1 ]; then
+        # No window manager runs on our own display: Wine draws the frames
+        # itself instead of waiting for one (hiding a window would wait 2 s).
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+            </dev/null >/dev/null 2>&1
+    fi
 }
 
 # The Windows form of a Unix path (Wine maps / to drive Z:).
 tivolane_winpath() { echo "Z:${1//\//\\}"; }
+
+# The media files the wine and e2e tiers use, made once per build folder;
+# exports TIVOLANE_FIXTURES (Windows form) and TIVOLANE_FIXTURES_DIR.
+tivolane_make_fixtures() {
+    local dir="$TIVOLANE_BUILD/fixtures"
+    local make_media="$TIVOLANE_ROOT/tests/fixtures/make_media.sh"
+    mkdir -p "$dir"
+    [ -f "$dir/a.wav" ] || "$make_media" wav "$dir/a.wav" 3 440
+    [ -f "$dir/b.wav" ] || "$make_media" wav "$dir/b.wav" 3 660
+    [ -f "$dir/a.mp3" ] || "$make_media" mp3 "$dir/a.mp3" 3
+    [ -f "$dir/raw.avi" ] || "$make_media" avi-raw "$dir/raw.avi" 3
+    [ -f "$dir/cinepak.avi" ] || "$make_media" avi-cinepak "$dir/cinepak.avi" 3
+    [ -f "$dir/a.mpg" ] || "$make_media" mpeg1 "$dir/a.mpg" 3
+    export TIVOLANE_FIXTURES_DIR="$dir"
+    TIVOLANE_FIXTURES="$(tivolane_winpath "$dir")"
+    export TIVOLANE_FIXTURES
+}

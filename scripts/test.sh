@@ -46,6 +46,8 @@ tivolane_start_display
 tivolane_start_sound
 tivolane_start_wine
 
+tivolane_make_fixtures
+
 log "wine tier"
 status=0
 (cd "$windows_dir" && timeout 600 wine wine_tests.exe) >"$results/wine.txt" 2>&1 || status=$?

@@ -12,7 +12,7 @@ namespace {
 
 // AVIFileInit/AVIFileExit around one use of the library.
 class AviLibrary {
-public:
+  public:
     AviLibrary() { AVIFileInit(); }
     ~AviLibrary() { AVIFileExit(); }
     AviLibrary(const AviLibrary&) = delete;
@@ -36,8 +36,8 @@ AviFileInfo ReadAviFileInfo(const std::string& path) {
         facts.frameRate =
             static_cast<int32_t>(std::nearbyint(static_cast<double>(info.dwRate) / info.dwScale));
         facts.frameCount = static_cast<int32_t>(info.dwLength);
-        facts.duration = facts.frameRate != 0 ? static_cast<double>(info.dwLength) / facts.frameRate
-                                              : 0;
+        facts.duration =
+            facts.frameRate != 0 ? static_cast<double>(info.dwLength) / facts.frameRate : 0;
     }
     AVIFileRelease(file);
     return facts;

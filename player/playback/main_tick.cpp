@@ -11,34 +11,10 @@ void MainTick::Tick() {
         host_.DrawProgress(std::nearbyint(state_.Position));
         host_.DrawTimeDisplay(state_.Position);
         if (state_.Position > 0 && state_.ScreenSaverActive) host_.ScreenSaverOff();
-        if (!(state_.Position < state_.Duration) && !EndOfMedia()) return;
+        if (!(state_.Position < state_.Duration) && host_.EndOfFile()) return;
         ControlKeys();
     }
     Combinations();
-}
-
-bool MainTick::EndOfMedia() {
-    const int count = host_.EntryCount();
-    if (count > 1 && state_.Shuffle) {
-        host_.PlayRandomEntry();
-        host_.LetPendingEventsRun();
-        return false;
-    }
-    if (state_.CurrentIndex < count - 1) {
-        host_.PlayEntry(state_.CurrentIndex + 1);
-        return true;
-    }
-    if (state_.ShutdownAtEnd) {
-        host_.ShutdownComputer();
-        return false;
-    }
-    if (state_.LoopPlaylist) {
-        host_.PlayEntry(0);
-        return false;
-    }
-    transport_.StopMedia();
-    host_.ScreenSaverOn();
-    return true;
 }
 
 void MainTick::ControlKeys() {

@@ -19,14 +19,15 @@ inline constexpr int kVkLeft = 0x25;
 inline constexpr int kVkRight = 0x27;
 
 class TickHost {
-public:
+  public:
     virtual ~TickHost() = default;
     // Down now or pressed since the previous query; code 0 is never pressed.
     virtual bool KeyPressed(int virtualKey) = 0;
     virtual int EntryCount() = 0;
     virtual void PlayEntry(int index) = 0;
-    virtual void PlayRandomEntry() = 0;
-    virtual void ShutdownComputer() = 0;
+    // The position reached the duration: the playlist chooses what follows.
+    // true when the tick must end here.
+    virtual bool EndOfFile() = 0;
     virtual void DrawProgress(double seconds) = 0;
     virtual void DrawTimeDisplay(double position) = 0;
     virtual void ScreenSaverOff() = 0;
@@ -41,15 +42,13 @@ public:
 };
 
 class MainTick {
-public:
+  public:
     MainTick(PlayerState& state, Transport& transport, TickHost& host)
         : state_(state), transport_(transport), host_(host) {}
 
     void Tick();
 
-private:
-    // Returns false when the tick must end here.
-    bool EndOfMedia();
+  private:
     void ControlKeys();
     void MoveEntry(int delta);
     void Combinations();

@@ -8,7 +8,7 @@
 namespace tivolane {
 
 class MediaEngine {
-public:
+  public:
     virtual ~MediaEngine() = default;
     // Builds a graph for the file, replacing (and releasing) the previous one.
     // false when the file cannot be rendered; there is then no graph.

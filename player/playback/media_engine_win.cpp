@@ -7,14 +7,14 @@ namespace {
 
 // A BSTR for one call.
 class Bstr {
-public:
+  public:
     explicit Bstr(const std::wstring& text) : text_(SysAllocString(text.c_str())) {}
     ~Bstr() { SysFreeString(text_); }
     Bstr(const Bstr&) = delete;
     Bstr& operator=(const Bstr&) = delete;
     BSTR Get() const { return text_; }
 
-private:
+  private:
     BSTR text_;
 };
 

@@ -12,7 +12,7 @@
 namespace tivolane {
 
 class DirectShowEngine : public MediaEngine {
-public:
+  public:
     DirectShowEngine() = default;
     ~DirectShowEngine() override { Release(); }
 
@@ -34,7 +34,7 @@ public:
     // The picture's native size; false when there is none.
     bool VideoSize(long* width, long* height);
 
-private:
+  private:
     ui::ComPtr<IMediaControl> mediaControl_;
     ui::ComPtr<IMediaPosition> mediaPosition_;
     ui::ComPtr<IBasicAudio> basicAudio_;

@@ -117,7 +117,7 @@ std::string DetectMediaKind(const std::string& path, const ByteSource* file) {
     if (starts("\x30\x26\xB2\x75")) return "wmv";
     if (starts("\x00\x00\x01\xBA")) return "mpg";
     const std::string extension = Extension(path);
-    static const std::array<const char*, 7> kFromBytesOnly = {"ram", "avi", "mpg", "mpe",
+    static const std::array<const char*, 7> kFromBytesOnly = {"ram",  "avi", "mpg", "mpe",
                                                               "mpeg", "asf", "wmv"};
     // These kinds are believed only from their bytes; the name alone says "dat".
     for (const char* kind : kFromBytesOnly) {

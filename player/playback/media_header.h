@@ -11,7 +11,7 @@
 namespace tivolane {
 
 class ByteSource {
-public:
+  public:
     virtual ~ByteSource() = default;
     virtual uint64_t Size() const = 0;
     // Copies up to count bytes at offset; returns how many were copied.
@@ -20,12 +20,12 @@ public:
 
 // A ByteSource over bytes held in memory.
 class MemoryBytes : public ByteSource {
-public:
+  public:
     explicit MemoryBytes(std::string bytes) : bytes_(std::move(bytes)) {}
     uint64_t Size() const override { return bytes_.size(); }
     size_t ReadAt(uint64_t offset, void* buffer, size_t count) const override;
 
-private:
+  private:
     std::string bytes_;
 };
 
@@ -38,7 +38,7 @@ struct MediaHeader {
     int height = 0;
     bool setsCodec = false;  // audio kinds leave the codec name as it was
     std::string codecName;
-    bool audio = false;      // a kind without picture: 1 x 1
+    bool audio = false;  // a kind without picture: 1 x 1
 };
 
 // Picture size and codec name by kind (compared in lower case).

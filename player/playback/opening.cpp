@@ -21,7 +21,8 @@ size_t FindNoCase(const std::string& text, const std::string& what, size_t from)
 std::string WithoutQuotes(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(out), [](char c) { return c != '"'; });
+    std::copy_if(text.begin(), text.end(), std::back_inserter(out),
+                 [](char c) { return c != '"'; });
     return out;
 }
 

@@ -1,5 +1,9 @@
 #include "player/playback/quit_win.h"
 
+#include <windows.h>
+
+#include "player/playback/player_host_win.h"
+
 #include "player/startup/player_state.h"
 #include "player/startup/player_windows_win.h"
 #include "player/startup/trace.h"
@@ -8,8 +12,15 @@
 namespace tivolane {
 
 void QuitPlayer() {
+    PlayerState& state = Player();
+    while (state.CursorShowCount < 1) state.CursorShowCount = ShowCursor(TRUE);
     ui::LetPendingEventsRun();
-    Player().Quitting = true;
+    state.Quitting = true;
+    if (state.MediaActive) {
+        Host().Transport_().StopMedia();
+        state.MediaActive = false;
+    }
+    state.ScreenSaverActive = true;
     TraceEvent("quit");
     UnloadPlayerWindows();
 }

@@ -11,7 +11,7 @@
 namespace tivolane {
 
 class TransportButtons {
-public:
+  public:
     virtual ~TransportButtons() = default;
     // bothPairs: the full-screen bar's pair too, else only the main window's.
     virtual void ShowPauseButton(bool bothPairs) = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class Transport {
-public:
+  public:
     Transport(PlayerState& state, MediaEngine& engine, TransportButtons& buttons)
         : state_(state), engine_(engine), buttons_(buttons) {}
 
@@ -40,7 +40,7 @@ public:
     MediaEngine& Engine() { return engine_; }
     TransportButtons& Buttons() { return buttons_; }
 
-private:
+  private:
     double Limited(double seconds) const;
 
     PlayerState& state_;

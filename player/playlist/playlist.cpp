@@ -77,6 +77,7 @@ void Playliste::PlayEntry(int index) {
     SelectEntry(index);  // ignored when the list shrank meanwhile
     state_.CurrentIndex = index;
     host_.SetVolume(state_.Volume);
+    host_.EntryStartFinished();
 }
 
 void Playliste::PlayRandomEntry() {

@@ -44,6 +44,8 @@ class PlaylistHost {
     virtual void ShowPlaylistWindow() = 0;
     // Enables the main window's timers Timer2, Timer3 and Timer4.
     virtual void EnableMainTimers() = 0;
+    // PlayEntry has done all its steps (CurrentIndex names the new entry).
+    virtual void EntryStartFinished() {}
     // Text 3 of the Labels table ("Chargement" / "Please wait").
     virtual std::string LoadingText() = 0;
 

@@ -13,7 +13,7 @@
 namespace tivolane {
 
 class CommandQueue {
-public:
+  public:
     using Opener = std::function<void(const std::string& line)>;
 
     void QueueOwnLine(const std::string& line);
@@ -25,7 +25,7 @@ public:
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::optional<size_t> ownIndex_;
 };

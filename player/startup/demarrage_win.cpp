@@ -1,6 +1,7 @@
 #include "player/startup/demarrage_win.h"
 
 #include "player/playback/opening.h"
+#include "player/playback/player_host_win.h"
 #include "player/startup/player_state.h"
 #include "player/startup/player_windows_win.h"
 #include "player/startup/settings_win.h"
@@ -15,6 +16,7 @@ namespace {
 // (it is being created, or renamed for its own search) looks again for this long.
 constexpr DWORD kFindPreviousWaitMs = 1500;
 constexpr DWORD kFindPreviousPollMs = 20;
+constexpr UINT kOpenWaiting = WM_APP + 1;
 
 }  // namespace
 
@@ -54,14 +56,45 @@ void Demarrage::OnLoad() {
     Form1& form1 = *Windows().form1;
     form1.SetCommandLine(commandLine_);
     form1.Load();
+    Host().onLoadingEnded = [this] {
+        if (IsLoaded()) PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
+    };
+    opening_ = true;
     list1_.OpenWaiting([](const std::string& line) { OpenCommandLine(line); });
+    opening_ = false;
+    OpenWaitingLines();
 }
 
 void Demarrage::QueueCommandLine(const std::string& text) {
-    list1_.Queue(text, static_cast<bool>(Player().VideoFormReady),
-                 [](const std::string& line) { OpenCommandLine(line); });
+    // A line arrives while window messages run, possibly in the middle of
+    // opening a file; it is opened from the message loop, after what runs.
+    list1_.Queue(text, static_cast<bool>(Player().VideoFormReady), [this](const std::string& line) {
+        waiting_.push_back(line);
+        PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
+    });
 }
 
-void Demarrage::OnUnload() { monInstance_.reset(); }
+void Demarrage::OpenWaitingLines() {
+    if (opening_ || Host().Loading()) return;
+    opening_ = true;
+    while (!waiting_.empty() && !Player().Quitting) {
+        const std::string line = std::move(waiting_.front());
+        waiting_.pop_front();
+        OpenCommandLine(line);
+    }
+    opening_ = false;
+}
+
+bool Demarrage::OnMessage(UINT message, WPARAM, LPARAM, LRESULT* result) {
+    if (message != kOpenWaiting) return false;
+    OpenWaitingLines();
+    *result = 0;
+    return true;
+}
+
+void Demarrage::OnUnload() {
+    Host().onLoadingEnded = nullptr;
+    monInstance_.reset();
+}
 
 }  // namespace tivolane

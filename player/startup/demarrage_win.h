@@ -5,6 +5,7 @@
 // that were handed over while it was loading.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -15,26 +16,32 @@
 namespace tivolane {
 
 class Demarrage : public ui::Form {
-public:
+  public:
     Demarrage(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
               std::string commandLine);
 
     // true when this launch handed over to a running instance and must end.
     bool HandedOver() const { return handedOver_; }
-    // Queues a command line; opens it at once when the video window has loaded.
+    // Queues a command line; once the video window has loaded it is opened as
+    // soon as no other line or file is being opened.
     void QueueCommandLine(const std::string& text);
+    // Opens the lines that wait, in arrival order, unless something is being opened.
+    void OpenWaitingLines();
 
-protected:
+  protected:
     void OnLoad() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnUnload() override;
     void OnCloseRequest() override {}
 
-private:
+  private:
     ui::ApplicationWindow& application_;
     const InstanceIndicator& indicator_;
     std::string commandLine_;
     std::unique_ptr<ClsRecupArguments> monInstance_;
     CommandQueue list1_;
+    std::deque<std::string> waiting_;  // received after loading, not opened yet
+    bool opening_ = false;
     bool handedOver_ = false;
 };
 

@@ -44,8 +44,8 @@ void ClsRecupArguments::OnTextWindowMessage(UINT message) {
     const LRESULT length = SendMessageW(text, WM_GETTEXTLENGTH, 0, 0);
     if (length < 0) return;
     std::wstring buffer(static_cast<size_t>(length) + 1, L'\0');
-    const LRESULT read = SendMessageW(text, WM_GETTEXT, buffer.size(),
-                                      reinterpret_cast<LPARAM>(buffer.data()));
+    const LRESULT read =
+        SendMessageW(text, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     buffer.resize(static_cast<size_t>(read < 0 ? 0 : read));
     if (ReceiveOutputs) ReceiveOutputs(ui::Narrow(buffer));
 }

@@ -21,7 +21,7 @@
 namespace tivolane {
 
 class ClsRecupArguments {
-public:
+  public:
     static constexpr int kHandOver = 1;  // ActionCmd: hand the line over, bring it to the front
     static constexpr int kClose = 2;     // ActionCmd: ask the previous instance to close
 
@@ -52,7 +52,7 @@ public:
     // Raised once for every text written into the own edit window.
     std::function<void(const std::string& commandOutputs)> ReceiveOutputs;
 
-private:
+  private:
     HWND FindPreviousApplicationWindow();
     HWND ReadPublishedTextWindow();
     bool IsTextWindowOfPrevious(HWND text) const;
@@ -71,11 +71,11 @@ private:
 // The platform's previous-instance indicator: a named mutex of this user's
 // session. The first instance holds it for its whole life.
 class InstanceIndicator {
-public:
+  public:
     InstanceIndicator();
     bool PreviousInstance() const { return previous_; }
 
-private:
+  private:
     ui::UniqueKernelHandle mutex_;
     bool previous_ = false;
 };

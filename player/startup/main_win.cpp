@@ -1,9 +1,11 @@
 // The program's entry: builds the windows, runs the start-up form's load and
 // then the message loop until the player quits.
 #include <windows.h>
+#include <objbase.h>
 
 #include "player/mainwindow/main_window_win.h"
 #include "player/options/options_window_win.h"
+#include "player/playback/player_host_win.h"
 #include "player/playback/quit_win.h"
 #include "player/playlist/playlist_window_win.h"
 #include "player/startup/command_line.h"
@@ -26,6 +28,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     StartTraceFromEnvironment();
     const std::string commandLine = ArgumentsOfCommandLine(ui::Narrow(GetCommandLineW()));
     TraceEvent("instance start", commandLine);
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     // The indicator outlives the application window, so a later launch never
     // sees the indicator without the window while this instance still runs.
@@ -39,6 +42,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Form4 form4;
     Form5 form5;
     Demarrage demarrage(application, indicator, commandLine);
+    PlayerHost host(Player());
+    SetHost(&host);
+    form3.onEntrySelected = [&host](int index) { host.Playlist().SelectEntry(index); };
+    form3.onEntryDoubleClicked = [&host](int index) { host.Playlist().PlayEntry(index); };
     Windows() = PlayerWindows{.demarrage = &demarrage,
                               .splash = &splash,
                               .form1 = &form1,
@@ -64,6 +71,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     UnloadPlayerWindows();
     Windows() = PlayerWindows{};
+    SetHost(nullptr);
+    if (SUCCEEDED(com)) CoUninitialize();
     TraceEvent("instance end");
     return exitCode;
 }

@@ -14,7 +14,7 @@ namespace tivolane {
 
 // A Boolean of the player state: stored as -1 or 0, nothing else.
 class StateBool {
-public:
+  public:
     constexpr StateBool() = default;
     constexpr StateBool(bool value) : value_(value ? -1 : 0) {}  // NOLINT: implicit on purpose
     // Any non-zero stored number is true; only -1 or 0 is kept.
@@ -24,7 +24,7 @@ public:
     constexpr int16_t Number() const { return value_; }
     friend constexpr bool operator==(StateBool, StateBool) = default;
 
-private:
+  private:
     int16_t value_ = 0;
 };
 
@@ -77,6 +77,7 @@ struct PlayerState {
     int32_t AutoVolumeLevel = 100;
     StateBool StopVolumeRamp = false;
     StateBool SavedAutoVolume = false;
+    int32_t RampStep = 0;  // seconds into the wake-up volume ramp
 
     // Playlist position.
     int32_t CurrentIndex = 0;

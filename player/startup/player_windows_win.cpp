@@ -8,6 +8,10 @@
 #include "player/video/video_window_win.h"
 #include "player/video/volume_display_win.h"
 
+#include <utility>
+
+#include "player/startup/trace.h"
+
 namespace tivolane {
 
 PlayerWindows& Windows() {
@@ -17,13 +21,15 @@ PlayerWindows& Windows() {
 
 void UnloadPlayerWindows() {
     PlayerWindows& windows = Windows();
-    windows.demarrage->Unload();
-    windows.form5->Unload();
-    windows.form1->Unload();
-    windows.form3->Unload();
-    windows.form4->Unload();
-    windows.splash->Unload();
-    windows.form2->Unload();
+    const std::pair<const char*, ui::Form*> order[] = {
+        {"Demarrage", windows.demarrage}, {"Form5", windows.form5}, {"Form1", windows.form1},
+        {"Form3", windows.form3},         {"Form4", windows.form4}, {"frmSplash", windows.splash},
+        {"Form2", windows.form2}};
+    for (const auto& [name, form] : order) {
+        if (!form || !form->IsLoaded()) continue;
+        form->Unload();
+        TraceEvent("window unloaded", name);
+    }
     PostQuitMessage(0);
 }
 

@@ -20,7 +20,7 @@ inline constexpr const char* kApplicationName = "Tivolane";
 
 // Per-user settings addressed by application, section and key; values are text.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     // nullopt when the value is absent (or unreadable).
     virtual std::optional<std::string> Read(const std::string& app, const std::string& section,
@@ -32,7 +32,7 @@ public:
 
 // The few shell services the options need.
 class FolderShell {
-public:
+  public:
     virtual ~FolderShell() = default;
     // The user's documents folder; empty when the shell gives none.
     virtual std::string PersonalFolder() = 0;
@@ -42,7 +42,7 @@ public:
 
 // The system's way of writing a time of day as text, and of reading it back.
 class TimeTextFormat {
-public:
+  public:
     virtual ~TimeTextFormat() = default;
     virtual std::string Format(TimeOfDay time) = 0;
     virtual std::optional<TimeOfDay> Parse(const std::string& text) = 0;

@@ -9,7 +9,7 @@
 namespace tivolane {
 
 class RegistrySettingsStore : public SettingsStore {
-public:
+  public:
     std::optional<std::string> Read(const std::string& app, const std::string& section,
                                     const std::string& key) override;
     bool Write(const std::string& app, const std::string& section, const std::string& key,
@@ -17,14 +17,14 @@ public:
 };
 
 class ShellFolders : public FolderShell {
-public:
+  public:
     std::string PersonalFolder() override;
     bool FolderExists(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
 };
 
 class SystemTimeFormat : public TimeTextFormat {
-public:
+  public:
     std::string Format(TimeOfDay time) override;
     std::optional<TimeOfDay> Parse(const std::string& text) override;
 };

@@ -9,20 +9,20 @@
 namespace tivolane {
 
 class SplashProgress {
-public:
+  public:
     static constexpr int kIntervalMs = 50;
     static constexpr int kLimit = 40;
 
     struct Step {
-        bool close = false;            // close the splash now; nothing else to do
-        std::optional<int> opacity;    // new window opacity, 0..255
-        int barEnd = 0;                // fill the bar from 0 to here, in bar units (0..40)
+        bool close = false;          // close the splash now; nothing else to do
+        std::optional<int> opacity;  // new window opacity, 0..255
+        int barEnd = 0;              // fill the bar from 0 to here, in bar units (0..40)
     };
 
     Step Tick();
     int Counter() const { return counter_; }
 
-private:
+  private:
     int counter_ = 0;
     int alpha_ = 255;
 };

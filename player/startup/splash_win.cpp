@@ -26,44 +26,43 @@ FrmSplash::FrmSplash()
 
 void FrmSplash::OnLoad() {
     progress_ = SplashProgress();
-    lblProductName_[0] = std::make_unique<ui::Label>(
-        *this, ui::LabelDesign{.leftTwips = 480,
-                               .topTwips = 1200,
-                               .widthTwips = 6000,
-                               .heightTwips = 1100,
-                               .text = L"Tivolane",
-                               .fontPoints = 48,
-                               .bold = true,
-                               .colour = kWhite,
-                               .align = ui::Align::Centre});
-    lblProductName_[1] = std::make_unique<ui::Label>(
-        *this, ui::LabelDesign{.leftTwips = 240,
-                               .topTwips = 3600,
-                               .widthTwips = 2400,
-                               .heightTwips = 255,
-                               .text = L"Tivolane",
-                               .fontPoints = 8.25,
-                               .colour = 0x00C0C0C0});
-    lblVersion_ = std::make_unique<ui::Label>(
-        *this, ui::LabelDesign{.leftTwips = 3600,
-                               .topTwips = 3480,
-                               .widthTwips = 3120,
-                               .heightTwips = 375,
-                               .text = ui::Widen(VersionText()),
-                               .fontPoints = 14.25,
-                               .colour = kWhite,
-                               .align = ui::Align::Right});
+    lblProductName_[0] =
+        std::make_unique<ui::Label>(*this, ui::LabelDesign{.leftTwips = 480,
+                                                           .topTwips = 1200,
+                                                           .widthTwips = 6000,
+                                                           .heightTwips = 1100,
+                                                           .text = L"Tivolane",
+                                                           .fontPoints = 48,
+                                                           .bold = true,
+                                                           .colour = kWhite,
+                                                           .align = ui::Align::Centre});
+    lblProductName_[1] = std::make_unique<ui::Label>(*this, ui::LabelDesign{.leftTwips = 240,
+                                                                            .topTwips = 3600,
+                                                                            .widthTwips = 2400,
+                                                                            .heightTwips = 255,
+                                                                            .text = L"Tivolane",
+                                                                            .fontPoints = 8.25,
+                                                                            .colour = 0x00C0C0C0});
+    lblVersion_ =
+        std::make_unique<ui::Label>(*this, ui::LabelDesign{.leftTwips = 3600,
+                                                           .topTwips = 3480,
+                                                           .widthTwips = 3120,
+                                                           .heightTwips = 375,
+                                                           .text = ui::Widen(VersionText()),
+                                                           .fontPoints = 14.25,
+                                                           .colour = kWhite,
+                                                           .align = ui::Align::Right});
     for (auto& label : lblProductName_) label->onClick = [this] { Close(); };
     lblVersion_->onClick = [this] { Close(); };
-    pictureProg_ = std::make_unique<ui::PictureBox>(
-        *this, ui::PictureBoxDesign{.leftTwips = 0,
-                                    .topTwips = 3960,
-                                    .widthTwips = 6975,
-                                    .heightTwips = 135,
-                                    .background = kBackground});
+    pictureProg_ =
+        std::make_unique<ui::PictureBox>(*this, ui::PictureBoxDesign{.leftTwips = 0,
+                                                                     .topTwips = 3960,
+                                                                     .widthTwips = 6975,
+                                                                     .heightTwips = 135,
+                                                                     .background = kBackground});
     pictureProg_->SetScale(0, 0, SplashProgress::kLimit, 10);
-    timer1_ = std::make_unique<ui::WindowTimer>(*this, SplashProgress::kIntervalMs,
-                                                [this] { Tick(); });
+    timer1_ =
+        std::make_unique<ui::WindowTimer>(*this, SplashProgress::kIntervalMs, [this] { Tick(); });
     TraceEvent("splash shown");
 }
 

@@ -14,15 +14,15 @@
 namespace tivolane {
 
 class FrmSplash : public ui::Form {
-public:
+  public:
     FrmSplash();
 
-protected:
+  protected:
     void OnLoad() override;
     void OnUnload() override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
-private:
+  private:
     void Tick();
     void Close();
 

@@ -25,10 +25,17 @@ std::string FormatTraceLine(std::string_view event, std::string_view detail) {
     line.reserve(line.size() + detail.size());
     for (char c : detail) {
         switch (c) {
-            case '\\': line += "\\\\"; break;
-            case '\r': line += "\\r"; break;
-            case '\n': line += "\\n"; break;
-            default: line += c;
+            case '\\':
+                line += "\\\\";
+                break;
+            case '\r':
+                line += "\\r";
+                break;
+            case '\n':
+                line += "\\n";
+                break;
+            default:
+                line += c;
         }
     }
     return line;

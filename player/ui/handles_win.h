@@ -10,7 +10,7 @@ namespace tivolane::ui {
 
 template <typename Handle, auto Close, Handle Empty = Handle{}>
 class UniqueHandle {
-public:
+  public:
     UniqueHandle() = default;
     explicit UniqueHandle(Handle handle) : handle_(handle) {}
     ~UniqueHandle() { Reset(); }
@@ -30,7 +30,7 @@ public:
     }
     Handle Release() { return std::exchange(handle_, Empty); }
 
-private:
+  private:
     Handle handle_ = Empty;
 };
 
@@ -53,13 +53,13 @@ using UniqueRegistryKey = UniqueHandle<HKEY, CloseRegistryKey>;
 // A GDI object selected into a DC for the owner's lifetime; the previous
 // object is put back on destruction.
 class SelectedObject {
-public:
+  public:
     SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
     ~SelectedObject() { SelectObject(dc_, previous_); }
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ previous_;
 };
@@ -67,7 +67,7 @@ private:
 // A COM interface pointer: released once when the owner goes.
 template <typename Interface>
 class ComPtr {
-public:
+  public:
     ComPtr() = default;
     ~ComPtr() { Reset(); }
     ComPtr(const ComPtr&) = delete;
@@ -100,20 +100,20 @@ public:
         return other;
     }
 
-private:
+  private:
     Interface* pointer_ = nullptr;
 };
 
 // BeginPaint/EndPaint.
 class PaintScope {
-public:
+  public:
     explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window, &paint_); }
     ~PaintScope() { EndPaint(window_, &paint_); }
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
     HDC Dc() const { return dc_; }
 
-private:
+  private:
     HWND window_;
     PAINTSTRUCT paint_{};
     HDC dc_;

@@ -30,3 +30,17 @@ void Form1::OnLoad() {
 }
 
 }  // namespace tivolane
+
+namespace tivolane {
+
+void Form1::ShowWindowed(int width, int height) {
+    Load();
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Hwnd(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE)));
+    SetWindowPos(Hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowNoActivate();
+}
+
+}  // namespace tivolane

@@ -11,16 +11,18 @@
 namespace tivolane {
 
 class Form1 : public ui::Form {
-public:
+  public:
     Form1();
     // The process's own arguments, opened at the end of the load.
     void SetCommandLine(std::string commandLine) { commandLine_ = std::move(commandLine); }
+    // Shows the window with a client area of the picture's size.
+    void ShowWindowed(int width, int height);
 
-protected:
+  protected:
     void OnLoad() override;
     void OnCloseRequest() override { Hide(); }
 
-private:
+  private:
     std::string commandLine_;
 };
 

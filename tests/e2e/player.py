@@ -31,7 +31,9 @@ class Trace:
         known = ("instance start", "instance end", "handed over", "hand-over sent",
                  "hand-over failed", "command line received", "command line opened",
                  "window loaded", "window unloaded", "splash shown", "splash closed",
-                 "settings loaded", "settings saved", "quit")
+                 "settings loaded", "settings saved", "quit", "file opened", "file failed",
+                 "entry started", "end of file", "title", "transport change",
+                 "shutdown requested")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)
@@ -52,7 +54,7 @@ class Player:
         self.trace = Trace(desktop.work / f"{name}.txt")
 
     def launch(self, *args, extra_env=None):
-        env = {"TIVOLANE_TRACE": winpath(self.trace.path)}
+        env = {"TIVOLANE_TRACE": winpath(self.trace.path), "TIVOLANE_NO_SHUTDOWN": "1"}
         env.update(extra_env or {})
         return self.desktop.start("Tivolane.exe", *args, env=env)
 

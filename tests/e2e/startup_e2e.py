@@ -139,3 +139,4 @@ def test_stored_settings_that_are_not_numbers_fall_back_to_defaults(desktop):
                  "peripherique=0", "autovol=0", "level=100", "jpg=0"):
         expect(want in loaded.split(), f"{want} not in: {loaded}")
     player.quit(process)
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")

@@ -27,41 +27,22 @@ struct MainTickTest : ::testing::Test {
     }
 };
 
-TEST_F(MainTickTest, EndOfFileRuleTakesItsBranchesInOrder) {
-    const struct {
-        const char* name;
-        int entries, current;
-        bool shuffle, shutdown, loop;
-        std::vector<std::string> actions;
-    } cases[] = {
-        {"shuffle", 3, 2, true, true, true, {"random"}},
-        {"shuffle ignored with one entry", 1, 0, true, false, false, {"screen saver on"}},
-        {"next entry", 3, 1, false, true, true, {"play 2"}},
-        {"shutdown at the end", 3, 2, false, true, true, {"shutdown"}},
-        {"loop", 3, 2, false, false, true, {"play 0"}},
-        {"stop", 3, 2, false, false, false, {"screen saver on"}},
-        {"removed entry (-1) starts the first", 3, -1, false, false, false, {"play 0"}},
-    };
-    for (const auto& c : cases) {
-        host.actions.clear();
-        engine.calls.clear();
-        host.entries = c.entries;
-        state.CurrentIndex = c.current;
-        state.Shuffle = c.shuffle;
-        state.ShutdownAtEnd = c.shutdown;
-        state.LoopPlaylist = c.loop;
-        engine.position = 100;
-        tick.Tick();
-        EXPECT_EQ(host.actions, c.actions) << c.name;
-        const bool stopped = !engine.calls.empty() && engine.calls[0] == "stop";
-        EXPECT_EQ(stopped, std::string(c.name) == "stop" ||
-                               std::string(c.name) == "shuffle ignored with one entry")
-            << c.name;
-    }
-    host.actions.clear();
+TEST_F(MainTickTest, TheEndOfTheFileHandsOverToThePlaylistAndMayEndTheTick) {
+    state.KeyNext = 'N';
+    host.keys = {'N'};
     engine.position = 99.9;
     tick.Tick();
-    EXPECT_TRUE(host.actions.empty()) << "not at the end yet";
+    EXPECT_EQ(host.actions, std::vector<std::string>{"play 1"}) << "before the end; one entry";
+    host.actions.clear();
+    host.entries = 3;
+    engine.position = 100;
+    host.endsTick = true;
+    tick.Tick();
+    EXPECT_EQ(host.actions, std::vector<std::string>{"end of file"}) << "the keys wait";
+    host.actions.clear();
+    host.endsTick = false;
+    tick.Tick();
+    EXPECT_EQ(host.actions, (std::vector<std::string>{"end of file", "play 1", "show playlist"}));
 }
 
 TEST_F(MainTickTest, ABRepeatJumpsBackEachTimeThePositionPassesB) {

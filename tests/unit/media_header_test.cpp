@@ -51,8 +51,8 @@ std::string Avi(int width, int height, const std::string& codec) {
 
 std::string Mpeg(size_t at, int width, int height) {
     std::string bytes(at + 8, '\0');
-    bytes.replace(at, 7, Bytes({0, 0, 1, 0xB3, width >> 4, (width & 0xF) << 4 | height >> 8,
-                                height & 0xFF}));
+    bytes.replace(
+        at, 7, Bytes({0, 0, 1, 0xB3, width >> 4, (width & 0xF) << 4 | height >> 8, height & 0xFF}));
     return bytes;
 }
 

@@ -11,7 +11,7 @@
 namespace tivolane::testing {
 
 class FakeEngine : public MediaEngine {
-public:
+  public:
     bool Create(const std::string&, bool) override { return loaded = true; }
     bool Loaded() const override { return loaded; }
     void Release() override { loaded = false; }
@@ -36,19 +36,21 @@ public:
 };
 
 class FakeButtons : public TransportButtons {
-public:
+  public:
     void ShowPauseButton(bool both) override { shown = both ? "pause both" : "pause main"; }
     void ShowPlayButton(bool both) override { shown = both ? "play both" : "play main"; }
     std::string shown;
 };
 
 class FakeTickHost : public TickHost {
-public:
+  public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
     int EntryCount() override { return entries; }
     void PlayEntry(int index) override { actions.push_back("play " + std::to_string(index)); }
-    void PlayRandomEntry() override { actions.push_back("random"); }
-    void ShutdownComputer() override { actions.push_back("shutdown"); }
+    bool EndOfFile() override {
+        actions.push_back("end of file");
+        return endsTick;
+    }
     void DrawProgress(double) override {}
     void DrawTimeDisplay(double) override {}
     void ScreenSaverOff() override {}
@@ -65,6 +67,7 @@ public:
 
     std::set<int> keys;
     int entries = 1;
+    bool endsTick = false;
     bool timersEnabled = true;
     std::vector<std::string> actions;
 };

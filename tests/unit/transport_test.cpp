@@ -29,9 +29,7 @@ struct TransportTest : ::testing::Test {
 };
 
 TEST_F(TransportTest, PlayFromLimitsThePositionAndActivates) {
-    const struct {
-        double asked, played;
-    } cases[] = {{10, 10}, {-3, 0}, {75, 60}, {NAN, 0}};
+    const struct { double asked, played; } cases[] = {{10, 10}, {-3, 0}, {75, 60}, {NAN, 0}};
     for (const auto& c : cases) {
         state.MediaActive = false;
         state.Paused = true;

@@ -1,0 +1,36 @@
+// The main tick's own work per call, with the engine and the windows faked:
+// a file playing, no key held (the common case), and a key held.
+#include <benchmark/benchmark.h>
+
+#include "tests/unit/playback_fakes.h"
+
+namespace tivolane {
+namespace {
+
+void BM_MainTick(benchmark::State& run) {
+    PlayerState state;
+    testing::FakeEngine engine;
+    testing::FakeButtons buttons;
+    testing::FakeTickHost host;
+    Transport transport(state, engine, buttons);
+    MainTick tick(state, transport, host);
+    state.Duration = engine.duration = 3600;
+    state.MediaActive = true;
+    state.Paused = false;
+    state.Playing = true;
+    state.KeyZoom = 'Z';
+    state.AudioOnly = false;
+    if (run.range(0)) host.keys = {'Z'};
+    double position = 0;
+    for (auto _ : run) {
+        engine.position = position += 0.025;
+        if (position > 3000) position = 0;
+        tick.Tick();
+        engine.calls.clear();
+        host.actions.clear();
+    }
+}
+BENCHMARK(BM_MainTick)->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace tivolane

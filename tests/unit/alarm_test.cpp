@@ -1,0 +1,52 @@
+#include "player/playback/alarm.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tivolane {
+namespace {
+
+struct RecordingAlarmHost : AlarmHost {
+    void PlayFirstEntry() override { ++starts; }
+    void ShowAlarmDisarmed() override {}
+    void ApplyVolume() override { volumes.push_back(state->Volume); }
+    void SetRampTimer(bool enabled) override { timer = enabled; }
+    PlayerState* state = nullptr;
+    int starts = 0;
+    bool timer = false;
+    std::vector<int> volumes;
+};
+
+TEST(Alarm, TheRampRisesToFullVolumeOrStopsAtTheFirstUserAction) {
+    for (bool userActs : {false, true}) {
+        PlayerState state;
+        RecordingAlarmHost host;
+        host.state = &state;
+        state.AlarmOn = true;
+        state.AutoVolume = true;
+        WakeUp(state, host);
+        WakeUp(state, host);
+        EXPECT_EQ(host.starts, 1) << "fires once until armed again";
+        EXPECT_EQ(state.AlarmOn, StateBool(false));
+        EXPECT_EQ(state.AutoVolume, StateBool(false));
+        EXPECT_EQ(host.volumes, std::vector<int>{0});
+        for (int second = 1; second <= 10; ++second) RampTick(state, host);
+        EXPECT_EQ(state.Volume, 10);
+        if (userActs) {
+            state.StopVolumeRamp = true;
+            RampTick(state, host);
+            EXPECT_FALSE(host.timer);
+            EXPECT_EQ(state.Volume, 10);
+            EXPECT_EQ(state.AutoVolume, StateBool(true)) << "automatic volume comes back";
+        } else {
+            for (int second = 11; second <= 129; ++second) RampTick(state, host);
+            EXPECT_FALSE(host.timer);
+            EXPECT_EQ(state.Volume, 128);
+            EXPECT_EQ(state.AutoVolume, StateBool(false));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tivolane

@@ -1,0 +1,105 @@
+// The DirectShow engine and the AVI facts against the real platform, on
+// media files the test command generates (TIVOLANE_FIXTURES names their folder).
+#include <gtest/gtest.h>
+#include <objbase.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "player/playback/avi_info_win.h"
+#include "player/playback/file_bytes_win.h"
+#include "player/playback/media_engine_win.h"
+#include "player/ui/text_win.h"
+
+namespace tivolane {
+namespace {
+
+std::string Fixture(const char* name) {
+    const char* folder = std::getenv("TIVOLANE_FIXTURES");
+    return folder ? std::string(folder) + "\\" + name : std::string();
+}
+
+void Wait(DWORD milliseconds) {
+    const DWORD end = GetTickCount() + milliseconds;
+    MSG message;
+    while (GetTickCount() < end) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(10);
+    }
+}
+
+struct EngineTest : ::testing::Test {
+    void SetUp() override {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (Fixture("a.wav").empty()) GTEST_SKIP() << "TIVOLANE_FIXTURES is not set";
+    }
+    void TearDown() override { CoUninitialize(); }
+};
+
+TEST_F(EngineTest, PlaysSeeksAndChangesRateForEveryKind) {
+    for (const char* name : {"a.wav", "a.mp3", "raw.avi", "cinepak.avi", "a.mpg"}) {
+        SCOPED_TRACE(name);
+        DirectShowEngine engine;
+        const bool video = std::string(name).find(".avi") != std::string::npos ||
+                           std::string(name).find(".mpg") != std::string::npos;
+        ASSERT_TRUE(engine.Create(Fixture(name), !video));
+        EXPECT_NEAR(engine.Duration(), 3.0, 0.15);
+        long width = 0, height = 0;
+        EXPECT_EQ(engine.VideoSize(&width, &height), video);
+        if (video) EXPECT_EQ(width * 1000 + height, 160 * 1000 + 120);
+        engine.SetVolume(-2500);
+        engine.Run();
+        Wait(400);
+        EXPECT_GT(engine.CurrentPosition(), 0.05);
+        engine.Pause();
+        engine.SetCurrentPosition(1.5);
+        EXPECT_NEAR(engine.CurrentPosition(), 1.5, 0.05);
+        engine.SetRate(2.0);
+        engine.Run();
+        Wait(300);
+        EXPECT_GT(engine.CurrentPosition(), 1.6);
+        engine.Stop();
+        engine.Release();
+        EXPECT_FALSE(engine.Loaded());
+    }
+}
+
+TEST_F(EngineTest, FilesItCannotRenderFailWithoutAGraph) {
+    const std::string garbage = Fixture("garbage.avi");
+    {
+        std::ofstream out(ui::Widen(garbage).c_str(), std::ios::binary);
+        for (int i = 0; i < 5000; ++i) out.put(static_cast<char>((i * 7919) & 0xFF));
+    }
+    DirectShowEngine engine;
+    EXPECT_FALSE(engine.Create(garbage, false));
+    EXPECT_FALSE(engine.Create(Fixture("missing.wav"), true));
+    EXPECT_FALSE(engine.Create("", true));
+    EXPECT_FALSE(engine.Loaded());
+    EXPECT_EQ(engine.Duration(), 0);
+}
+
+TEST(AviFileInfo, GivesSizeRateAndLengthOrTheFallbackRate) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (Fixture("cinepak.avi").empty()) GTEST_SKIP() << "TIVOLANE_FIXTURES is not set";
+    const AviFileInfo avi = ReadAviFileInfo(Fixture("cinepak.avi"));
+    EXPECT_TRUE(avi.read);
+    EXPECT_EQ(avi.width, 160);
+    EXPECT_EQ(avi.height, 120);
+    EXPECT_EQ(avi.frameRate, 25);
+    EXPECT_EQ(avi.frameCount, 75);
+    EXPECT_DOUBLE_EQ(avi.duration, 3.0);
+    const AviFileInfo wav = ReadAviFileInfo(Fixture("a.wav"));
+    EXPECT_FALSE(wav.read);
+    EXPECT_EQ(wav.frameRate, 24);
+    auto bytes = OpenFileBytes(Fixture("cinepak.avi"));
+    ASSERT_TRUE(bytes);
+    char riff[4] = {};
+    EXPECT_EQ(bytes->ReadAt(0, riff, 4), 4u);
+    EXPECT_EQ(std::string(riff, 4), "RIFF");
+    EXPECT_EQ(bytes->ReadAt(bytes->Size(), riff, 4), 0u);
+    CoUninitialize();
+}
+
+}  // namespace
+}  // namespace tivolane
