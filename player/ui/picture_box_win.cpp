@@ -1,5 +1,7 @@
 #include "player/ui/picture_box_win.h"
 
+#include "player/ui/surface_win.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,30 +23,14 @@ PictureBox::PictureBox(Form& parent, const PictureBoxDesign& design)
       background_(design.background),
       scaleWidth_(width_),
       scaleHeight_(height_) {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = &PictureBox::WindowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kPictureClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
+    RegisterChildWindowClass(kPictureClass, &PictureBox::WindowProc);
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;  // rows top to bottom
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_ = CreateTopDownBitmap(width_, height_, &bits_);
     memoryDc_.Reset(CreateCompatibleDC(nullptr));
     if (bitmap_ && memoryDc_) {
-        bits_ = static_cast<uint32_t*>(bits);
         previousBitmap_ = SelectObject(memoryDc_.Get(), bitmap_.Get());
+    } else {
+        bits_ = nullptr;
     }
     Clear();
     window_.Reset(CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_VISIBLE,

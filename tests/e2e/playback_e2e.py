@@ -75,3 +75,21 @@ def test_damaged_and_missing_files_leave_the_player_running(desktop):
     expect(opened.count("a.wav") >= 1 and "self.m3u" not in opened, f"opened {opened}")
     expect(desktop.visible_window(MAIN_TITLE), "the main window still shows")
     player.quit(process)
+
+
+def test_video_and_sound_kinds_each_play_to_their_end(desktop):
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
+    player = Player(desktop)
+    names = ["cinepak.avi", "raw.avi", "a.mpg", "a.mp3"]
+    process = player.launch(*[winpath(_fixture(n)) for n in names])
+    for name in names:
+        wait_until(lambda: [r for r in player.trace.of("end of file") if r[3] == name], 60,
+                   f"{name} to play to its end")
+    started = [r[3] for r in player.trace.of("entry started")]
+    expect(started == names, f"started {started}")
+    titles = [r[3] for r in player.trace.of("title")]
+    expect(any(t.startswith("cinepak.avi - Durée: 0h00m03s") and "Codec: cvid " in t and
+               "Taille: 160 x 120" in t for t in titles), f"titles {titles}")
+    expect(any(t.startswith("raw.avi - ") and "Codec:  - " in t for t in titles),
+           "an uncompressed AVI shows an empty codec")
+    player.quit(process)
