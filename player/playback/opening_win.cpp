@@ -38,6 +38,7 @@ void OpenCommandLine(const std::string& received) {
     }
     const std::vector<std::string> paths = SplitCommandLinePaths(line);
     for (const std::string& path : paths) {
+        if (Player().Quitting) break;  // the player closed while events ran
         Player().OpenFileTitle = FileTitleOf(path);
         host.Playlist().OpenMediaPath(path);
         ui::LetPendingEventsRun();

@@ -183,6 +183,7 @@ void Playliste::LoadPlaylistFile(const std::string& path) {
     {
         BulkChange bulk(*this, static_cast<int>(candidates.size()));
         for (const std::string& candidate : candidates) {
+            if (state_.Quitting) break;  // the player closed while events ran
             if (!host_.PathExists(candidate)) continue;
             OpenMediaPath(candidate);
             host_.LetPendingEventsRun();
@@ -201,6 +202,7 @@ bool Playliste::SavePlaylistFile(std::string& path) {
 
 void Playliste::AddDroppedFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
+        if (state_.Quitting) break;  // the player closed while events ran
         if (EndsWithM3u(name)) {
             LoadPlaylistFile(name);
             return;

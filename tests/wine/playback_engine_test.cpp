@@ -100,9 +100,12 @@ TEST(AviFileInfo, GivesSizeRateAndLengthOrTheFallbackRate) {
     EXPECT_EQ(avi.frameRate, 25);
     EXPECT_EQ(avi.frameCount, 75);
     EXPECT_DOUBLE_EQ(avi.duration, 3.0);
-    const AviFileInfo wav = ReadAviFileInfo(Fixture("a.wav"));
-    EXPECT_FALSE(wav.read);
-    EXPECT_EQ(wav.frameRate, 24);
+    // The AVI library also describes WAVE files (one audio stream); a file it
+    // cannot open at all gives the fallback rate.
+    const AviFileInfo mp3 = ReadAviFileInfo(Fixture("a.mp3"));
+    EXPECT_FALSE(mp3.read);
+    EXPECT_EQ(mp3.frameRate, 24);
+    EXPECT_EQ(mp3.width, 0);
     auto bytes = OpenFileBytes(Fixture("cinepak.avi"));
     ASSERT_TRUE(bytes);
     char riff[4] = {};
