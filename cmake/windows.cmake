@@ -7,7 +7,7 @@ target_include_directories(tivolane_win32 PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tivolane_win32 PUBLIC ${win_defs})
 target_compile_options(tivolane_win32 PRIVATE -Wall -Wextra)
 target_link_libraries(tivolane_win32 PUBLIC tivolane_portable
-    ole32 oleaut32 uuid strmiids vfw32 shell32 shlwapi comctl32 gdi32 user32 advapi32 winmm msimg32)
+    ole32 oleaut32 uuid strmiids shell32 shlwapi comctl32 gdi32 user32 advapi32 winmm msimg32)
 target_compile_definitions(tivolane_portable PUBLIC ${win_defs})
 
 add_executable(Tivolane WIN32 player/startup/main_win.cpp player/resources/tivolane.rc)
