@@ -18,9 +18,9 @@ def main() -> int:
     only = sys.argv[1:]
     failures = 0
     for path in sorted(here.glob("*_e2e.py")):
-        spec = importlib.util.spec_from_file_location(path.stem, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module_spec = importlib.util.spec_from_file_location(path.stem, path)
+        module = importlib.util.module_from_spec(module_spec)
+        module_spec.loader.exec_module(module)
         for name in [n for n in vars(module) if n.startswith("test_")]:
             full = f"{path.stem}.{name}"
             if only and not any(o in full for o in only):
