@@ -63,10 +63,6 @@ void PlayerHost::DrawTimeDisplay(double position) {
     if (Windows().form2) Windows().form2->DrawTimeDisplay(FormatTime(position));
 }
 
-void PlayerHost::ScreenSaverOff() { state_.ScreenSaverActive = false; }
-
-void PlayerHost::ScreenSaverOn() { state_.ScreenSaverActive = true; }
-
 void PlayerHost::SetCursorAndTitleTimers(bool enabled) {
     if (Windows().form2) Windows().form2->SetTitleTimer(enabled);
 }

@@ -25,7 +25,6 @@ class PlayerHost : public TransportButtons,
     explicit PlayerHost(PlayerState& state);
     ~PlayerHost() override;
 
-    Transport& Transport_() { return transport_; }
     Playliste& Playlist() { return playlist_; }
     DirectShowEngine& Engine() { return engine_; }
     void Tick() { tick_.Tick(); }
@@ -58,8 +57,9 @@ class PlayerHost : public TransportButtons,
     bool EndOfFile() override;
     void DrawProgress(double seconds) override;
     void DrawTimeDisplay(double position) override;
-    void ScreenSaverOff() override;
-    void ScreenSaverOn() override;
+    // The tick's screen-saver switches are the playlist's.
+    void ScreenSaverOff() override { KeepScreenAwake(); }
+    void ScreenSaverOn() override { AllowScreenSaver(); }
     void SetCursorAndTitleTimers(bool enabled) override;
     void RedrawVolumeGauge() override;
     void ZoomStep() override;

@@ -17,7 +17,7 @@ void QuitPlayer() {
     ui::LetPendingEventsRun();
     state.Quitting = true;
     if (state.MediaActive) {
-        Host().Transport_().StopMedia();
+        Host().StopMedia();
         state.MediaActive = false;
     }
     state.ScreenSaverActive = true;
