@@ -48,3 +48,6 @@ set(TIVOLANE_WINE_TESTS
 include(${CMAKE_CURRENT_LIST_DIR}/playlist_sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/display_sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/playback_sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/skin_sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/shape_sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/mainwindow_sources.cmake OPTIONAL)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "player/mainwindow/skin.h"
+
 namespace tivolane {
 
 // A Boolean of the player state: stored as -1 or 0, nothing else.
@@ -140,6 +142,12 @@ struct PlayerState {
     std::string SystemDir;
     StateBool ScreenSaverActive = false;
     StateBool SpectrumOn = true;
+
+    // Main window: the skin, the button the pointer last moved over, and the
+    // progress bar's last drawn position (whole seconds).
+    SkinRecord Skin;
+    int16_t HoverButton = 0;
+    int32_t ProgressDrawnPos = 0;
 };
 
 // The one player state of the process.
