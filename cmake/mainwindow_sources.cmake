@@ -1,0 +1,8 @@
+# The main window: its buttons, progress bar, volume gauge and their events.
+list(APPEND TIVOLANE_PORTABLE_SOURCES
+    player/mainwindow/main_buttons.cpp
+    player/mainwindow/main_controls.cpp
+)
+list(APPEND TIVOLANE_UNIT_TESTS
+    tests/unit/main_controls_test.cpp
+)
