@@ -2,7 +2,9 @@
 list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/mainwindow/main_buttons.cpp
     player/mainwindow/main_controls.cpp
+    player/mainwindow/progress_seek.cpp
 )
 list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/main_controls_test.cpp
+    tests/unit/progress_seek_test.cpp
 )

@@ -254,8 +254,12 @@ TEST(MainButtons, EachClickActsOnlyWhenItsConditionsHold) {
         ClickMainButton(c.index, state, transport, host);
         EXPECT_EQ(Joined(host.calls), c.calls) << c.name;
         EXPECT_TRUE(static_cast<bool>(state.StopVolumeRamp)) << c.name;
-        if (c.index == 8 && c.calls == "full screen") EXPECT_EQ(state.ZoomLevel, 0);
-        if (c.index == 9) EXPECT_EQ(static_cast<bool>(state.Quitting), c.calls == "quit");
+        if (c.index == 8 && c.calls == "full screen") {
+            EXPECT_EQ(state.ZoomLevel, 0);
+        }
+        if (c.index == 9) {
+            EXPECT_EQ(static_cast<bool>(state.Quitting), c.calls == "quit");
+        }
     }
 }
 
