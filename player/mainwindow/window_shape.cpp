@@ -1,0 +1,34 @@
+#include "player/mainwindow/window_shape.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tivolane {
+
+std::vector<ShapeRect> ShapeRuns(const PixelBlock& picture) {
+    std::vector<ShapeRect> runs;
+    const int width = picture.width;
+    const int height = picture.height;
+    if (width <= 0 || height <= 0 ||
+        picture.pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        return runs;
+    }
+    // The fourth byte of a pixel is unused (pictures read back from a
+    // surface may carry anything there): only blue, green and red count.
+    constexpr uint32_t kColourBits = 0x00FFFFFF;
+    const uint32_t key = picture.pixels[0] & kColourBits;
+    for (int y = 1; y < height; ++y) {
+        const uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * width;
+        int x = 1;
+        for (;;) {
+            while (x < width && (row[x] & kColourBits) == key) ++x;
+            if (x == width) break;
+            const int start = x;
+            while (x < width && (row[x] & kColourBits) != key) ++x;
+            runs.push_back({start, y, x, y + 1});
+        }
+    }
+    return runs;
+}
+
+}  // namespace tivolane
