@@ -3,7 +3,8 @@
 // except row 0 and column 0, which never do. ShapeRuns gives that set of
 // pixels as horizontal runs, one rectangle per run of a row, rows top to
 // bottom and runs left to right (the order a window region's rectangles
-// take), so the Win32 side makes the region in one call.
+// take), so the Win32 side hands them to the system as they are, in a few
+// calls rather than one per pixel.
 #pragma once
 
 #include <vector>

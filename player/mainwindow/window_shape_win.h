@@ -1,0 +1,25 @@
+// A window cut to the shape of a picture (see window_shape.h for which
+// pixels belong to it): the region is made from the picture's runs, handed
+// to the system in blocks (never pixel by pixel), and a window can be given
+// it. The caller owns the region it gets; a window given a region owns it
+// from then on.
+#pragma once
+
+#include <windows.h>
+
+#include "player/mainwindow/window_shape.h"
+#include "player/ui/handles_win.h"
+#include "player/ui/pixel_block.h"
+
+namespace tivolane {
+
+// The region of the picture's shape, in picture coordinates; an empty
+// region when the shape has no pixel; no region (a null owner) when the
+// system refuses to make it.
+ui::UniqueRegion ShapeFromPicture(const PixelBlock& picture);
+
+// Cuts the window to the picture's shape, the picture's origin at the
+// window's origin, and redraws it. false (the window unchanged) on failure.
+bool ApplyWindowShape(HWND window, const PixelBlock& picture);
+
+}  // namespace tivolane
