@@ -13,6 +13,7 @@ target_compile_definitions(tivolane_portable PUBLIC ${win_defs})
 add_executable(Tivolane WIN32 player/startup/main_win.cpp player/resources/tivolane.rc)
 target_link_libraries(Tivolane PRIVATE tivolane_win32)
 target_link_options(Tivolane PRIVATE -municode)
+tivolane_add_skin_bitmaps(Tivolane)
 
 # GoogleTest from the system's sources, built with this toolchain.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
@@ -22,6 +23,8 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 add_executable(wine_tests ${TIVOLANE_WINE_TESTS} ${MENUCONTROL_WINE_TESTS})
 target_link_libraries(wine_tests PRIVATE tivolane_win32 ${MENUCONTROL_WINE_LIBS} gtest gtest_main)
+# The built-in pictures, so that tests load them from their own module.
+tivolane_add_skin_bitmaps(wine_tests)
 
 add_executable(probe tests/e2e/probe.cpp)
 target_compile_definitions(probe PRIVATE ${win_defs})

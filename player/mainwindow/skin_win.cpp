@@ -1,0 +1,105 @@
+#include "player/mainwindow/skin_win.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "player/ui/handles_win.h"
+
+namespace tivolane {
+namespace {
+
+// A skin file is a few hundred kilobytes; anything past this is not one,
+// and is refused before any of it is read.
+constexpr uint64_t kLargestSkinFile = uint64_t{64} << 20;
+// Wider than any built-in picture; guards the pixel buffer's size.
+constexpr LONG kLargestBitmapSide = 4096;
+
+std::wstring ProgramFolder() {
+    // The longest path Windows knows; a name cut short would give no folder.
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    path.resize(length < path.size() ? length : 0);
+    return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+SkinFileResult Damaged(const std::string& problem) { return {std::nullopt, problem}; }
+
+}  // namespace
+
+std::wstring SkinFilePath() { return ProgramFolder() + L"Skins\\Save.skn"; }
+
+SkinFileResult ReadSkinFile(const std::wstring& path) {
+    const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        // No skin file is the usual case: the built-in skin is used silently.
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
+        return Damaged("the file cannot be opened (error " + std::to_string(error) + ")");
+    }
+    const ui::UniqueKernelHandle file(opened);
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Get(), &size)) return Damaged("the file's size cannot be read");
+    if (static_cast<uint64_t>(size.QuadPart) > kLargestSkinFile) {
+        return Damaged("the file has " + std::to_string(size.QuadPart) +
+                       " bytes, more than a skin file can have");
+    }
+    // Within the bound above, one read takes the whole file.
+    std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+        read != bytes.size()) {
+        return Damaged("the file cannot be read whole");
+    }
+    return ParseSkinFile(bytes);
+}
+
+PixelBlock LoadBitmapResource(const wchar_t* name) {
+    ui::UniqueBitmap bitmap(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    BITMAP facts{};
+    if (!bitmap || !GetObjectW(bitmap.Get(), sizeof(facts), &facts) || facts.bmWidth <= 0 ||
+        facts.bmHeight <= 0 || facts.bmWidth > kLargestBitmapSide ||
+        facts.bmHeight > kLargestBitmapSide) {
+        return {};
+    }
+    PixelBlock block{facts.bmWidth, facts.bmHeight,
+                     std::vector<uint32_t>(size_t(facts.bmWidth) * size_t(facts.bmHeight))};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = block.width;
+    info.bmiHeader.biHeight = -block.height;  // top-down, as raw blocks are
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    ui::UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
+    if (!dc || GetDIBits(dc.Get(), bitmap.Get(), 0, static_cast<UINT>(block.height),
+                         block.pixels.data(), &info, DIB_RGB_COLORS) != block.height) {
+        return {};
+    }
+    return block;
+}
+
+void LoadBuiltInElement(SkinRecord& skin, int element, const std::wstring& name) {
+    if (element < 0 || element >= kSkinElementCount) return;
+    SkinElement& target = skin[element];
+    target.Image0 = LoadBitmapResource((name + L"0").c_str());
+    target.Image1 = LoadBitmapResource((name + L"1").c_str());
+    target.Image2 = LoadBitmapResource((name + L"2").c_str());
+    target.Width = target.Image0.width;
+    target.Height = target.Image0.height;
+}
+
+void LoadBuiltInSkin(SkinRecord& skin) {
+    static constexpr std::pair<int, const wchar_t*> kImages[] = {
+        {kSkinOpen, L"OPEN"},       {kSkinPrevious, L"GAUCHE"},   {kSkinNext, L"DROIT"},
+        {kSkinPlay, L"LECTURE"},    {kSkinPause, L"PAUSE"},       {kSkinStop, L"STOP"},
+        {kSkinPlaylist, L"PLIST"},  {kSkinMinimise, L"REDUC"},    {kSkinFullScreen, L"PE"},
+        {kSkinClose, L"FERMETURE"}, {kSkinProgress, L"PROGRESS"}, {kSkinVolume, L"VOLUME"},
+    };
+    for (const auto& [element, name] : kImages) LoadBuiltInElement(skin, element, name);
+}
+
+}  // namespace tivolane

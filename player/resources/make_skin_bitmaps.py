@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Draws the player's built-in pictures as 24-bit BMP files.
+
+    make_skin_bitmaps.py FOLDER   writes NAME.bmp for every picture into FOLDER,
+                                  and skin_bitmaps.rc naming each as a bitmap resource
+    make_skin_bitmaps.py --list   prints the picture names, one a line
+
+Every pixel is computed here (no randomness), so a build always draws the
+same pictures. A picture is a list of rows, top to bottom, of (r, g, b).
+"""
+
+import os
+import struct
+import sys
+
+KEY = (237, 28, 36)  # the background's key colour, cut out of the main window
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+
+
+def blank(width, height, colour):
+    return [[colour] * width for _ in range(height)]
+
+
+def noise(a, b, span):
+    """A fixed pseudo-random integer in 0..span-1 for the pair (a, b)."""
+    value = (a * 73856093 ^ b * 19349663) & 0xFFFFFFFF
+    value = (value ^ (value >> 13)) * 0x5BD1E995 & 0xFFFFFFFF
+    return (value >> 16) % span
+
+
+def clamp(value):
+    return max(0, min(255, int(value)))
+
+
+def metal(x, y, height, base):
+    """Brushed metal: a grey lighter at the top and darker at the bottom, with
+    streaks that run along the rows."""
+    shade = base + 16 - 32 * y / max(1, height - 1)
+    streak = noise(y, x // 9, 9) - 4 + noise(y, 7, 5) - 2
+    level = clamp(shade + streak)
+    return (level, level, clamp(level + 4))
+
+
+def metal_bar(width, height, base):
+    return [[metal(x, y, height, base) for x in range(width)] for y in range(height)]
+
+
+def stamp(picture, art, colours, left=None, top=None):
+    """Draws character rows onto the picture, centred unless placed; a
+    character missing from `colours` leaves the pixel as it is."""
+    if left is None:
+        left = (len(picture[0]) - len(art[0])) // 2
+    if top is None:
+        top = (len(picture) - len(art)) // 2
+    for y, row in enumerate(art):
+        for x, char in enumerate(row):
+            if char in colours:
+                picture[top + y][left + x] = colours[char]
+    return picture
+
+
+# Button symbols, drawn black in the middle of the button.
+SYMBOLS = {
+    "OPEN": ["...#...", "..###..", ".#####.", "#######", ".......", "#######"],
+    "GAUCHE": ["...#...#", "..##..##", ".###.###", "########", ".###.###", "..##..##",
+               "...#...#"],
+    "DROIT": ["#...#...", "##..##..", "###.###.", "########", "###.###.", "##..##..",
+              "#...#..."],
+    "LECTURE": ["#.....", "###...", "#####.", "######", "#####.", "###...", "#....."],
+    "PAUSE": ["##.##"] * 7,
+    "STOP": ["######"] * 6,
+    "PLIST": ["#.#####", ".......", "#.#####", ".......", "#.#####"],
+    "REDUC": [".......", ".......", ".......", ".......", "#######", "#######"],
+    "PE": ["#########", "#########", "#.......#", "#.......#", "#.......#", "#########"],
+    "FERMETURE": ["##...##", "###.###", ".#####.", "..###..", ".#####.", "###.###",
+                  "##...##"],
+}
+BUTTON_SIZES = {"PLIST": (30, 9), "REDUC": (15, 11), "PE": (15, 11), "FERMETURE": (15, 11)}
+STATE_BASES = (176, 144, 208)  # normal, hover (darker), pressed (lighter)
+
+
+def button(name, state):
+    width, height = BUTTON_SIZES.get(name, (57, 9))
+    return stamp(metal_bar(width, height, STATE_BASES[state]), SYMBOLS[name], {"#": BLACK})
+
+
+def progress(state):
+    if state == 1:
+        return blank(359, 9, WHITE)
+    rows = []
+    for y in range(9):
+        t = y / 8
+        rows.append([(clamp(210 - 90 * t), clamp(255 - 40 * t), clamp(200 - 90 * t))] * 359)
+    return rows
+
+
+def volume(state):
+    width, height = 13, 39
+    border = (48, 48, 48)
+    picture = blank(width, height, border)
+    for y in range(1, height - 1):
+        t = (y - 1) / (height - 3)  # 0 at the top, 1 at the bottom
+        if state == 1:
+            colour = (224, 224, 224)
+        elif t < 0.5:  # red to yellow
+            colour = (240, clamp(60 + 340 * t), 40)
+        else:  # yellow to green
+            colour = (clamp(240 - 360 * (t - 0.5)), clamp(230 - 40 * (t - 0.5)), 50)
+        for x in range(1, width - 1):
+            picture[y][x] = colour
+    return picture
+
+
+# The background: two metal panels on the key colour, with a dark inset
+# under the time display, the title, the curves and the level meter.
+PANELS = ((4, 4, 366, 64), (4, 71, 366, 97))  # left, top, right, bottom, inclusive
+INSETS = ((8, 6, 202, 22), (8, 22, 342, 62))
+CORNER = 3
+
+
+def in_panel(x, y):
+    for left, top, right, bottom in PANELS:
+        if left <= x <= right and top <= y <= bottom:
+            # Rounded corners: the distance to the nearest corner's centre.
+            cx = min(max(x, left + CORNER), right - CORNER)
+            cy = min(max(y, top + CORNER), bottom - CORNER)
+            return (x - cx) ** 2 + (y - cy) ** 2 <= CORNER * CORNER + 1
+    return False
+
+
+def in_inset(x, y):
+    return any(left <= x <= right and top <= y <= bottom for left, top, right, bottom in INSETS)
+
+
+def background():
+    width, height = 371, 102
+    picture = blank(width, height, KEY)
+    for y in range(height):
+        for x in range(width):
+            if not in_panel(x, y):
+                continue
+            if not in_inset(x, y):
+                picture[y][x] = metal(x, y, height, 186)
+            elif not in_inset(x, y - 1) or not in_inset(x - 1, y):
+                picture[y][x] = (70, 70, 74)  # shadowed upper and left edge
+            elif not in_inset(x, y + 1) or not in_inset(x + 1, y):
+                picture[y][x] = (225, 225, 228)  # lit lower and right edge
+            else:
+                picture[y][x] = (36, 40, 44)
+    return picture
+
+
+BOX = {"o": (64, 64, 64), ".": WHITE, "#": BLACK}
+CASE = [
+    "oooooooooooooo",
+    "o............o",
+    "o..........#.o",
+    "o.........##.o",
+    "o.#......##..o",
+    "o.##....##...o",
+    "o..##..##....o",
+    "o...####.....o",
+    "o....##......o",
+    "o............o",
+    "oooooooooooooo",
+]
+CASEPTE = [
+    "oooooooooooo",
+    "o..........o",
+    "o.......##.o",
+    "o.#....##..o",
+    "o.##..##...o",
+    "o..####....o",
+    "o...##.....o",
+    "o..........o",
+    "oooooooooooo",
+]
+
+
+def box(art, ticked):
+    colours = dict(BOX) if ticked else {**BOX, "#": WHITE}
+    return stamp(blank(len(art[0]), len(art), WHITE), art, colours)
+
+
+def cursor_vertical():
+    return [[(224, 224, 224), (64, 64, 64), (40, 40, 40)] for _ in range(9)]
+
+
+def cursor_target():
+    return [[(255, 150, 0)] * 10, [(255, 130, 0)] * 10, [(200, 100, 0)] * 10]
+
+
+# The displays' small pictures, the same rows and colours as the player's
+# own built-in display pictures: '#' in the colour, anything else the ground.
+DISPLAY_GROUND = (0x30, 0x30, 0x30)
+DISPLAY_PICTURES = {
+    "PICTLEC0": ((0x80, 0xFF, 0x80), [
+        "...........", "..#........", "..###......", "..#####....", "..#######..", "..#########",
+        "..#######..", "..#####....", "..###......", "..#........", "..........."]),
+    "PICTLEC1": ((0xC0, 0xC0, 0xC0), [
+        "...........", "..###..###.", "..###..###.", "..###..###.", "..###..###.", "..###..###.",
+        "..###..###.", "..###..###.", "..###..###.", "..###..###.", "..........."]),
+    "MINIAT0": ((0x80, 0xC0, 0xFF), [
+        "....####.", "....#..#.", "....#..#.", "....#..#.", "....#..#.", ".###..#..",
+        "####.###.", ".##.####.", "......##."]),
+    "MINIAT1": ((0x80, 0xC0, 0xFF), [
+        "#.#####.#", "#########", "#.......#", "##.....##", "#.......#", "##.....##",
+        "#.......#", "#########", "#.#####.#"]),
+    "MINIAT2": ((0xFF, 0xC0, 0x40), [
+        "....#....", "...###...", "..#####..", "..#####..", "..#####..", ".#######.",
+        "#########", ".........", "...###..."]),
+    "MINIAT3": ((0xFF, 0x40, 0x40), [
+        "....#....", ".#..#..#.", "#...#...#", "#...#...#", "#.......#", "#.......#",
+        ".#.....#.", "..#####..", "........."]),
+    "MINIAT4": ((0xC0, 0xC0, 0xC0), [
+        ".........", ".........", ".........", "...###...", "...###...", "...###...",
+        ".........", ".........", "........."]),
+}
+
+
+def display_picture(name):
+    colour, art = DISPLAY_PICTURES[name]
+    return [[colour if char == "#" else DISPLAY_GROUND for char in row] for row in art]
+
+
+def pictures():
+    """Every picture by resource name, as a function that draws it."""
+    drawn = {}
+    for name in SYMBOLS:
+        for state in range(3):
+            drawn[f"{name}{state}"] = lambda n=name, s=state: button(n, s)
+    for state in range(3):
+        drawn[f"PROGRESS{state}"] = lambda s=state: progress(s)
+        drawn[f"VOLUME{state}"] = lambda s=state: volume(s)
+    drawn["PICTURESKIN"] = background
+    drawn["CASE0"] = lambda: box(CASE, False)
+    drawn["CASE1"] = lambda: box(CASE, True)
+    drawn["CASEPTE0"] = lambda: box(CASEPTE, False)
+    drawn["CASEPTE1"] = lambda: box(CASEPTE, True)
+    drawn["CURSEURV"] = cursor_vertical
+    drawn["CURSEUR0"] = cursor_target
+    for name in DISPLAY_PICTURES:
+        drawn[name] = lambda n=name: display_picture(n)
+    return drawn
+
+
+def bmp_bytes(picture):
+    """A 24-bit BMP: file header, BITMAPINFOHEADER, rows bottom-up, each
+    padded to four bytes."""
+    height, width = len(picture), len(picture[0])
+    stride = (width * 3 + 3) & ~3
+    pixels = bytearray()
+    for row in reversed(picture):
+        for r, g, b in row:
+            pixels += bytes((b, g, r))
+        pixels += bytes(stride - width * 3)
+    header_size = 14 + 40
+    file_header = struct.pack("<2sIHHI", b"BM", header_size + len(pixels), 0, 0, header_size)
+    info_header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels),
+                              2835, 2835, 0, 0)
+    return file_header + info_header + bytes(pixels)
+
+
+def write(path, data):
+    with open(path, "wb") as file:
+        file.write(data)
+
+
+def main(argv):
+    drawn = pictures()
+    if argv[1:] == ["--list"]:
+        print("\n".join(drawn))
+        return 0
+    if len(argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    folder = argv[1]
+    os.makedirs(folder, exist_ok=True)
+    for name, draw in drawn.items():
+        write(os.path.join(folder, name + ".bmp"), bmp_bytes(draw()))
+    script = "".join(f'{name} BITMAP "{name}.bmp"\n' for name in drawn)
+    write(os.path.join(folder, "skin_bitmaps.rc"), script.encode("ascii"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
