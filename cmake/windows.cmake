@@ -7,7 +7,8 @@ target_include_directories(tivolane_win32 PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tivolane_win32 PUBLIC ${win_defs})
 target_compile_options(tivolane_win32 PRIVATE -Wall -Wextra)
 target_link_libraries(tivolane_win32 PUBLIC tivolane_portable
-    ole32 oleaut32 uuid strmiids shell32 shlwapi comctl32 gdi32 user32 advapi32 winmm msimg32)
+    ole32 oleaut32 uuid strmiids shell32 shlwapi comctl32 comdlg32 gdi32 user32 advapi32 winmm
+    msimg32)
 target_compile_definitions(tivolane_portable PUBLIC ${win_defs})
 
 add_executable(Tivolane WIN32 player/startup/main_win.cpp player/resources/tivolane.rc)
@@ -28,7 +29,7 @@ tivolane_add_skin_bitmaps(wine_tests)
 
 add_executable(probe tests/e2e/probe.cpp)
 target_compile_definitions(probe PRIVATE ${win_defs})
-target_link_libraries(probe PRIVATE user32 advapi32)
+target_link_libraries(probe PRIVATE ole32 shell32 uuid user32 advapi32 gdi32)
 target_link_options(probe PRIVATE -municode)
 
 add_executable(bare_player tests/bench/bare_player.cpp)

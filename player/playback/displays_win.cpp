@@ -68,7 +68,7 @@ MainDisplays::MainDisplays(ui::Form& form, PlayerState& state, const TextTables&
     timeDisplay_.SetPlace(kTimeDisplayPlace);
     PlaceTitle(kTitlePlace);
     timeBuffer_->Fill(look_.backColour);
-    titleWindow_.onMouseMove = [this](int x, int y) { TitleMouseMove(x, y); };
+    titleWindow_.onMouseMove = [this](int, int x, int y) { TitleMouseMove(x, y); };
     for (ui::SurfaceWindow* window : {&timeWindow_, &titleWindow_}) {
         window->onMouseDown = [this](int button, int x, int y) {
             if (onMouseDown) onMouseDown(button, x, y);

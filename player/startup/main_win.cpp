@@ -1,7 +1,7 @@
 // The program's entry: builds the windows, runs the start-up form's load and
 // then the message loop until the player quits.
 #include <windows.h>
-#include <objbase.h>
+#include <ole2.h>
 
 #include "player/mainwindow/main_window_win.h"
 #include "player/options/options_window_win.h"
@@ -28,7 +28,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     StartTraceFromEnvironment();
     const std::string commandLine = ArgumentsOfCommandLine(ui::Narrow(GetCommandLineW()));
     TraceEvent("instance start", commandLine);
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    // OLE, not COM alone: the main window is a target of file drags.
+    const HRESULT com = OleInitialize(nullptr);
 
     // The indicator outlives the application window, so a later launch never
     // sees the indicator without the window while this instance still runs.
@@ -72,7 +73,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     UnloadPlayerWindows();
     Windows() = PlayerWindows{};
     SetHost(nullptr);
-    if (SUCCEEDED(com)) CoUninitialize();
+    if (SUCCEEDED(com)) OleUninitialize();
     TraceEvent("instance end");
     return exitCode;
 }

@@ -131,6 +131,36 @@ void SurfaceWindow::Present() {
     ValidateRect(window_.Get(), nullptr);
 }
 
+void SurfaceWindow::ButtonDown(int button, int x, int y) {
+    if (GetCapture() != window_.Get()) SetCapture(window_.Get());
+    if (button == 1) {
+        const DWORD now = GetTickCount();
+        const bool nearby = std::abs(x - lastLeftDown_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                            std::abs(y - lastLeftDown_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        doubleClicked_ = onDoubleClick && nearby && now - lastLeftDownTime_ <= GetDoubleClickTime();
+        leftPressed_ = true;
+        // A third press starts afresh.
+        lastLeftDownTime_ = doubleClicked_ ? 0 : now;
+        lastLeftDown_ = POINT{x, y};
+        if (doubleClicked_) {
+            onDoubleClick();
+            return;
+        }
+    }
+    if (onMouseDown) onMouseDown(button, x, y);
+}
+
+void SurfaceWindow::ButtonUp(int button, int x, int y, WPARAM held) {
+    if ((held & (MK_LBUTTON | MK_RBUTTON)) == 0 && GetCapture() == window_.Get()) ReleaseCapture();
+    if (onMouseUp) onMouseUp(button, x, y);
+    if (button != 1 || !leftPressed_) return;
+    leftPressed_ = false;
+    RECT client;
+    GetClientRect(window_.Get(), &client);
+    const bool inside = x >= 0 && y >= 0 && x < client.right && y < client.bottom;
+    if (inside && !doubleClicked_ && onClick) onClick();
+}
+
 LRESULT CALLBACK SurfaceWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                            LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -139,6 +169,8 @@ LRESULT CALLBACK SurfaceWindow::WindowProc(HWND window, UINT message, WPARAM wPa
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto* self = reinterpret_cast<SurfaceWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
@@ -149,17 +181,24 @@ LRESULT CALLBACK SurfaceWindow::WindowProc(HWND window, UINT message, WPARAM wPa
                 return 0;
             }
             break;
+        case WM_SETCURSOR:
+            if (self && self->cursor_ && LOWORD(lParam) == HTCLIENT) {
+                ::SetCursor(self->cursor_);
+                return TRUE;
+            }
+            break;
         case WM_MOUSEMOVE:
             if (self && self->onMouseMove) {
-                self->onMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+                self->onMouseMove(static_cast<int>(wParam & (MK_LBUTTON | MK_RBUTTON)), x, y);
             }
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-            if (self && self->onMouseDown) {
-                self->onMouseDown(message == WM_LBUTTONDOWN ? 1 : 2, GET_X_LPARAM(lParam),
-                                  GET_Y_LPARAM(lParam));
-            }
+            if (self) self->ButtonDown(message == WM_LBUTTONDOWN ? 1 : 2, x, y);
+            return 0;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+            if (self) self->ButtonUp(message == WM_LBUTTONUP ? 1 : 2, x, y, wParam);
             return 0;
         case WM_NCDESTROY:
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);

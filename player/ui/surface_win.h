@@ -91,16 +91,35 @@ class SurfaceWindow {
     // the window if it was hidden.
     void Present();
 
-    // Pointer events in client pixels; button 1 is the left, 2 the right.
-    std::function<void(int x, int y)> onMouseMove;
+    // The pointer shown over the window (the arrow by default).
+    void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
+
+    // Pointer events in client pixels. `button` is 1 for the left button, 2
+    // for the right; `buttons` the ones held (1 left, 2 right, 3 both).
+    // While a button is held the window keeps the pointer (mouse capture),
+    // so moves and the release reach it wherever the pointer goes.
+    std::function<void(int buttons, int x, int y)> onMouseMove;
     std::function<void(int button, int x, int y)> onMouseDown;
+    std::function<void(int button, int x, int y)> onMouseUp;
+    // A left press and release inside the window.
+    std::function<void()> onClick;
+    // Set, a second left press within the system's double-click time and
+    // distance is a double-click (in place of a press and a click).
+    std::function<void()> onDoubleClick;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void CopyTo(HDC dc) const;
+    void ButtonDown(int button, int x, int y);
+    void ButtonUp(int button, int x, int y, WPARAM held);
 
     const Surface& surface_;
     UniqueWindow window_;
+    HCURSOR cursor_ = nullptr;
+    bool leftPressed_ = false;
+    bool doubleClicked_ = false;
+    DWORD lastLeftDownTime_ = 0;
+    POINT lastLeftDown_{-100000, -100000};
 };
 
 }  // namespace tivolane::ui
