@@ -4,6 +4,12 @@ list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/mainwindow/main_controls.cpp
     player/mainwindow/progress_seek.cpp
 )
+list(APPEND TIVOLANE_WIN32_SOURCES
+    player/mainwindow/main_controls_win.cpp
+    player/ui/file_drop_win.cpp
+    player/ui/mouse_hook_win.cpp
+    player/ui/tool_tips_win.cpp
+)
 list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/main_controls_test.cpp
     tests/unit/progress_seek_test.cpp

@@ -106,7 +106,7 @@ void PlayerHost::EntryStartFinished() {
         failedEntryPending_ = false;
         if (Windows().form2) Windows().form2->PostEndOfFailedFile();
     }
-    if (onLoadingEnded) onLoadingEnded();
+    for (const auto& ended : onLoadingEnded) ended();
 }
 
 }  // namespace tivolane

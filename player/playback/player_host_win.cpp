@@ -42,9 +42,15 @@ void PlayerHost::SetRampTimer(bool enabled) {
     if (Windows().form2) Windows().form2->SetRampTimer(enabled);
 }
 
-void PlayerHost::ShowPauseButton(bool) { TraceEvent("transport change", "running"); }
+void PlayerHost::ShowPauseButton(bool) {
+    TraceEvent("transport change", "running");
+    if (Windows().form2) Windows().form2->ShowPauseButton();
+}
 
-void PlayerHost::ShowPlayButton(bool) { TraceEvent("transport change", "paused"); }
+void PlayerHost::ShowPlayButton(bool) {
+    TraceEvent("transport change", "paused");
+    if (Windows().form2) Windows().form2->ShowPlayButton();
+}
 
 bool PlayerHost::KeyPressed(int virtualKey) {
     if (virtualKey <= 0 || virtualKey > 255) return false;
@@ -57,7 +63,9 @@ bool PlayerHost::EndOfFile() {
     return EndsTheTick(playlist_.NextAfterEndOfFile());
 }
 
-void PlayerHost::DrawProgress(double) {}
+void PlayerHost::DrawProgress(double seconds) {
+    if (Windows().form2) Windows().form2->DrawProgress(seconds);
+}
 
 void PlayerHost::DrawTimeDisplay(double position) {
     if (Windows().form2) Windows().form2->DrawTimeDisplay(FormatTime(position));
@@ -67,7 +75,9 @@ void PlayerHost::SetCursorAndTitleTimers(bool enabled) {
     if (Windows().form2) Windows().form2->SetTitleTimer(enabled);
 }
 
-void PlayerHost::RedrawVolumeGauge() {}
+void PlayerHost::RedrawVolumeGauge() {
+    if (Windows().form2) Windows().form2->DrawVolumeGauge(state_.Volume);
+}
 
 void PlayerHost::ZoomStep() {}
 

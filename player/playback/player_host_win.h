@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "player/playback/alarm.h"
 #include "player/playback/main_tick.h"
@@ -33,8 +34,10 @@ class PlayerHost : public TransportButtons,
     // An entry is being started: the engine and the start let window messages
     // run, and nothing may start another file meanwhile.
     bool Loading() const { return loading_; }
-    // Called once the entry's start is over.
-    std::function<void()> onLoadingEnded;
+    // Each is called once an entry's start is over.
+    std::vector<std::function<void()>> onLoadingEnded;
+    // The transport, for the main window's buttons.
+    Transport& TransportControl() { return transport_; }
 
     // The wake-up alarm and its ramp timer's tick.
     void WakeUp() { tivolane::WakeUp(state_, *this); }

@@ -56,9 +56,9 @@ void Demarrage::OnLoad() {
     Form1& form1 = *Windows().form1;
     form1.SetCommandLine(commandLine_);
     form1.Load();
-    Host().onLoadingEnded = [this] {
+    Host().onLoadingEnded.push_back([this] {
         if (IsLoaded()) PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
-    };
+    });
     opening_ = true;
     list1_.OpenWaiting([](const std::string& line) { OpenCommandLine(line); });
     opening_ = false;
@@ -92,9 +92,6 @@ bool Demarrage::OnMessage(UINT message, WPARAM, LPARAM, LRESULT* result) {
     return true;
 }
 
-void Demarrage::OnUnload() {
-    Host().onLoadingEnded = nullptr;
-    monInstance_.reset();
-}
+void Demarrage::OnUnload() { monInstance_.reset(); }
 
 }  // namespace tivolane
