@@ -207,6 +207,17 @@ class FakeButtonsHost : public MainButtonsHost {
     std::vector<std::string> calls;
 };
 
+// A player with its transport and a recording host, for clicking buttons.
+struct ButtonsRig {
+    PlayerState state;
+    testing::FakeEngine engine;
+    testing::FakeButtons shown;
+    Transport transport{state, engine, shown};
+    FakeButtonsHost host;
+
+    void Click(int index) { ClickMainButton(index, state, transport, host); }
+};
+
 std::string Joined(const std::vector<std::string>& calls) {
     std::string text;
     for (const auto& call : calls) text += (text.empty() ? "" : ", ") + call;
@@ -238,20 +249,18 @@ TEST(MainButtons, EachClickActsOnlyWhenItsConditionsHold) {
         {"no such button", 10, true, false, false, false, true, 1, ""},
     };
     for (const Case& c : cases) {
-        PlayerState state;
+        ButtonsRig rig;
+        PlayerState& state = rig.state;
+        FakeButtonsHost& host = rig.host;
         state.CurrentIndex = 2;
         state.MediaActive = c.mediaActive;
         state.AudioOnly = c.audioOnly;
         state.FullScreen = c.fullScreen;
         state.ZoomLevel = 3;
-        testing::FakeEngine engine;
-        testing::FakeButtons shown;
-        Transport transport(state, engine, shown);
-        FakeButtonsHost host;
         host.entries = c.entries;
         host.playlistVisible = c.playlistVisible;
         host.loaded = c.loaded;
-        ClickMainButton(c.index, state, transport, host);
+        rig.Click(c.index);
         EXPECT_EQ(Joined(host.calls), c.calls) << c.name;
         EXPECT_TRUE(static_cast<bool>(state.StopVolumeRamp)) << c.name;
         if (c.index == 8 && c.calls == "full screen") {
@@ -264,37 +273,34 @@ TEST(MainButtons, EachClickActsOnlyWhenItsConditionsHold) {
 }
 
 TEST(MainButtons, CloseActsOnceAndTransportButtonsFollowTheirRules) {
-    PlayerState state;
-    testing::FakeEngine engine;
-    testing::FakeButtons shown;
-    Transport transport(state, engine, shown);
-    FakeButtonsHost host;
-    ClickMainButton(9, state, transport, host);
-    ClickMainButton(9, state, transport, host);
-    EXPECT_EQ(Joined(host.calls), "quit");
+    ButtonsRig rig;
+    PlayerState& state = rig.state;
+    rig.Click(9);
+    rig.Click(9);
+    EXPECT_EQ(Joined(rig.host.calls), "quit");
 
     // Without a file, play and pause do nothing and stop only pauses.
     state = PlayerState{};
     state.MediaActive = false;
     state.Paused = false;
-    ClickMainButton(3, state, transport, host);
-    ClickMainButton(4, state, transport, host);
+    rig.Click(3);
+    rig.Click(4);
     EXPECT_FALSE(static_cast<bool>(state.Paused));
-    ClickMainButton(5, state, transport, host);
+    rig.Click(5);
     EXPECT_TRUE(static_cast<bool>(state.Paused));
 
-    engine.loaded = true;
-    engine.duration = 10;
+    rig.engine.loaded = true;
+    rig.engine.duration = 10;
     state.MediaActive = true;
     state.Duration = 10;
     state.Position = 4;
-    ClickMainButton(3, state, transport, host);
+    rig.Click(3);
     EXPECT_TRUE(static_cast<bool>(state.Playing));
     EXPECT_FALSE(static_cast<bool>(state.Paused));
-    EXPECT_EQ(shown.shown, "pause both");
-    ClickMainButton(4, state, transport, host);
+    EXPECT_EQ(rig.shown.shown, "pause both");
+    rig.Click(4);
     EXPECT_TRUE(static_cast<bool>(state.Paused));
-    EXPECT_EQ(shown.shown, "play both");
+    EXPECT_EQ(rig.shown.shown, "play both");
 }
 
 TEST(MainButtons, OpenStopsTheTimersAndOpensOnlyANewChoice) {
@@ -309,19 +315,15 @@ TEST(MainButtons, OpenStopsTheTimersAndOpensOnlyANewChoice) {
         {"C:\\m\\b.mp3", 2, "timers off, dialog, open C:\\m\\b.mp3, timers on, show playlist"},
     };
     for (const Case& c : cases) {
-        PlayerState state;
-        state.OpenPath = "C:\\m\\a.mp3";
-        testing::FakeEngine engine;
-        testing::FakeButtons shown;
-        Transport transport(state, engine, shown);
-        FakeButtonsHost host;
-        host.chosen = c.chosen;
-        host.entries = c.entries;
-        ClickMainButton(0, state, transport, host);
-        EXPECT_EQ(Joined(host.calls), c.calls) << c.chosen;
+        ButtonsRig rig;
+        rig.state.OpenPath = "C:\\m\\a.mp3";
+        rig.host.chosen = c.chosen;
+        rig.host.entries = c.entries;
+        rig.Click(0);
+        EXPECT_EQ(Joined(rig.host.calls), c.calls) << c.chosen;
         if (c.chosen == "C:\\m\\b.mp3") {
-            EXPECT_EQ(state.OpenPath, c.chosen);
-            EXPECT_EQ(state.OpenFileTitle, "b.mp3");
+            EXPECT_EQ(rig.state.OpenPath, c.chosen);
+            EXPECT_EQ(rig.state.OpenFileTitle, "b.mp3");
         }
     }
 }
