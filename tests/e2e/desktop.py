@@ -56,7 +56,7 @@ class Desktop:
         """Runs a Windows program to its end. Its output goes through a file, not
         a pipe: Wine's background services may inherit and hold a pipe open."""
         with tempfile.TemporaryFile() as out:
-            result = subprocess.run(["wine", *args], stdout=out, stderr=subprocess.DEVNULL,
+            result = subprocess.run(["wine", *[str(a) for a in args]], stdout=out, stderr=subprocess.DEVNULL,
                                     stdin=subprocess.DEVNULL, timeout=60)
             out.seek(0)
             result.stdout = out.read()
@@ -73,7 +73,8 @@ class Desktop:
                 continue
             rows.append({"hwnd": int(parts[0]), "pid": int(parts[1]), "visible": parts[2] == "1",
                          "x": int(parts[3]), "y": int(parts[4]), "w": int(parts[5]),
-                         "h": int(parts[6]), "class": parts[7], "title": parts[8]})
+                         "h": int(parts[6]), "class": parts[7], "title": parts[8],
+                         "iconic": len(parts) > 9 and parts[9] == "1"})
         return rows
 
     def visible_window(self, title: str, window_class: str = None):

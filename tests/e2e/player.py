@@ -33,7 +33,8 @@ class Trace:
                  "window loaded", "window unloaded", "splash shown", "splash closed",
                  "settings loaded", "settings saved", "quit", "file opened", "file failed",
                  "entry started", "end of file", "title", "transport change",
-                 "shutdown requested")
+                 "shutdown requested", "skin loaded", "skin rejected", "files dropped", "seek",
+                 "volume", "automatic volume", "context menu requested", "full screen requested")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)
@@ -49,14 +50,16 @@ class Trace:
 
 
 class Player:
-    def __init__(self, desktop, name="trace"):
+    def __init__(self, desktop, name="trace", exe="Tivolane.exe"):
+        """`exe`: the program, in the build folder or at a full path."""
         self.desktop = desktop
+        self.exe = exe
         self.trace = Trace(desktop.work / f"{name}.txt")
 
     def launch(self, *args, extra_env=None):
         env = {"TIVOLANE_TRACE": winpath(self.trace.path), "TIVOLANE_NO_SHUTDOWN": "1"}
         env.update(extra_env or {})
-        return self.desktop.start("Tivolane.exe", *args, env=env)
+        return self.desktop.start(self.exe, *args, env=env)
 
     def start_first(self, *args, extra_env=None):
         process = self.launch(*args, extra_env=extra_env)

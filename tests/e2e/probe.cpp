@@ -1,18 +1,28 @@
 // A small Windows console tool the e2e tier runs under Wine to look at and
 // poke the player from outside, as another program on the desktop would:
 //   probe windows              list top-level windows: hwnd pid visible x y w h class title
+//                              iconic
 //   probe foreground           the caption of the foreground window
 //   probe close <caption>      post WM_CLOSE to the top-level window with that caption
 //   probe activate <caption>   bring that window to the foreground
 //   probe handover <file>      write the file's UTF-8 text into the edit window the
 //                              running player published, as a later launch does
 //   probe handover-ansi <file>  the same through the ANSI form of the message
+//   probe post <caption> <message> <wparam> <lparam>
+//                              post a message to the top-level window with that caption
+//   probe drag-source <x> <y> <file>...
+//                              show a small window "DragSource" at x, y; a left press
+//                              on it drags the files away with OLE drag-and-drop, as
+//                              a file window does; prints the outcome and ends
 #include <windows.h>
+#include <ole2.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,10 +54,11 @@ BOOL CALLBACK ListWindow(HWND window, LPARAM) {
     GetWindowRect(window, &rect);
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
-    std::printf("%llu\t%lu\t%d\t%ld\t%ld\t%ld\t%ld\t%s\t%s\n",
+    std::printf("%llu\t%lu\t%d\t%ld\t%ld\t%ld\t%ld\t%s\t%s\t%d\n",
                 static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)), pid,
                 IsWindowVisible(window) ? 1 : 0, rect.left, rect.top, rect.right - rect.left,
-                rect.bottom - rect.top, Utf8(className).c_str(), Utf8(title).c_str());
+                rect.bottom - rect.top, Utf8(className).c_str(), Utf8(title).c_str(),
+                IsIconic(window) ? 1 : 0);
     return TRUE;
 }
 
@@ -65,13 +76,139 @@ int HandOver(const wchar_t* path, bool ansi) {
     const std::wstring text = Wide(content.str());
     DWORD_PTR result = 0;
     const LRESULT sent =
-        ansi ? SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(content.str().c_str()),
+        ansi ? SendMessageTimeoutA(edit, WM_SETTEXT, 0,
+                                   reinterpret_cast<LPARAM>(content.str().c_str()),
                                    SMTO_ABORTIFHUNG, 20000, &result)
              : SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                                    SMTO_ABORTIFHUNG, 20000, &result);
     std::printf("sent=%d result=%llu chars=%zu\n", sent ? 1 : 0,
                 static_cast<unsigned long long>(result), text.size());
     return sent ? 0 : 4;
+}
+
+// The files being dragged, offered as a file list (CF_HDROP) only.
+class FileListData final : public IDataObject {
+  public:
+    explicit FileListData(std::vector<std::wstring> paths) : paths_(std::move(paths)) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (id == IID_IUnknown || id == IID_IDataObject) {
+            *object = static_cast<IDataObject*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override { return --references_; }  // lives on the stack
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+        if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
+        size_t chars = 1;
+        for (const auto& path : paths_) chars += path.size() + 1;
+        HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+        if (!memory) return E_OUTOFMEMORY;
+        auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+        files->pFiles = sizeof(DROPFILES);
+        files->fWide = TRUE;
+        auto* text = reinterpret_cast<wchar_t*>(files + 1);
+        for (const auto& path : paths_) {
+            std::copy(path.begin(), path.end(), text);
+            text += path.size() + 1;
+        }
+        GlobalUnlock(memory);
+        medium->tymed = TYMED_HGLOBAL;
+        medium->hGlobal = memory;
+        medium->pUnkForRelease = nullptr;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
+        return format && format->cfFormat == CF_HDROP && (format->tymed & TYMED_HGLOBAL)
+                   ? S_OK
+                   : DV_E_FORMATETC;
+    }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override {
+        out->ptd = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** out) override {
+        if (direction != DATADIR_GET) return E_NOTIMPL;
+        FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        return SHCreateStdEnumFmtEtc(1, &format, out);
+    }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+        return OLE_E_ADVISENOTSUPPORTED;
+    }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override {
+        return OLE_E_ADVISENOTSUPPORTED;
+    }
+
+  private:
+    std::vector<std::wstring> paths_;
+    ULONG references_ = 1;
+};
+
+// Drops when the left button is released, gives up on Escape.
+class DropSource final : public IDropSource {
+  public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (id == IID_IUnknown || id == IID_IDropSource) {
+            *object = static_cast<IDropSource*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
+        if (escape) return DRAGDROP_S_CANCEL;
+        return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
+    }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
+std::vector<std::wstring> dragged;
+
+LRESULT CALLBACK DragSourceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN) {
+        FileListData data(dragged);
+        DropSource source;
+        DWORD effect = DROPEFFECT_NONE;
+        const HRESULT result = DoDragDrop(&data, &source, DROPEFFECT_COPY, &effect);
+        std::printf("drag result=0x%08lx effect=%lu\n", static_cast<unsigned long>(result), effect);
+        std::fflush(stdout);
+        DestroyWindow(window);
+        return 0;
+    }
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int DragSource(int x, int y) {
+    OleInitialize(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DragSourceProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    windowClass.lpszClassName = L"ProbeDragSource";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(WS_EX_TOPMOST, windowClass.lpszClassName, L"DragSource",
+                                  WS_POPUP | WS_VISIBLE, x, y, 80, 40, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    if (!window) return 2;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    OleUninitialize();
+    return 0;
 }
 
 }  // namespace
@@ -96,7 +233,19 @@ int wmain(int argc, wchar_t** argv) {
         if (command == L"close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 3;
         return SetForegroundWindow(window) ? 0 : 3;
     }
+    if (command == L"post" && argc >= 6) {
+        HWND window = FindWindowW(nullptr, argv[2]);
+        if (!window) return 2;
+        return PostMessageW(window, static_cast<UINT>(_wtoi(argv[3])), _wtoi(argv[4]),
+                            _wtoi(argv[5]))
+                   ? 0
+                   : 3;
+    }
     if (command == L"handover") return HandOver(argv[2], false);
     if (command == L"handover-ansi") return HandOver(argv[2], true);
+    if (command == L"drag-source" && argc >= 5) {
+        for (int i = 4; i < argc; ++i) dragged.push_back(argv[i]);
+        return DragSource(_wtoi(argv[2]), _wtoi(argv[3]));
+    }
     return 1;
 }
