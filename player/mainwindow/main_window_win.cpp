@@ -168,18 +168,7 @@ void Form2::ApplySkinToDisplays() {
         TimeColours{time.Colour1, time.Colour2, time.Colour3, time.Colour4, time.ShadowOn},
         TitleColours{title.Colour1, title.Colour2, title.ShadowOn});
     displays_->SetFormPicture(skin[kSkinBackground].Image0);
-    DisplayPictures pictures = BuiltInDisplayPictures();
-    for (auto [picture, name] : {std::pair{&pictures.playing, L"PICTLEC0"},
-                                 {&pictures.stopped, L"PICTLEC1"},
-                                 {&pictures.audioSeparator, L"MINIAT0"},
-                                 {&pictures.videoSeparator, L"MINIAT1"},
-                                 {&pictures.alarm, L"MINIAT2"},
-                                 {&pictures.shutdown, L"MINIAT3"},
-                                 {&pictures.neither, L"MINIAT4"}}) {
-        PixelBlock loaded = LoadBitmapResource(name);
-        if (loaded.width > 0) *picture = std::move(loaded);
-    }
-    displays_->SetPictures(std::move(pictures));
+    displays_->SetPictures(LoadDisplayPictures());
     displays_->PlaceTimeDisplay(PlaceOf(time));
     displays_->PlaceTitle(PlaceOf(title));
 }

@@ -102,4 +102,18 @@ void LoadBuiltInSkin(SkinRecord& skin) {
     for (const auto& [element, name] : kImages) LoadBuiltInElement(skin, element, name);
 }
 
+DisplayPictures LoadDisplayPictures() {
+    DisplayPictures pictures;
+    for (auto [picture, name] : {std::pair{&pictures.playing, L"PICTLEC0"},
+                                 {&pictures.stopped, L"PICTLEC1"},
+                                 {&pictures.audioSeparator, L"MINIAT0"},
+                                 {&pictures.videoSeparator, L"MINIAT1"},
+                                 {&pictures.alarm, L"MINIAT2"},
+                                 {&pictures.shutdown, L"MINIAT3"},
+                                 {&pictures.neither, L"MINIAT4"}}) {
+        *picture = LoadBitmapResource(name);
+    }
+    return pictures;
+}
+
 }  // namespace tivolane

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "player/mainwindow/skin.h"
+#include "player/playback/time_display.h"
 
 namespace tivolane {
 
@@ -30,5 +31,10 @@ void LoadBuiltInElement(SkinRecord& skin, int element, const std::wstring& name)
 // Elements 0 to 9 ("OPEN" ... "FERMETURE"), 11 ("PROGRESS") and 12
 // ("VOLUME") from the built-in images.
 void LoadBuiltInSkin(SkinRecord& skin);
+
+// The displays' small pictures: "PICTLEC0" and "PICTLEC1" (playing,
+// stopped), "MINIAT0" to "MINIAT4" (the two title separators, then wake-up,
+// shutdown and neither).
+DisplayPictures LoadDisplayPictures();
 
 }  // namespace tivolane

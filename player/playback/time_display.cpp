@@ -1,61 +1,9 @@
 #include "player/playback/time_display.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 namespace tivolane {
-namespace {
-
-// The built-in pictures are drawn from character rows: '#' is the picture's
-// colour, anything else its dark ground.
-constexpr Colour kPictureGround = 0x00303030;
-
-PixelBlock Picture(std::initializer_list<const char*> rows, Colour colour) {
-    PixelBlock picture;
-    picture.height = static_cast<int>(rows.size());
-    picture.width = static_cast<int>(std::string_view(*rows.begin()).size());
-    for (const char* row : rows) {
-        for (int x = 0; x < picture.width; ++x) {
-            picture.pixels.push_back(PixelOf(row[x] == '#' ? colour : kPictureGround));
-        }
-    }
-    return picture;
-}
-
-}  // namespace
-
-DisplayPictures BuiltInDisplayPictures() {
-    constexpr Colour kGreen = 0x0080FF80, kGrey = 0x00C0C0C0, kAmber = 0x0040C0FF,
-                     kRed = 0x004040FF, kBlue = 0x00FFC080;
-    DisplayPictures pictures;
-    pictures.playing = Picture(
-        {"...........", "..#........", "..###......", "..#####....", "..#######..", "..#########",
-         "..#######..", "..#####....", "..###......", "..#........", "..........."},
-        kGreen);
-    pictures.stopped = Picture(
-        {"...........", "..###..###.", "..###..###.", "..###..###.", "..###..###.", "..###..###.",
-         "..###..###.", "..###..###.", "..###..###.", "..###..###.", "..........."},
-        kGrey);
-    pictures.audioSeparator =
-        Picture({"....####.", "....#..#.", "....#..#.", "....#..#.", "....#..#.", ".###..#..",
-                 "####.###.", ".##.####.", "......##."},
-                kBlue);
-    pictures.videoSeparator =
-        Picture({"#.#####.#", "#########", "#.......#", "##.....##", "#.......#", "##.....##",
-                 "#.......#", "#########", "#.#####.#"},
-                kBlue);
-    pictures.alarm = Picture({"....#....", "...###...", "..#####..", "..#####..", "..#####..",
-                              ".#######.", "#########", ".........", "...###..."},
-                             kAmber);
-    pictures.shutdown = Picture({"....#....", ".#..#..#.", "#...#...#", "#...#...#", "#.......#",
-                                 "#.......#", ".#.....#.", "..#####..", "........."},
-                                kRed);
-    pictures.neither = Picture({".........", ".........", ".........", "...###...", "...###...",
-                                "...###...", ".........", ".........", "........."},
-                               kGrey);
-    return pictures;
-}
 
 void PaintBackdrop(DisplayBuffer& buffer, const DisplayLook& look, const DisplayPlace& place) {
     buffer.Fill(look.backColour);

@@ -77,15 +77,13 @@ struct DisplayPictures {
     PixelBlock neither;         // neither of the two
 };
 
-DisplayPictures BuiltInDisplayPictures();
-
 // Everything the two displays are drawn with.
 struct DisplayLook {
     TimeColours timeColours;
     TitleColours titleColours;
-    DisplayPictures pictures = BuiltInDisplayPictures();
-    Colour backColour = 0;   // what a buffer is cleared to
-    PixelBlock formPicture;  // the main window's picture (the skin); may be empty
+    DisplayPictures pictures;  // the player's own are bitmap resources (skin_win.h)
+    Colour backColour = 0;     // what a buffer is cleared to
+    PixelBlock formPicture;    // the main window's picture (the skin); may be empty
 };
 
 // Clears the buffer and copies into it the main window's picture under the

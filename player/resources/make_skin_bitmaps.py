@@ -191,8 +191,8 @@ def cursor_target():
     return [[(255, 150, 0)] * 10, [(255, 130, 0)] * 10, [(200, 100, 0)] * 10]
 
 
-# The displays' small pictures, the same rows and colours as the player's
-# own built-in display pictures: '#' in the colour, anything else the ground.
+# The displays' small pictures: '#' in the picture's colour, anything else
+# the dark ground.
 DISPLAY_GROUND = (0x30, 0x30, 0x30)
 DISPLAY_PICTURES = {
     "PICTLEC0": ((0x80, 0xFF, 0x80), [

@@ -323,16 +323,5 @@ TEST(AlarmCheck, ReArmingInTheSameSecondFiresAgain) {
     EXPECT_TRUE(check.Due(state, now));
 }
 
-TEST(DisplayPictures, BuiltInPicturesFitTheDisplays) {
-    const DisplayPictures pictures = BuiltInDisplayPictures();
-    for (const PixelBlock* picture :
-         {&pictures.playing, &pictures.stopped, &pictures.audioSeparator, &pictures.videoSeparator,
-          &pictures.alarm, &pictures.shutdown, &pictures.neither}) {
-        EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(picture->width) * picture->height);
-        EXPECT_LE(picture->height, 11) << "fits a 13-pixel display at y 1 or 2";
-        EXPECT_GT(picture->width, 0);
-    }
-}
-
 }  // namespace
 }  // namespace tivolane

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "player/mainwindow/skin_win.h"
 #include "player/playback/displays_win.h"
 #include "player/playback/time_format.h"
 #include "player/ui/form_win.h"
@@ -83,6 +84,7 @@ class DisplaysTest : public ::testing::Test {
         form.Show();
         SetWindowPos(form.Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         displays.emplace(form, state, texts);
+        displays->SetPictures(LoadDisplayPictures());
         displays->Timer4().SetEnabled(false);  // the tests drive the drawing
         ui::LetPendingEventsRun();
     }
@@ -132,7 +134,7 @@ TEST_F(DisplaysTest, TimeDisplayReachesTheScreenWholeInOneCopy) {
     EXPECT_EQ(screen.Count(colours.colour3, 0, 80), 0);
     EXPECT_GT(screen.Count(colours.colour4, 81, 191), 10) << "position shadow";
     EXPECT_EQ(screen.At(0, 0), kFormColour) << "the window's colour under the texts";
-    const DisplayPictures pictures = BuiltInDisplayPictures();
+    const DisplayPictures pictures = LoadDisplayPictures();
     const PixelBlock& stopped = pictures.stopped;
     for (int y = 0; y < stopped.height; ++y) {
         for (int x = 0; x < stopped.width; ++x) {

@@ -51,19 +51,21 @@ TEST(BuiltInBitmaps, EveryPictureHasItsSize) {
     EXPECT_EQ(LoadBitmapResource(L"NOSUCHPICTURE").pixels.size(), 0u);
 }
 
-TEST(BuiltInBitmaps, DisplayPicturesAreThePlayersOwn) {
-    const DisplayPictures pictures = BuiltInDisplayPictures();
-    const std::pair<const wchar_t*, const PixelBlock*> cases[] = {
-        {L"PICTLEC0", &pictures.playing},       {L"PICTLEC1", &pictures.stopped},
-        {L"MINIAT0", &pictures.audioSeparator}, {L"MINIAT1", &pictures.videoSeparator},
-        {L"MINIAT2", &pictures.alarm},          {L"MINIAT3", &pictures.shutdown},
-        {L"MINIAT4", &pictures.neither},
+TEST(BuiltInBitmaps, DisplayPicturesFitTheDisplays) {
+    const DisplayPictures pictures = LoadDisplayPictures();
+    const std::pair<const PixelBlock*, int> cases[] = {
+        {&pictures.playing, 11},       {&pictures.stopped, 11}, {&pictures.audioSeparator, 9},
+        {&pictures.videoSeparator, 9}, {&pictures.alarm, 9},    {&pictures.shutdown, 9},
+        {&pictures.neither, 9},
     };
-    for (const auto& [name, expected] : cases) {
-        const PixelBlock loaded = LoadBitmapResource(name);
-        EXPECT_EQ(loaded.width, expected->width) << ui::Narrow(name);
-        EXPECT_EQ(loaded.pixels, expected->pixels) << ui::Narrow(name);
+    for (const auto& [picture, side] : cases) {
+        // Square, and no taller than 11: they sit at y 1 or 2 of a 13-pixel display.
+        EXPECT_EQ(picture->width, side);
+        EXPECT_EQ(picture->height, side);
+        EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(side) * side);
     }
+    EXPECT_NE(pictures.playing.pixels, pictures.stopped.pixels);
+    EXPECT_NE(pictures.alarm.pixels, pictures.neither.pixels);
 }
 
 TEST(BuiltInBitmaps, BackgroundIsKeyedOutsideItsPanels) {
