@@ -48,8 +48,8 @@ HRESULT EventConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) {
     if (!sink || !cookie) return E_POINTER;
     *cookie = 0;
     ComPtr<IDispatch> dispatch;
-    if (FAILED(sink->QueryInterface(events_, reinterpret_cast<void**>(dispatch.Out()))) &&
-        FAILED(sink->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.Out()))))
+    if (FAILED(sink->QueryInterface(events_, reinterpret_cast<void**>(dispatch.Put()))) &&
+        FAILED(sink->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.Put()))))
         return CONNECT_E_CANNOTCONNECT;
     try {
         sinks_.emplace_back(nextCookie_, std::move(dispatch));

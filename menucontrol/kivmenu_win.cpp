@@ -38,7 +38,7 @@ const wchar_t* Describe(HRESULT hr) {
 HRESULT Report(HRESULT hr) {
     if (SUCCEEDED(hr)) return hr;
     ComPtr<ICreateErrorInfo> create;
-    if (SUCCEEDED(CreateErrorInfo(create.Out()))) {
+    if (SUCCEEDED(CreateErrorInfo(create.Put()))) {
         create->SetGUID(IID__KIVmenu);
         create->SetSource(const_cast<LPOLESTR>(L"KIVmenuActiveX.KIVmenu"));
         create->SetDescription(const_cast<LPOLESTR>(Describe(hr)));
@@ -84,7 +84,7 @@ HRESULT PictureArgument(const VARIANT& argument, std::shared_ptr<const PictureSo
             if (!object) return S_OK;
             ComPtr<IPicture> picture;
             if (FAILED(
-                    object->QueryInterface(IID_IPicture, reinterpret_cast<void**>(picture.Out()))))
+                    object->QueryInterface(IID_IPicture, reinterpret_cast<void**>(picture.Put()))))
                 return DISP_E_TYPEMISMATCH;
             *out = std::make_shared<HostPicture>(std::move(picture));
             return S_OK;
@@ -121,8 +121,8 @@ KIVmenu::~KIVmenu() {
 MenuState& KIVmenu::State() const { return MenuState::OfThisThread(ModuleInstance()); }
 
 HRESULT KIVmenu::Initialize() {
-    HRESULT hr = LoadOwnTypeLib(typeLib_.Out());
-    if (SUCCEEDED(hr)) hr = typeLib_->GetTypeInfoOfGuid(IID__KIVmenu, typeInfo_.Out());
+    HRESULT hr = LoadOwnTypeLib(typeLib_.Put());
+    if (SUCCEEDED(hr)) hr = typeLib_->GetTypeInfoOfGuid(IID__KIVmenu, typeInfo_.Put());
     if (FAILED(hr)) return hr;
 
     WNDCLASSEXW boxClass{};
@@ -469,7 +469,7 @@ ComPtr<IFontDisp> KIVmenu::AmbientFont() const {
     if (SUCCEEDED(ambient->Invoke(DISPID_AMBIENT_FONT, IID_NULL, LOCALE_USER_DEFAULT,
                                   DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr)) &&
         (V_VT(&value) == VT_DISPATCH || V_VT(&value) == VT_UNKNOWN) && V_UNKNOWN(&value))
-        V_UNKNOWN(&value)->QueryInterface(IID_IFontDisp, reinterpret_cast<void**>(font.Out()));
+        V_UNKNOWN(&value)->QueryInterface(IID_IFontDisp, reinterpret_cast<void**>(font.Put()));
     return font;
 }
 

@@ -253,7 +253,7 @@ LRESULT CALLBACK MenuWindow::FrameProc(HWND window, UINT message, WPARAM wParam,
             if (!self) break;
             RECT client{};
             GetClientRect(window, &client);
-            UniqueHandle<HBRUSH, DeleteGdiObject> brush(CreateSolidBrush(self->background_));
+            UniqueBrush brush(CreateSolidBrush(self->background_));
             FillRect(reinterpret_cast<HDC>(wParam), &client, brush.Get());
             return 1;
         }

@@ -41,7 +41,7 @@ template <typename T>
 ComPtr<T> ObjectFrom(const VARIANT& value, REFIID iid) {
     ComPtr<T> object;
     if (V_VT(&value) == VT_DISPATCH && V_DISPATCH(&value))
-        V_DISPATCH(&value)->QueryInterface(iid, reinterpret_cast<void**>(object.Out()));
+        V_DISPATCH(&value)->QueryInterface(iid, reinterpret_cast<void**>(object.Put()));
     return object;
 }
 

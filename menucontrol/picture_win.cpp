@@ -17,7 +17,7 @@ std::optional<PixelBlock> ReadBitmap(HBITMAP bitmap) {
         return std::nullopt;
     PixelBlock block(facts.bmWidth, facts.bmHeight);
     BITMAPINFO info = TopDownBitmapInfo(block.width, block.height, 32);
-    ScreenDC screen;
+    WindowDc screen(nullptr);
     if (GetDIBits(screen.Get(), bitmap, 0, block.height, block.bytes.data(), &info,
                   DIB_RGB_COLORS) != block.height)
         return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<PixelBlock> RenderPicture(IPicture* picture) {
     picture->get_Height(&hmHeight);
     const int width = HimetricToPixels(hmWidth, ScreenDpi(LOGPIXELSX));
     const int height = HimetricToPixels(hmHeight, ScreenDpi(LOGPIXELSY));
-    ScreenDC screen;
+    WindowDc screen(nullptr);
     if (width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture)
         return std::nullopt;
     UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), width, height));
@@ -104,7 +104,7 @@ ComPtr<IPictureDisp> MakeBuiltInCheckMark() {
     desc.picType = PICTYPE_BITMAP;
     desc.bmp.hbitmap = bitmap.Get();
     if (SUCCEEDED(OleCreatePictureIndirect(&desc, IID_IPictureDisp, TRUE,
-                                           reinterpret_cast<void**>(result.Out()))))
+                                           reinterpret_cast<void**>(result.Put()))))
         bitmap.Release();  // the picture owns it now
     return result;
 }
@@ -117,7 +117,7 @@ ComPtr<IFontDisp> MakeDefaultFont() {
     desc.sWeight = FW_NORMAL;
     desc.sCharset = ANSI_CHARSET;
     ComPtr<IFontDisp> font;
-    OleCreateFontIndirect(&desc, IID_IFontDisp, reinterpret_cast<void**>(font.Out()));
+    OleCreateFontIndirect(&desc, IID_IFontDisp, reinterpret_cast<void**>(font.Put()));
     return font;
 }
 
@@ -153,11 +153,11 @@ UniqueFont GdiFontFrom(IFontDisp* fontDisp) {
 // system each time costs a display round trip under some drivers.
 int ScreenDpi(int axis) {
     static const int dpiX = [] {
-        ScreenDC screen;
+        WindowDc screen(nullptr);
         return GetDeviceCaps(screen.Get(), LOGPIXELSX);
     }();
     static const int dpiY = [] {
-        ScreenDC screen;
+        WindowDc screen(nullptr);
         return GetDeviceCaps(screen.Get(), LOGPIXELSY);
     }();
     return axis == LOGPIXELSX ? dpiX : dpiY;

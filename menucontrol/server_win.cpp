@@ -148,7 +148,7 @@ STDAPI DllRegisterServer() {
         if (FAILED(hr)) return SELFREG_E_CLASS;
     }
     ComPtr<ITypeLib> library;
-    if (FAILED(LoadOwnTypeLib(library.Out()))) return SELFREG_E_TYPELIB;
+    if (FAILED(LoadOwnTypeLib(library.Put()))) return SELFREG_E_TYPELIB;
     if (FAILED(RegisterTypeLib(library.Get(), const_cast<LPOLESTR>(path.c_str()), nullptr)))
         return SELFREG_E_TYPELIB;
     return S_OK;

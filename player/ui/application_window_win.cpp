@@ -13,18 +13,13 @@ ApplicationWindow::ApplicationWindow(const std::wstring& title) {
     }();
     (void)registered;
     window_.Reset(CreateWindowExW(WS_EX_TOOLWINDOW, kApplicationWindowClass, title.c_str(),
-                                  WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), this));
+                                  WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                  this));
 }
 
 LRESULT CALLBACK ApplicationWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* owner = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* owner = WindowObject<ApplicationWindow>(window, message, lParam);
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && owner && owner->onActivated) {
         owner->onActivated();
         return 0;

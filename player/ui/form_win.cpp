@@ -48,13 +48,17 @@ void Form::Load() {
     DWORD style = WS_CLIPCHILDREN;
     DWORD exStyle = 0;
     switch (design_.border) {
-        case Border::None: style |= WS_POPUP; break;
+        case Border::None:
+            style |= WS_POPUP;
+            break;
         case Border::Single:
             // A fixed single border without caption and control box has no title bar.
             style |= design_.caption.empty() && !design_.controlBox ? WS_POPUP | WS_BORDER
                                                                     : WS_OVERLAPPED | WS_CAPTION;
             break;
-        case Border::Sizable: style |= WS_OVERLAPPEDWINDOW; break;
+        case Border::Sizable:
+            style |= WS_OVERLAPPEDWINDOW;
+            break;
     }
     if (design_.controlBox && design_.border != Border::None) style |= WS_SYSMENU;
     if (design_.border == Border::Single && design_.controlBox) style |= WS_MINIMIZEBOX;
@@ -111,12 +115,7 @@ void Form::Detach(FormPart* part) { std::erase(parts_, part); }
 bool Form::OnMessage(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* form = WindowObject<Form>(window, message, lParam);
     if (!form || form->window_.Get() != window) {
         // Messages sent while CreateWindowEx runs, before the owner holds the handle.
         return DefWindowProcW(window, message, wParam, lParam);

@@ -1,8 +1,11 @@
-// Scoped owners of Win32 handles: each owner closes its handle exactly once
-// with the right function. Copying is forbidden, moving hands ownership over.
+// Scoped owners of Win32 handles and COM pointers, for the player and the
+// menu component alike: each owner closes its handle exactly once with the
+// right function. Copying is forbidden (a COM pointer is copied with Copy(),
+// which adds a reference); moving hands ownership over.
 #pragma once
 
 #include <windows.h>
+#include <unknwn.h>
 
 #include <utility>
 
@@ -64,6 +67,35 @@ class SelectedObject {
     HGDIOBJ previous_;
 };
 
+// A window's device context (the screen's for a null window), released on
+// destruction.
+class WindowDc {
+  public:
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC Get() const { return dc_; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+};
+
+// The object a window was created for: stored from CreateWindowEx's last
+// argument at WM_NCCREATE, read back from the window's user data after.
+template <typename T>
+T* WindowObject(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 // A COM interface pointer: released once when the owner goes.
 template <typename Interface>
 class ComPtr {
@@ -81,6 +113,15 @@ class ComPtr {
         return *this;
     }
 
+    // Takes a reference of its own to `pointer`.
+    static ComPtr Share(Interface* pointer) {
+        ComPtr result;
+        result.pointer_ = pointer;
+        if (pointer) pointer->AddRef();
+        return result;
+    }
+    ComPtr Copy() const { return Share(pointer_); }
+
     Interface* Get() const { return pointer_; }
     Interface* operator->() const { return pointer_; }
     explicit operator bool() const { return pointer_ != nullptr; }
@@ -89,6 +130,8 @@ class ComPtr {
         Reset();
         return &pointer_;
     }
+    // Hands the reference over to the caller.
+    Interface* Detach() { return std::exchange(pointer_, nullptr); }
     void Reset() {
         if (pointer_) std::exchange(pointer_, nullptr)->Release();
     }

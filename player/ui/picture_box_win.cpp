@@ -94,12 +94,7 @@ COLORREF PictureBox::PixelAt(int x, int y) const {
 }
 
 LRESULT CALLBACK PictureBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* box = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* box = WindowObject<PictureBox>(window, message, lParam);
     switch (message) {
         case WM_ERASEBKGND:
             return 1;

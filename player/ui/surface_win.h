@@ -17,23 +17,6 @@
 
 namespace tivolane::ui {
 
-// The device context of a window (or of the screen, for a null window),
-// released when the owner goes.
-class WindowDc {
-  public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Get() const { return dc_; }
-
-  private:
-    HWND window_;
-    HDC dc_;
-};
-
 // A 32-bit DIB section of width x height pixels, rows top to bottom; *bits
 // receives its pixels (null on failure).
 UniqueBitmap CreateTopDownBitmap(int width, int height, uint32_t** bits);
