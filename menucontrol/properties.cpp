@@ -1,6 +1,6 @@
 #include "menucontrol/properties.h"
 
-#include <cctype>
+#include "player/ui/text_case.h"
 
 namespace kivmenu {
 
@@ -35,16 +35,6 @@ constexpr std::array<PropertyInfo, kPropertyCount> kTable{{
     {P::TransparenceItem, "TransparenceItem", 0x68030000, "TransparenceItem", K::Int16, 180},
 }};
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 bool HeldAs32Bits(Property property) {
     return property == P::Largeur || property == P::ItemHeight || property == P::VbarLeft;
 }
@@ -57,7 +47,7 @@ const PropertyInfo& Info(Property property) { return kTable[static_cast<int>(pro
 
 const PropertyInfo* FindBySavedName(std::string_view savedName) {
     for (const PropertyInfo& info : kTable) {
-        if (SameIgnoringCase(info.savedName, savedName)) return &info;
+        if (tivolane::EqualsIgnoringCase(info.savedName, savedName)) return &info;
     }
     return nullptr;
 }

@@ -1,7 +1,8 @@
 #include "player/playback/opening.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "player/ui/text_case.h"
 
 namespace tivolane {
 namespace {
@@ -9,10 +10,7 @@ namespace {
 size_t FindNoCase(const std::string& text, const std::string& what, size_t from) {
     if (what.empty() || from >= text.size()) return std::string::npos;
     const auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                what.begin(), what.end(), [](char a, char b) {
-                                    return std::tolower(static_cast<unsigned char>(a)) ==
-                                           std::tolower(static_cast<unsigned char>(b));
-                                });
+                                what.begin(), what.end(), SameLetterIgnoringCase);
     return it == text.end() ? std::string::npos : static_cast<size_t>(it - text.begin());
 }
 

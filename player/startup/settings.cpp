@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "player/ui/text_case.h"
+
 namespace tivolane {
 namespace {
 
@@ -58,24 +60,15 @@ StateBool ReadFlag(SettingsStore& store, const char* key) {
     return StateBool(text && *text != "0");
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 // Removes a designator at the start or end of text; returns whether it was there.
 bool StripDesignator(std::string& text, const std::string& designator) {
     if (designator.empty() || text.size() < designator.size()) return false;
-    if (EqualsNoCase(std::string_view(text).substr(text.size() - designator.size()), designator)) {
+    if (EqualsIgnoringCase(std::string_view(text).substr(text.size() - designator.size()),
+                           designator)) {
         text = Trim(text.substr(0, text.size() - designator.size()));
         return true;
     }
-    if (EqualsNoCase(std::string_view(text).substr(0, designator.size()), designator)) {
+    if (EqualsIgnoringCase(std::string_view(text).substr(0, designator.size()), designator)) {
         text = Trim(text.substr(designator.size()));
         return true;
     }
