@@ -2,7 +2,6 @@
 list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/options/texts.cpp
     player/playback/time_display.cpp
-    player/ui/pixel_block.cpp
     player/playback/time_format.cpp
     player/playback/title_display.cpp
 )

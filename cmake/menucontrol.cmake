@@ -9,6 +9,7 @@ add_library(menucontrol_portable STATIC
     menucontrol/properties.cpp
 )
 target_include_directories(menucontrol_portable PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(menucontrol_portable PUBLIC tivolane_common)
 target_compile_options(menucontrol_portable PRIVATE -Wall -Wextra)
 
 set(MENUCONTROL_UNIT_TESTS

@@ -3,10 +3,10 @@
 set(TIVOLANE_PORTABLE_SOURCES
     player/startup/command_line.cpp
     player/startup/command_queue.cpp
-    player/startup/player_state.cpp
+    player/core/player_state.cpp
     player/startup/settings.cpp
     player/startup/splash.cpp
-    player/startup/trace.cpp
+    player/core/trace.cpp
 )
 
 set(TIVOLANE_WIN32_SOURCES
@@ -15,10 +15,10 @@ set(TIVOLANE_WIN32_SOURCES
     player/playback/quit_win.cpp
     player/startup/demarrage_win.cpp
     player/startup/instance_handoff_win.cpp
-    player/startup/player_windows_win.cpp
+    player/app/player_windows_win.cpp
     player/startup/settings_win.cpp
     player/startup/splash_win.cpp
-    player/startup/trace_win.cpp
+    player/app/trace_file_win.cpp
     player/ui/application_window_win.cpp
     player/ui/form_win.cpp
     player/ui/label_win.cpp

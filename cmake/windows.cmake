@@ -10,8 +10,9 @@ target_link_libraries(tivolane_win32 PUBLIC tivolane_portable
     ole32 oleaut32 uuid strmiids shell32 shlwapi comctl32 comdlg32 gdi32 user32 advapi32 winmm
     msimg32)
 target_compile_definitions(tivolane_portable PUBLIC ${win_defs})
+target_compile_definitions(tivolane_common PUBLIC ${win_defs})
 
-add_executable(Tivolane WIN32 player/startup/main_win.cpp player/resources/tivolane.rc)
+add_executable(Tivolane WIN32 player/app/main_win.cpp player/resources/tivolane.rc)
 target_link_libraries(Tivolane PRIVATE tivolane_win32)
 target_link_options(Tivolane PRIVATE -municode)
 tivolane_add_skin_bitmaps(Tivolane)

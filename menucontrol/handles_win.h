@@ -1,11 +1,11 @@
 // The component's scoped owners: the project's own handle and COM pointer
-// owners (player/ui/handles_win.h), and a VARIANT cleared on destruction.
+// owners (common/handles_win.h), and a VARIANT cleared on destruction.
 #pragma once
 
 #include <windows.h>
 #include <oleauto.h>
 
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 
 namespace kivmenu {
 

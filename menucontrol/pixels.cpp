@@ -11,8 +11,6 @@ PixelBlock::PixelBlock(int w, int h)
       height(std::max(h, 0)),
       bytes(static_cast<size_t>(width) * height * 4, 0) {}
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
 namespace {
 
 void Put(uint8_t* pixel, Colour colour) {

@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/rounding.h"
+
 namespace kivmenu {
+
+using tivolane::RoundHalfEven;
 
 // A colour as the control stores it: 0x00BBGGRR.
 using Colour = uint32_t;
@@ -42,8 +46,6 @@ struct PixelBlock {
     ConstPixelView View() const { return {bytes.data(), width, height}; }
 };
 
-// Nearest integer, halves to the even neighbour.
-int RoundHalfEven(double value);
 
 void Fill(PixelView target, Colour colour);
 

@@ -1,6 +1,6 @@
 #include "menucontrol/properties.h"
 
-#include "player/ui/text_case.h"
+#include "common/text_case.h"
 
 namespace kivmenu {
 

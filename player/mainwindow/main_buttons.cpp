@@ -2,20 +2,22 @@
 
 #include "player/playback/opening.h"
 
+#include "common/paths.h"
+
 namespace tivolane {
 namespace {
 
 void ShowPlaylistWhenSeveral(const PlayerState& state, MainButtonsHost& host) {
-    if (!state.FullScreen && host.EntryCount() > 1) host.ShowPlaylistWindow();
+    if (!state.video.FullScreen && host.EntryCount() > 1) host.ShowPlaylistWindow();
 }
 
 void OpenButton(PlayerState& state, MainButtonsHost& host) {
     // The tick must not run against a half-opened file while the dialog is up.
     host.SetMainTimers(false);
     const std::string path = host.AskFileToOpen();
-    if (!path.empty() && path != state.OpenPath) {
-        state.OpenFileTitle = FileTitleOf(path);
-        state.OpenPath = path;
+    if (!path.empty() && path != state.media.OpenPath) {
+        state.media.OpenFileTitle = std::string(TitleOf(path));
+        state.media.OpenPath = path;
         host.OpenMediaPath(path);
     }
     host.LetPendingEventsRun();
@@ -24,15 +26,15 @@ void OpenButton(PlayerState& state, MainButtonsHost& host) {
 }
 
 void MoveEntry(int delta, PlayerState& state, MainButtonsHost& host) {
-    if (state.MediaActive) host.PlayEntry(state.CurrentIndex + delta);
-    state.PlaylistWanted = true;
+    if (state.media.MediaActive) host.PlayEntry(state.playlist.CurrentIndex + delta);
+    state.playlist.PlaylistWanted = true;
     ShowPlaylistWhenSeveral(state, host);
 }
 
 }  // namespace
 
 void ClickMainButton(int index, PlayerState& state, Transport& transport, MainButtonsHost& host) {
-    state.StopVolumeRamp = true;
+    state.alarm.StopVolumeRamp = true;
     switch (index) {
         case 0:
             OpenButton(state, host);
@@ -61,22 +63,22 @@ void ClickMainButton(int index, PlayerState& state, Transport& transport, MainBu
             }
             break;
         case 7:
-            if (!state.MediaActive) break;
+            if (!state.media.MediaActive) break;
             host.MinimiseMainWindow();
             host.HidePlaylistWindow();
             break;
         case 8:
-            if (state.AudioOnly) break;
-            if (state.FullScreen) {
+            if (state.media.AudioOnly) break;
+            if (state.video.FullScreen) {
                 host.ShowWindowed();
             } else {
-                state.ZoomLevel = 0;
+                state.video.ZoomLevel = 0;
                 host.EnterFullScreen();
             }
             break;
         case 9:
-            if (!host.LoadComplete() || state.Quitting) break;
-            state.Quitting = true;
+            if (!host.LoadComplete() || state.transport.Quitting) break;
+            state.transport.Quitting = true;
             host.QuitPlayer();
             break;
         default:

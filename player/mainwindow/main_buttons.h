@@ -10,7 +10,7 @@
 #include <string>
 
 #include "player/playback/transport.h"
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

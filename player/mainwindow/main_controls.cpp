@@ -22,11 +22,6 @@ bool Complete(const PixelBlock& block) {
 
 }  // namespace
 
-int32_t RoundHalfEven(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > 2e9) return 0;
-    return static_cast<int32_t>(std::nearbyint(value));
-}
-
 double GaugeLevelAt(int y, int height) {
     if (height <= 0) return 0;
     return kGaugeTop - static_cast<double>(y) * kGaugeTop / height;
@@ -56,8 +51,8 @@ void DrawVolumeGauge(PixelBlock& gauge, const GaugePictures& pictures, double le
     if (level > 3 && level + 2 <= kGaugeTop) {
         FillRow(gauge, GaugeRowOf(level + 2, gauge.height), kGaugeLineColour);
     }
-    if (state.AutoVolume) {
-        const int f = RoundHalfEven(c * state.AutoVolumeLevel / kGaugeTop);
+    if (state.volume.AutoVolume) {
+        const int f = RoundHalfEven(c * state.volume.AutoVolumeLevel / kGaugeTop);
         CopyPixels(pictures.marker, 0, 0, pictures.marker.width, pictures.marker.height,
                    gauge.pixels.data(), gauge.width, gauge.height, 1, c - f);
     }
@@ -70,21 +65,21 @@ int ProgressFilledWidth(double seconds, double duration, int width) {
 
 bool DrawProgressBar(PixelBlock& bar, const ProgressPictures& pictures, double seconds,
                      PlayerState& state) {
-    if (!(state.Duration > 0)) return false;
+    if (!(state.media.Duration > 0)) return false;
     bool emptied = false;
-    if (seconds < state.ProgressDrawnPos || !Complete(bar)) {
+    if (seconds < state.ui.ProgressDrawnPos || !Complete(bar)) {
         bar = pictures.empty;
         emptied = true;
     }
     if (Complete(bar)) {
-        const int x = ProgressFilledWidth(seconds, state.Duration, bar.width);
+        const int x = ProgressFilledWidth(seconds, state.media.Duration, bar.width);
         CopyPixels(pictures.filled, 0, 0, x, bar.height, bar.pixels.data(), bar.width, bar.height,
                    0, 0);
         const int y = RoundHalfEven((bar.height - pictures.cursor.height) / 2.0);
         CopyPixels(pictures.cursor, 0, 0, pictures.cursor.width, pictures.cursor.height,
                    bar.pixels.data(), bar.width, bar.height, x - 1, y);
     }
-    state.ProgressDrawnPos = RoundHalfEven(seconds);
+    state.ui.ProgressDrawnPos = RoundHalfEven(seconds);
     return emptied;
 }
 
@@ -94,18 +89,18 @@ int32_t FineSeekTarget(double position, double pointerSeconds) {
 
 bool SetVolumeFromGauge(PlayerState& state, double level) {
     level = std::clamp(level, 0.0, kGaugeTop);
-    if (state.AutoVolume) {
-        state.AutoVolumeLevel = RoundHalfEven(level);
+    if (state.volume.AutoVolume) {
+        state.volume.AutoVolumeLevel = RoundHalfEven(level);
         return false;
     }
-    state.Volume = RoundHalfEven(level);
+    state.volume.Volume = RoundHalfEven(level);
     return true;
 }
 
 bool ToggleAutoVolume(PlayerState& state) {
-    state.AutoVolume = !state.AutoVolume;
-    state.AutoVolumeLevel = state.AutoVolume ? 60 : 100;
-    return static_cast<bool>(state.AutoVolume);
+    state.volume.AutoVolume = !state.volume.AutoVolume;
+    state.volume.AutoVolumeLevel = state.volume.AutoVolume ? 60 : 100;
+    return static_cast<bool>(state.volume.AutoVolume);
 }
 
 }  // namespace tivolane

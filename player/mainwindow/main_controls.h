@@ -9,14 +9,12 @@
 
 #include <cstdint>
 
-#include "player/startup/player_state.h"
-#include "player/ui/pixel_block.h"
+#include "player/core/player_state.h"
+#include "common/pixel_block.h"
+#include "common/rounding.h"
 
 namespace tivolane {
 
-// Rounds to the nearest whole number, halves to the even neighbour; out of
-// range or not a number gives 0.
-int32_t RoundHalfEven(double value);
 
 // The gauge's level at pixel row y of a gauge `height` pixels tall.
 double GaugeLevelAt(int y, int height);

@@ -90,7 +90,7 @@ void MainControls::Paint(Picture& picture, const PixelBlock& block) {
 }
 
 void MainControls::ApplySkin() {
-    const SkinRecord& skin = state_.Skin;
+    const SkinRecord& skin = state_.ui.Skin;
     auto place = [](Picture& picture, const SkinElement& element) {
         picture.surface.Resize(element.Width, element.Height);
         picture.window.Place(element.Left, element.Top);
@@ -118,7 +118,7 @@ void MainControls::ApplySkin() {
 }
 
 void MainControls::ShapeWindow() {
-    ApplyWindowShape(form_.Hwnd(), state_.Skin[kSkinBackground].Image0);
+    ApplyWindowShape(form_.Hwnd(), state_.ui.Skin[kSkinBackground].Image0);
 }
 
 void MainControls::InstallHoverHook() {
@@ -137,13 +137,13 @@ HWND MainControls::GaugeWindow() const { return gauge_->window.Hwnd(); }
 
 void MainControls::DrawButtonState(int index, int buttonState) {
     if (index < 0 || index >= kMainButtonCount) return;
-    const PixelBlock* image = ButtonStateImage(state_.Skin, index, buttonState);
+    const PixelBlock* image = ButtonStateImage(state_.ui.Skin, index, buttonState);
     Paint(*buttons_[static_cast<size_t>(index)], image ? *image : PixelBlock{});
 }
 
 void MainControls::ResetButtons() {
     for (int i = 0; i < kMainButtonCount; ++i) DrawButtonState(i, 0);
-    if (state_.Paused) {
+    if (state_.transport.Paused) {
         ShowPlayButton();
     } else {
         ShowPauseButton();
@@ -161,7 +161,7 @@ void MainControls::ShowPlayButton() {
 }
 
 void MainControls::ButtonMouseMove(int index, int x, int y) {
-    state_.HoverButton = static_cast<int16_t>(index);
+    state_.ui.HoverButton = static_cast<int16_t>(index);
     if (!TracksItself(index)) return;
     // These buttons keep the pointer while it is over them, so they see it leave.
     HWND window = ButtonWindow(index);
@@ -177,21 +177,21 @@ void MainControls::ButtonMouseMove(int index, int x, int y) {
 
 void MainControls::HookMouseMessage(HWND target, UINT message) {
     if (message != WM_MOUSEMOVE) return;
-    const int hover = state_.HoverButton;
+    const int hover = state_.ui.HoverButton;
     const auto drawn = hoverMarks_.MouseMove(hover, target == ButtonWindow(hover));
     if (drawn) DrawButtonState(hover, *drawn);
 }
 
 void MainControls::DrawVolumeGauge(double level) {
-    const SkinElement& element = state_.Skin[kSkinVolume];
+    const SkinElement& element = state_.ui.Skin[kSkinVolume];
     tivolane::DrawVolumeGauge(gaugePicture_, {element.Image1, element.Image0, gaugeMarker_}, level,
                               state_);
     Paint(*gauge_, gaugePicture_);
 }
 
 bool MainControls::DrawProgress(double seconds) {
-    const SkinElement& element = state_.Skin[kSkinProgress];
-    if (!(state_.Duration > 0)) return false;
+    const SkinElement& element = state_.ui.Skin[kSkinProgress];
+    if (!(state_.media.Duration > 0)) return false;
     const bool emptied = DrawProgressBar(
         progressBar_, {element.Image1, element.Image0, progressCursor_}, seconds, state_);
     Paint(*progress_, progressBar_);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "player/mainwindow/main_buttons.h"
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 #include "player/ui/file_drop_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/mouse_hook_win.h"

@@ -15,12 +15,12 @@
 #include "player/playback/time_format.h"
 #include "player/playlist/playlist_window_win.h"
 #include "player/playlist/random_draws.h"
-#include "player/startup/player_state.h"
-#include "player/startup/player_windows_win.h"
+#include "player/core/player_state.h"
+#include "player/app/player_windows_win.h"
 #include "player/startup/settings_win.h"
-#include "player/startup/trace.h"
+#include "player/core/trace.h"
 #include "player/startup/version.h"
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/text_win.h"
 #include "player/video/video_window_win.h"
@@ -91,24 +91,24 @@ void Form2::OnLoad() {
     controls_->ApplySkin();
     ApplySkinToDisplays();
     // Engine and display defaults.
-    state.PlaybackRate = 1;
-    state.FullScreenMonitor = 1;
-    state.VideoWindowLeft = state.VideoWindowTop = 0;
-    state.Quitting = false;
-    state.FullScreen = false;
-    state.Playing = true;
-    state.Paused = true;
-    state.AudioOnly = true;
+    state.transport.PlaybackRate = 1;
+    state.video.FullScreenMonitor = 1;
+    state.video.VideoWindowLeft = state.video.VideoWindowTop = 0;
+    state.transport.Quitting = false;
+    state.video.FullScreen = false;
+    state.transport.Playing = true;
+    state.transport.Paused = true;
+    state.media.AudioOnly = true;
     wchar_t system[MAX_PATH] = {};
     GetSystemDirectoryW(system, MAX_PATH);
-    state.SystemDir = ui::Narrow(system);
-    state.FrameRate = 25;
-    state.KeepAspect = true;
-    state.InfoText = "~~ " + std::string(kMakerAddress) + " ~~.Tivolane. " + " " + VersionText();
-    state.MediaActive = false;
+    state.ui.SystemDir = ui::Narrow(system);
+    state.media.FrameRate = 25;
+    state.video.KeepAspect = true;
+    state.ui.InfoText = "~~ " + std::string(kMakerAddress) + " ~~.Tivolane. " + " " + VersionText();
+    state.media.MediaActive = false;
     DiscardOneRandomDraw();  // the first draw of the run is not used
-    state.Volume = 128;
-    DrawVolumeGauge(state.Volume);
+    state.volume.Volume = 128;
+    DrawVolumeGauge(state.volume.Volume);
     timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, [] { Host().Tick(); });
     timer1_ = std::make_unique<ui::WindowTimer>(
         *this, 1000, [] { Host().RampTick(); }, false);
@@ -127,7 +127,7 @@ void Form2::OnLoad() {
     PauseForLoadTesting();
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    FillTexts(PlayerTexts(), state.Language);
+    FillTexts(PlayerTexts(), state.options.Language);
     controls_->SetToolTips();
     TraceEvent("window loaded", "Form2");
     loadComplete_ = true;
@@ -141,13 +141,13 @@ void Form2::LoadSkin() {
     const std::wstring path = SkinFilePath();
     SkinFileResult file = ReadSkinFile(path);
     if (file.skin) {
-        state.Skin = std::move(*file.skin);
+        state.ui.Skin = std::move(*file.skin);
         TraceEvent("skin loaded", ui::Narrow(path));
         return;
     }
     // A damaged file is left aside whole: the built-in skin is used.
     if (!file.problem.empty()) TraceEvent("skin rejected", file.problem);
-    SkinRecord& skin = state.Skin;
+    SkinRecord& skin = state.ui.Skin;
     LoadBuiltInSkin(skin);
     SetBuiltInSkinColours(skin);
     SetBuiltInSkinLayout(skin);
@@ -161,7 +161,7 @@ void Form2::LoadSkin() {
 }
 
 void Form2::ApplySkinToDisplays() {
-    const SkinRecord& skin = Player().Skin;
+    const SkinRecord& skin = Player().ui.Skin;
     const SkinElement& time = skin[kSkinTimeDisplay];
     const SkinElement& title = skin[kSkinTitle];
     displays_->SetColours(
@@ -189,7 +189,7 @@ void Form2::WireControls() {
         if (IsLoaded() && !waitingDrops_.empty()) PostMessageW(Hwnd(), kOpenWaitingDrops, 0, 0);
     });
     auto seconds = [&state](int x) {
-        return ProgressSecondsAt(x, state.Skin[kSkinProgress].Width, state.Duration);
+        return ProgressSecondsAt(x, state.ui.Skin[kSkinProgress].Width, state.media.Duration);
     };
     controls_->onProgressDown = [this, &state, seconds](int button, int x) {
         ProgressMouseDown(state, *this, button, seconds(x));
@@ -203,15 +203,15 @@ void Form2::WireControls() {
     controls_->onGaugeLevel = [this, &state](double level) {
         // With automatic volume on, only the target marker moves.
         const bool volumeChanged = SetVolumeFromGauge(state, level);
-        DrawVolumeGauge(state.Volume);
-        if (volumeChanged) Host().SetVolume(state.Volume);
-        TraceEvent("volume", std::to_string(state.Volume) + " target " +
-                                 std::to_string(state.AutoVolumeLevel));
+        DrawVolumeGauge(state.volume.Volume);
+        if (volumeChanged) Host().SetVolume(state.volume.Volume);
+        TraceEvent("volume", std::to_string(state.volume.Volume) + " target " +
+                                 std::to_string(state.volume.AutoVolumeLevel));
     };
-    controls_->onGaugeClick = [&state] { state.StopVolumeRamp = true; };
+    controls_->onGaugeClick = [&state] { state.alarm.StopVolumeRamp = true; };
     controls_->onGaugeDoubleClick = [this, &state] {
         const bool on = ToggleAutoVolume(state);
-        DrawVolumeGauge(state.Volume);
+        DrawVolumeGauge(state.volume.Volume);
         options_.autoVolumeBox = on ? "CASE1" : "CASE0";  // the options window's box
         TraceEvent("automatic volume", on ? "on" : "off");
     };
@@ -237,12 +237,12 @@ void Form2::FilesDropped(std::vector<std::string> paths) {
 
 void Form2::DragMainWindow() {
     PlayerState& state = Player();
-    state.StopVolumeRamp = true;
+    state.alarm.StopVolumeRamp = true;
     ReleaseCapture();
     // The system's move loop runs while the left button is held; with the
     // button already up there is nothing to move and only the docking follows.
     if (GetKeyState(VK_LBUTTON) < 0) SendMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
-    if (!state.FullScreen) {
+    if (!state.video.FullScreen) {
         RECT main;
         GetWindowRect(Hwnd(), &main);
         if (Form3* playlist = Windows().form3; playlist && playlist->IsLoaded()) {
@@ -257,11 +257,11 @@ void Form2::DragMainWindow() {
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
                 picture.top = 0;
             }
-            state.VideoWindowLeft = picture.left * 15;
-            state.VideoWindowTop = picture.top * 15;
+            state.video.VideoWindowLeft = picture.left * 15;
+            state.video.VideoWindowTop = picture.top * 15;
         }
     }
-    state.MenuOpen = false;
+    state.ui.MenuOpen = false;
 }
 
 // SeekHost
@@ -282,8 +282,8 @@ void Form2::SetProgressTip(const std::string& text) {
 
 void Form2::ShowEnginePosition() {
     PlayerState& state = Player();
-    state.Position = Host().Engine().CurrentPosition();
-    DrawTimeDisplay(FormatTime(state.Position));
+    state.media.Position = Host().Engine().CurrentPosition();
+    DrawTimeDisplay(FormatTime(state.media.Position));
 }
 
 void Form2::DrawTitle() {
@@ -367,7 +367,7 @@ bool Form2::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
             Host().EndOfFile();
             break;
         case kOpenWaitingDrops:
-            while (!waitingDrops_.empty() && !Host().Loading() && !Player().Quitting) {
+            while (!waitingDrops_.empty() && !Host().Loading() && !Player().transport.Quitting) {
                 const std::vector<std::string> paths = std::move(waitingDrops_.front());
                 waitingDrops_.erase(waitingDrops_.begin());
                 Host().Playlist().AddDroppedFiles(paths);
@@ -430,7 +430,7 @@ void Form2::EnterFullScreen() { TraceEvent("full screen requested", ""); }
 
 void Form2::ShowWindowed() {
     const PlayerState& state = Player();
-    if (Windows().form1) Windows().form1->ShowWindowed(state.VideoWidth, state.VideoHeight);
+    if (Windows().form1) Windows().form1->ShowWindowed(state.media.VideoWidth, state.media.VideoHeight);
 }
 
 void Form2::QuitPlayer() { tivolane::QuitPlayer(); }

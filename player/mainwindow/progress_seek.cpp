@@ -12,7 +12,7 @@ void HoldAt(SeekHost& host, double seconds) {
 }
 
 void CreepToward(const PlayerState& state, SeekHost& host, double seconds) {
-    const int32_t target = FineSeekTarget(state.Position, seconds);
+    const int32_t target = FineSeekTarget(state.media.Position, seconds);
     host.PauseAt(target);
     host.DrawProgress(target);
 }
@@ -20,10 +20,10 @@ void CreepToward(const PlayerState& state, SeekHost& host, double seconds) {
 }  // namespace
 
 void ProgressMouseDown(PlayerState& state, SeekHost& host, int button, double seconds) {
-    if (!state.MediaActive) return;
+    if (!state.media.MediaActive) return;
     if (button == 1) {
         HoldAt(host, seconds);
-        state.LoopStart = state.LoopEnd = 0;
+        state.transport.LoopStart = state.transport.LoopEnd = 0;
     } else {
         CreepToward(state, host, seconds);
     }
@@ -31,7 +31,7 @@ void ProgressMouseDown(PlayerState& state, SeekHost& host, int button, double se
 }
 
 void ProgressMouseMove(PlayerState& state, SeekHost& host, int buttons, double seconds) {
-    if (!state.MediaActive) return;
+    if (!state.media.MediaActive) return;
     if (buttons & 2) {
         CreepToward(state, host, seconds);
     } else if (buttons & 1) {
@@ -42,12 +42,12 @@ void ProgressMouseMove(PlayerState& state, SeekHost& host, int buttons, double s
 }
 
 void ProgressMouseUp(PlayerState& state, SeekHost& host, int button, double seconds) {
-    if (!state.MediaActive) return;
-    host.PlayFrom(button == 1 ? RoundHalfEven(seconds) : FineSeekTarget(state.Position, seconds));
+    if (!state.media.MediaActive) return;
+    host.PlayFrom(button == 1 ? RoundHalfEven(seconds) : FineSeekTarget(state.media.Position, seconds));
     host.ShowEnginePosition();
     host.LetPendingEventsRun();
-    state.Paused = false;
-    state.Playing = true;
+    state.transport.Paused = false;
+    state.transport.Playing = true;
 }
 
 }  // namespace tivolane

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

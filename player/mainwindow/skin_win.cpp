@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 
 namespace tivolane {
 namespace {

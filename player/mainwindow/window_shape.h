@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "player/ui/pixel_block.h"
+#include "common/pixel_block.h"
 
 namespace tivolane {
 

@@ -8,8 +8,8 @@
 #include <windows.h>
 
 #include "player/mainwindow/window_shape.h"
-#include "player/ui/handles_win.h"
-#include "player/ui/pixel_block.h"
+#include "common/handles_win.h"
+#include "common/pixel_block.h"
 
 namespace tivolane {
 

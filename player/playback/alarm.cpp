@@ -3,30 +3,30 @@
 namespace tivolane {
 
 void WakeUp(PlayerState& state, AlarmHost& host) {
-    if (state.AlarmFired) return;
-    state.StopVolumeRamp = false;
-    state.AlarmFired = true;
+    if (state.alarm.AlarmFired) return;
+    state.alarm.StopVolumeRamp = false;
+    state.alarm.AlarmFired = true;
     host.PlayFirstEntry();
-    state.AlarmOn = false;
+    state.alarm.AlarmOn = false;
     host.ShowAlarmDisarmed();
-    state.SavedAutoVolume = state.AutoVolume;
-    state.AutoVolume = false;
-    state.Volume = 0;
-    state.RampStep = 0;
+    state.alarm.SavedAutoVolume = state.volume.AutoVolume;
+    state.volume.AutoVolume = false;
+    state.volume.Volume = 0;
+    state.alarm.RampStep = 0;
     host.ApplyVolume();
     host.SetRampTimer(true);
 }
 
 void RampTick(PlayerState& state, AlarmHost& host) {
-    ++state.RampStep;
-    if (state.StopVolumeRamp) {
+    ++state.alarm.RampStep;
+    if (state.alarm.StopVolumeRamp) {
         host.SetRampTimer(false);
-        state.AutoVolume = state.SavedAutoVolume;
-    } else if (state.RampStep > 128) {
-        state.RampStep = 0;
+        state.volume.AutoVolume = state.alarm.SavedAutoVolume;
+    } else if (state.alarm.RampStep > 128) {
+        state.alarm.RampStep = 0;
         host.SetRampTimer(false);
     } else {
-        state.Volume = state.RampStep;
+        state.volume.Volume = state.alarm.RampStep;
         host.ApplyVolume();
     }
 }

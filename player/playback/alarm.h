@@ -4,7 +4,7 @@
 // the ramp at the volume reached and brings the automatic volume back.
 #pragma once
 
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

@@ -89,7 +89,7 @@ void MainDisplays::DrawTimeDisplay(const std::string& text) {
 void MainDisplays::ScrollTick() {
     if (!titleDisplay_.Tick(state_, texts_.Label(3))) return;
     // With no file the clock still runs: this tick keeps the time display current.
-    if (!state_.MediaActive) DrawTimeDisplay(FormatTime(0));
+    if (!state_.media.MediaActive) DrawTimeDisplay(FormatTime(0));
 }
 
 void MainDisplays::TitleMouseMove(int x, int y) {
@@ -124,8 +124,8 @@ void MainDisplays::PlaceTitle(const DisplayPlace& place) {
     titleSurface_.Resize(place.width, place.height);
     titleWindow_.Place(place.left, place.top);
     titleDisplay_.SetPlace(place);
-    state_.DefilWidth = titleSurface_.Width();
-    state_.DefilHeight = titleSurface_.Height();
+    state_.ui.DefilWidth = titleSurface_.Width();
+    state_.ui.DefilHeight = titleSurface_.Height();
 }
 
 }  // namespace tivolane

@@ -15,7 +15,7 @@
 #include "player/options/texts.h"
 #include "player/playback/time_display.h"
 #include "player/playback/title_display.h"
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 #include "player/ui/form_win.h"
 #include "player/ui/surface_win.h"
 #include "player/ui/window_timer_win.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {

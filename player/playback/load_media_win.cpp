@@ -10,8 +10,8 @@
 #include "player/playback/media_header.h"
 #include "player/playback/player_host_win.h"
 #include "player/playback/time_format.h"
-#include "player/startup/player_windows_win.h"
-#include "player/startup/trace.h"
+#include "player/app/player_windows_win.h"
+#include "player/core/trace.h"
 #include "player/video/video_window_win.h"
 
 namespace tivolane {
@@ -19,22 +19,22 @@ namespace {
 
 void ReadFileFacts(PlayerState& state, const std::string& path) {
     const AviFileInfo avi = ReadAviFileInfo(path);
-    state.VideoWidth = 0;
-    state.VideoHeight = 0;
-    state.FrameRate = avi.frameRate;
+    state.media.VideoWidth = 0;
+    state.media.VideoHeight = 0;
+    state.media.FrameRate = avi.frameRate;
     if (avi.read) {
-        state.VideoWidth = static_cast<int16_t>(avi.width);
-        state.VideoHeight = static_cast<int16_t>(avi.height);
-        state.FrameCount = avi.frameCount;
-        state.Duration = avi.duration;
+        state.media.VideoWidth = static_cast<int16_t>(avi.width);
+        state.media.VideoHeight = static_cast<int16_t>(avi.height);
+        state.media.FrameCount = avi.frameCount;
+        state.media.Duration = avi.duration;
     }
     const std::unique_ptr<ByteSource> bytes = OpenFileBytes(path);
     const MemoryBytes nothing("");
     const ByteSource& file = bytes ? *bytes : static_cast<const ByteSource&>(nothing);
     const MediaHeader header = ReadMediaHeader(DetectMediaKind(path, bytes.get()), file);
-    state.VideoWidth = static_cast<int16_t>(header.width);
-    state.VideoHeight = static_cast<int16_t>(header.height);
-    if (header.setsCodec) state.CodecName = header.codecName;
+    state.media.VideoWidth = static_cast<int16_t>(header.width);
+    state.media.VideoHeight = static_cast<int16_t>(header.height);
+    if (header.setsCodec) state.media.CodecName = header.codecName;
 }
 
 }  // namespace
@@ -45,55 +45,55 @@ void PlayerHost::LoadMedia(const std::string& path) {
     // files wait: the engine and the start let window messages run.
     loading_ = true;
     TraceEvent("file opened", path);
-    if (state.MediaActive) engine_.Release();
-    state.InfoText = PlayerTexts().Label(3);
+    if (state.media.MediaActive) engine_.Release();
+    state.ui.InfoText = PlayerTexts().Label(3);
     DrawTitle();
     ReadFileFacts(state, path);
-    state.AudioOnly = state.VideoWidth < 11 || state.VideoHeight < 11;
+    state.media.AudioOnly = state.media.VideoWidth < 11 || state.media.VideoHeight < 11;
 
-    if (!engine_.Create(path, static_cast<bool>(state.AudioOnly))) {
+    if (!engine_.Create(path, static_cast<bool>(state.media.AudioOnly))) {
         OpenFailed(path);
         return;
     }
     transport_.StartMedia();
     Form1& form1 = *Windows().form1;
-    if (!state.AudioOnly) engine_.AttachVideo(form1.Hwnd());
-    if (!state.AudioOnly) form1.ShowWindowed(state.VideoWidth, state.VideoHeight);
+    if (!state.media.AudioOnly) engine_.AttachVideo(form1.Hwnd());
+    if (!state.media.AudioOnly) form1.ShowWindowed(state.media.VideoWidth, state.media.VideoHeight);
 
-    state.Duration = engine_.Duration();
-    if (state.Duration == 0) return;
+    state.media.Duration = engine_.Duration();
+    if (state.media.Duration == 0) return;
     failuresInARow_ = 0;
     transport_.PlayFrom(0);
-    state.ScrollX = 0;
-    const std::string duration = FormatTime(state.Duration);
-    if (state.AudioOnly) {
-        state.InfoText = state.CurrentEntryName + " -  " + PlayerTexts().Label(1) + ": " + duration;
-        state.TitleIcon = 0;
+    state.ui.ScrollX = 0;
+    const std::string duration = FormatTime(state.media.Duration);
+    if (state.media.AudioOnly) {
+        state.ui.InfoText = state.playlist.CurrentEntryName + " -  " + PlayerTexts().Label(1) + ": " + duration;
+        state.ui.TitleIcon = 0;
         DrawTitle();
         form1.Hide();
-        state.FullScreen = false;
+        state.video.FullScreen = false;
     } else {
-        state.InfoText = state.CurrentEntryName + " - " + PlayerTexts().Label(1) + ": " + duration +
-                         " - " + "Codec: " + state.CodecName + " - " + PlayerTexts().Label(2) +
-                         ": " + std::to_string(state.VideoWidth) + " x " +
-                         std::to_string(state.VideoHeight);
-        state.TitleIcon = 1;
+        state.ui.InfoText = state.playlist.CurrentEntryName + " - " + PlayerTexts().Label(1) + ": " + duration +
+                         " - " + "Codec: " + state.media.CodecName + " - " + PlayerTexts().Label(2) +
+                         ": " + std::to_string(state.media.VideoWidth) + " x " +
+                         std::to_string(state.media.VideoHeight);
+        state.ui.TitleIcon = 1;
         DrawTitle();
-        state.StopVolumeRamp = true;
+        state.alarm.StopVolumeRamp = true;
         form1.Show();
-        state.ScreenSaverActive = false;
+        state.ui.ScreenSaverActive = false;
     }
-    state.Paused = false;
-    state.Playing = true;
-    TraceEvent("entry started", state.CurrentEntryName);
+    state.transport.Paused = false;
+    state.transport.Playing = true;
+    TraceEvent("entry started", state.playlist.CurrentEntryName);
 }
 
 void PlayerHost::OpenFailed(const std::string& path) {
     // A file the engine cannot render: say so in the title and, when it came
     // from a list, go on as if it had ended (not past every entry in a row).
     TraceEvent("file failed", path);
-    state_.MediaActive = false;
-    state_.InfoText = PlayerTexts().Label(81) + " " + state_.CurrentEntryName;
+    state_.media.MediaActive = false;
+    state_.ui.InfoText = PlayerTexts().Label(81) + " " + state_.playlist.CurrentEntryName;
     DrawTitle();
     ++failuresInARow_;
     failedEntryPending_ = failuresInARow_ < playlist_.Count();

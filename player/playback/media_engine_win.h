@@ -6,8 +6,8 @@
 #include <windows.h>
 #include <dshow.h>
 
-#include "player/playback/media_engine.h"
-#include "player/ui/handles_win.h"
+#include "player/core/media_engine.h"
+#include "common/handles_win.h"
 
 namespace tivolane {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/ui/text_case.h"
+#include "common/text_case.h"
 
 namespace tivolane {
 namespace {
@@ -39,16 +39,6 @@ std::vector<std::string> SplitCommandLinePaths(const std::string& text) {
         paths.push_back(text.substr(start, next - 1 - start));
         start = next;
     }
-}
-
-std::string FileTitleOf(const std::string& path) {
-    const size_t slash = path.rfind('\\');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('\\');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace tivolane

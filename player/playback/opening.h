@@ -17,10 +17,6 @@ std::string WithoutQuotes(const std::string& text);
 // regard to case; the last path runs to the end. Empty text: no path.
 std::vector<std::string> SplitCommandLinePaths(const std::string& text);
 
-// The text after the last backslash (the whole path when there is none).
-std::string FileTitleOf(const std::string& path);
-// The path up to and including its last backslash (empty when there is none).
-std::string FolderOf(const std::string& path);
 
 void OpenCommandLine(const std::string& text);
 

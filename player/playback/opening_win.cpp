@@ -1,11 +1,10 @@
 #include <windows.h>
 
-#include <cctype>
-
+#include "common/paths.h"
 #include "player/playback/opening.h"
 #include "player/playback/player_host_win.h"
-#include "player/startup/player_state.h"
-#include "player/startup/trace.h"
+#include "player/core/player_state.h"
+#include "player/core/trace.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/text_win.h"
 
@@ -13,13 +12,6 @@ namespace tivolane {
 namespace {
 
 constexpr size_t kMaxCommandLine = 32767;
-
-bool EndsWithM3u(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string end = path.substr(path.size() - 4);
-    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".m3u";
-}
 
 }  // namespace
 
@@ -38,8 +30,8 @@ void OpenCommandLine(const std::string& received) {
     }
     const std::vector<std::string> paths = SplitCommandLinePaths(line);
     for (const std::string& path : paths) {
-        if (Player().Quitting) break;  // the player closed while events ran
-        Player().OpenFileTitle = FileTitleOf(path);
+        if (Player().transport.Quitting) break;  // the player closed while events ran
+        Player().media.OpenFileTitle = std::string(TitleOf(path));
         host.Playlist().OpenMediaPath(path);
         ui::LetPendingEventsRun();
     }

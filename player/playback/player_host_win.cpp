@@ -7,8 +7,8 @@
 #include "player/options/texts.h"
 #include "player/playback/quit_win.h"
 #include "player/playback/time_format.h"
-#include "player/startup/player_windows_win.h"
-#include "player/startup/trace.h"
+#include "player/app/player_windows_win.h"
+#include "player/core/trace.h"
 
 namespace tivolane {
 namespace {
@@ -29,12 +29,12 @@ PlayerHost::PlayerHost(PlayerState& state)
 PlayerHost::~PlayerHost() { engine_.Release(); }
 
 void PlayerHost::DrawTitle() {
-    TraceEvent("title", state_.InfoText);
+    TraceEvent("title", state_.ui.InfoText);
     if (Windows().form2) Windows().form2->DrawTitle();
 }
 
 void PlayerHost::ApplyVolume() {
-    transport_.SetVolume(state_.Volume);
+    transport_.SetVolume(state_.volume.Volume);
     RedrawVolumeGauge();
 }
 
@@ -59,7 +59,7 @@ bool PlayerHost::KeyPressed(int virtualKey) {
 }
 
 bool PlayerHost::EndOfFile() {
-    TraceEvent("end of file", state_.CurrentEntryName);
+    TraceEvent("end of file", state_.playlist.CurrentEntryName);
     return EndsTheTick(playlist_.NextAfterEndOfFile());
 }
 
@@ -76,7 +76,7 @@ void PlayerHost::SetCursorAndTitleTimers(bool enabled) {
 }
 
 void PlayerHost::RedrawVolumeGauge() {
-    if (Windows().form2) Windows().form2->DrawVolumeGauge(state_.Volume);
+    if (Windows().form2) Windows().form2->DrawVolumeGauge(state_.volume.Volume);
 }
 
 void PlayerHost::ZoomStep() {}
@@ -97,9 +97,9 @@ void PlayerHost::ShutdownComputer() {
     QuitPlayer();
 }
 
-void PlayerHost::KeepScreenAwake() { state_.ScreenSaverActive = false; }
+void PlayerHost::KeepScreenAwake() { state_.ui.ScreenSaverActive = false; }
 
-void PlayerHost::AllowScreenSaver() { state_.ScreenSaverActive = true; }
+void PlayerHost::AllowScreenSaver() { state_.ui.ScreenSaverActive = true; }
 
 void PlayerHost::ReleaseWheelHooks() {}
 

@@ -4,23 +4,23 @@
 
 #include "player/playback/player_host_win.h"
 
-#include "player/startup/player_state.h"
-#include "player/startup/player_windows_win.h"
-#include "player/startup/trace.h"
+#include "player/core/player_state.h"
+#include "player/app/player_windows_win.h"
+#include "player/core/trace.h"
 #include "player/ui/pending_events_win.h"
 
 namespace tivolane {
 
 void QuitPlayer() {
     PlayerState& state = Player();
-    while (state.CursorShowCount < 1) state.CursorShowCount = ShowCursor(TRUE);
+    while (state.video.CursorShowCount < 1) state.video.CursorShowCount = ShowCursor(TRUE);
     ui::LetPendingEventsRun();
-    state.Quitting = true;
-    if (state.MediaActive) {
+    state.transport.Quitting = true;
+    if (state.media.MediaActive) {
         Host().StopMedia();
-        state.MediaActive = false;
+        state.media.MediaActive = false;
     }
-    state.ScreenSaverActive = true;
+    state.ui.ScreenSaverActive = true;
     TraceEvent("quit");
     UnloadPlayerWindows();
 }

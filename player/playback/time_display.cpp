@@ -15,7 +15,7 @@ void PaintPicture(DisplayBuffer& buffer, const PixelBlock& picture, int x, int y
 }
 
 bool AlarmCheck::Due(const PlayerState& state, TimeOfDay now) {
-    if (!state.AlarmOn || now != state.AlarmTime) {
+    if (!state.alarm.AlarmOn || now != state.alarm.AlarmTime) {
         reportedSecond_.reset();
         return false;
     }
@@ -35,7 +35,7 @@ void TimeDisplay::Draw(const std::string& text, const PlayerState& state, TimeOf
     PaintBackdrop(buffer_, look_, place_);
 
     const PixelBlock& indicator =
-        state.MediaActive && state.Playing ? pictures.playing : pictures.stopped;
+        state.media.MediaActive && state.transport.Playing ? pictures.playing : pictures.stopped;
     PaintPicture(buffer_, indicator, buffer_.Width() - indicator.width, 1);
 
     const std::string position = "~" + text + "~";
@@ -46,9 +46,9 @@ void TimeDisplay::Draw(const std::string& text, const PlayerState& state, TimeOf
 
     // The mark: alarm, shutdown over it when both are on, or the "neither" one.
     const bool wakeUpDue = alarm_.Due(state, now);
-    if (state.AlarmOn) PaintPicture(buffer_, pictures.alarm, 2, 2);
-    if (state.ShutdownAtEnd) PaintPicture(buffer_, pictures.shutdown, 2, 2);
-    if (!state.AlarmOn && !state.ShutdownAtEnd) PaintPicture(buffer_, pictures.neither, 2, 2);
+    if (state.alarm.AlarmOn) PaintPicture(buffer_, pictures.alarm, 2, 2);
+    if (state.playlist.ShutdownAtEnd) PaintPicture(buffer_, pictures.shutdown, 2, 2);
+    if (!state.alarm.AlarmOn && !state.playlist.ShutdownAtEnd) PaintPicture(buffer_, pictures.neither, 2, 2);
     buffer_.Present();
     // The wake-up starts an entry and lets pending events run, which may draw
     // this display again: run it only once this drawing is complete.

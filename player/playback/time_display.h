@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "player/startup/player_state.h"
-#include "player/ui/pixel_block.h"
+#include "player/core/player_state.h"
+#include "common/pixel_block.h"
 
 namespace tivolane {
 

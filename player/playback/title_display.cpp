@@ -40,19 +40,19 @@ TitleDisplay::TitleDisplay(DisplayBuffer& buffer, const DisplayLook& look)
     : buffer_(buffer), look_(look), cycleWidth_(buffer.Width()) {}
 
 const PixelBlock& TitleDisplay::Separator(const PlayerState& state) const {
-    return state.TitleIcon == 1 ? look_.pictures.videoSeparator : look_.pictures.audioSeparator;
+    return state.ui.TitleIcon == 1 ? look_.pictures.videoSeparator : look_.pictures.audioSeparator;
 }
 
 int TitleDisplay::Spacing(const PlayerState& state) {
-    return 3 * Separator(state).width + buffer_.TextWidth(state.InfoText);
+    return 3 * Separator(state).width + buffer_.TextWidth(state.ui.InfoText);
 }
 
 bool TitleDisplay::Draw(PlayerState& state) {
-    if (state.InfoText.empty()) return false;
-    PadTitle(state.InfoText);
+    if (state.ui.InfoText.empty()) return false;
+    PadTitle(state.ui.InfoText);
     PaintBackdrop(buffer_, look_, place_);
     cycleWidth_ = Spacing(state);
-    buffer_.PrintText(0, 0, state.InfoText, look_.titleColours.colour1);
+    buffer_.PrintText(0, 0, state.ui.InfoText, look_.titleColours.colour1);
     // The buffer is as large as the display, so presenting it copies exactly
     // the display's DefilWidth x DefilHeight pixels.
     buffer_.Present();
@@ -60,24 +60,24 @@ bool TitleDisplay::Draw(PlayerState& state) {
 }
 
 bool TitleDisplay::Tick(PlayerState& state, std::string_view loadingText) {
-    if (state.InfoText.empty()) return false;
+    if (state.ui.InfoText.empty()) return false;
     // The loading text stands still until DrawTitle has padded it.
-    int64_t scroll = state.ScrollX;
-    if (state.InfoText != loadingText) scroll -= 1;
+    int64_t scroll = state.ui.ScrollX;
+    if (state.ui.InfoText != loadingText) scroll -= 1;
     if (scroll < -cycleWidth_) scroll = 0;
-    state.ScrollX = static_cast<int32_t>(scroll);
+    state.ui.ScrollX = static_cast<int32_t>(scroll);
     PaintBackdrop(buffer_, look_, place_);
 
-    const int64_t x = state.ScrollX;
+    const int64_t x = state.ui.ScrollX;
     const int64_t c = Spacing(state);
     const TitleColours& colours = look_.titleColours;
-    buffer_.PrintText(Held(x), 1, state.InfoText, colours.colour1);
-    buffer_.PrintText(Held(x + c), 1, state.InfoText, colours.colour1);
+    buffer_.PrintText(Held(x), 1, state.ui.InfoText, colours.colour1);
+    buffer_.PrintText(Held(x + c), 1, state.ui.InfoText, colours.colour1);
     if (colours.shadowOn == 1) {
-        buffer_.PrintText(Held(x - 1), 0, state.InfoText, colours.colour2);
-        buffer_.PrintText(Held(x + c - 1), 0, state.InfoText, colours.colour2);
+        buffer_.PrintText(Held(x - 1), 0, state.ui.InfoText, colours.colour2);
+        buffer_.PrintText(Held(x + c - 1), 0, state.ui.InfoText, colours.colour2);
     }
-    if (state.TitleChanged) {
+    if (state.playlist.TitleChanged) {
         // In the gap before the second copy, centred in height (halves to even).
         const PixelBlock& separator = Separator(state);
         const int top =

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "player/playback/time_display.h"
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

@@ -12,7 +12,7 @@ long EngineVolume(int volume) {
 
 double Transport::Limited(double seconds) const {
     if (!(seconds >= 0)) return 0;  // also NaN
-    return std::min(seconds, state_.Duration);
+    return std::min(seconds, state_.media.Duration);
 }
 
 void Transport::PlayFrom(double seconds) {
@@ -20,19 +20,19 @@ void Transport::PlayFrom(double seconds) {
     engine_.Stop();
     engine_.SetCurrentPosition(seconds);
     engine_.Run();
-    state_.MediaActive = true;
-    state_.Paused = false;
+    state_.media.MediaActive = true;
+    state_.transport.Paused = false;
     buttons_.ShowPauseButton(true);
 }
 
 void Transport::PauseAt(double seconds) {
-    if (!state_.MediaActive) return;
+    if (!state_.media.MediaActive) return;
     seconds = Limited(seconds);
     engine_.Pause();
     engine_.SetCurrentPosition(seconds);
-    state_.Position = engine_.CurrentPosition();
-    state_.MediaActive = true;
-    state_.Paused = false;
+    state_.media.Position = engine_.CurrentPosition();
+    state_.media.MediaActive = true;
+    state_.transport.Paused = false;
 }
 
 void Transport::PauseMedia() {
@@ -41,7 +41,7 @@ void Transport::PauseMedia() {
 }
 
 void Transport::StopMedia() {
-    if (!state_.MediaActive) return;
+    if (!state_.media.MediaActive) return;
     engine_.Stop();
     engine_.SetCurrentPosition(0);
     buttons_.ShowPlayButton(false);
@@ -55,36 +55,36 @@ void Transport::StartMedia() {
 }
 
 void Transport::SetRate(double rate) {
-    if (!state_.MediaActive) return;
+    if (!state_.media.MediaActive) return;
     if (std::isnan(rate)) rate = 1.0;
     rate = std::clamp(std::round(rate * 100.0) / 100.0, 0.1, 2.0);
-    state_.PlaybackRate = static_cast<float>(rate);
+    state_.transport.PlaybackRate = static_cast<float>(rate);
     engine_.SetRate(rate);
 }
 
 void Transport::SetVolume(int level) { engine_.SetVolume(EngineVolume(level)); }
 
 void Transport::PlayButton() {
-    state_.StopVolumeRamp = true;
-    if (!state_.MediaActive) return;
-    PlayFrom(state_.Position);
-    state_.Paused = false;
-    state_.Playing = true;
+    state_.alarm.StopVolumeRamp = true;
+    if (!state_.media.MediaActive) return;
+    PlayFrom(state_.media.Position);
+    state_.transport.Paused = false;
+    state_.transport.Playing = true;
 }
 
 void Transport::PauseButton() {
-    state_.StopVolumeRamp = true;
-    if (!state_.MediaActive) return;
+    state_.alarm.StopVolumeRamp = true;
+    if (!state_.media.MediaActive) return;
     PauseMedia();
-    state_.Paused = true;
-    state_.Playing = false;
+    state_.transport.Paused = true;
+    state_.transport.Playing = false;
 }
 
 void Transport::StopButton() {
-    state_.StopVolumeRamp = true;
+    state_.alarm.StopVolumeRamp = true;
     StopMedia();
     PauseAt(0);
-    state_.Paused = true;
+    state_.transport.Paused = true;
 }
 
 }  // namespace tivolane

@@ -5,8 +5,8 @@
 // is shown through TransportButtons.
 #pragma once
 
-#include "player/playback/media_engine.h"
-#include "player/startup/player_state.h"
+#include "player/core/media_engine.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

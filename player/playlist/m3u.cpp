@@ -44,27 +44,9 @@ std::vector<std::string> CutLines(std::string_view joined) {
 
 }  // namespace
 
-bool EndsWithM3u(std::string_view path) {
-    constexpr std::string_view kExtension = ".m3u";
-    if (path.size() < kExtension.size()) return false;
-    const std::string_view tail = path.substr(path.size() - kExtension.size());
-    return std::equal(tail.begin(), tail.end(), kExtension.begin(),
-                      [](char a, char b) { return LowerAscii(a) == b; });
-}
-
 std::string WithM3uExtension(std::string path) {
     if (!EndsWithM3u(path)) path += ".m3u";
     return path;
-}
-
-std::string_view TitleOf(std::string_view path) {
-    const size_t slash = path.rfind('\\');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-std::string_view FolderOf(std::string_view path) {
-    const size_t slash = path.rfind('\\');
-    return slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash + 1);
 }
 
 std::vector<std::string> PlaylistFileEntries(std::string_view text, std::string_view listPath) {

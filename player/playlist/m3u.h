@@ -8,16 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/paths.h"
+
 namespace tivolane {
 
-// True when the last four characters, lower-cased, are ".m3u".
-bool EndsWithM3u(std::string_view path);
 // The path with ".m3u" appended unless it already ends in it (in any case).
 std::string WithM3uExtension(std::string path);
-// The text after the last backslash (the whole path when it has none).
-std::string_view TitleOf(std::string_view path);
-// The path up to and including its last backslash ("" when it has none).
-std::string_view FolderOf(std::string_view path);
 
 // The paths a list file names, in file order. Lines end at CR, CR LF or LF;
 // in a file whose lines end in LF only, a last line without its LF is not

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

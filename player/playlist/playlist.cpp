@@ -52,37 +52,37 @@ void Playliste::SelectEntry(int index) {
 void Playliste::PlayEntry(int index) {
     if (index < 0 || index >= Count()) return;
     host_.ReleaseWheelHooks();
-    if (state_.Quitting) return;
+    if (state_.transport.Quitting) return;
     host_.KeepScreenAwake();
     // A copy: the list may change while pending events run below.
     const PlaylistEntry entry = entries_[static_cast<size_t>(index)];
-    if (entry.title == state_.CurrentEntryName && index == state_.CurrentIndex &&
-        state_.MediaActive) {
+    if (entry.title == state_.playlist.CurrentEntryName && index == state_.playlist.CurrentIndex &&
+        state_.media.MediaActive) {
         host_.PauseAt(0);
         host_.PlayFrom(0);
-        state_.Paused = false;
-        state_.Playing = true;
+        state_.transport.Paused = false;
+        state_.transport.Playing = true;
         return;
     }
-    state_.InfoText = host_.LoadingText();
-    state_.TitleChanged = true;
+    state_.ui.InfoText = host_.LoadingText();
+    state_.playlist.TitleChanged = true;
     played_.Set(index);
-    if (state_.MediaActive) {
+    if (state_.media.MediaActive) {
         host_.StopMedia();
-        state_.MediaActive = false;
+        state_.media.MediaActive = false;
     }
-    state_.CurrentEntryName = entry.title;
+    state_.playlist.CurrentEntryName = entry.title;
     host_.LoadMedia(entry.path);
     host_.LetPendingEventsRun();
     SelectEntry(index);  // ignored when the list shrank meanwhile
-    state_.CurrentIndex = index;
-    host_.SetVolume(state_.Volume);
+    state_.playlist.CurrentIndex = index;
+    host_.SetVolume(state_.volume.Volume);
     host_.EntryStartFinished();
 }
 
 void Playliste::PlayRandomEntry() {
     bool unplayed = played_.AnyClearBelow(Count());
-    if (state_.LoopPlaylist && !unplayed) {
+    if (state_.playlist.LoopPlaylist && !unplayed) {
         ResetPlayedFlags();
         host_.LetPendingEventsRun();
         // Looked at again rather than assumed: with no media loaded the reset
@@ -103,12 +103,12 @@ void Playliste::PlayRandomEntry() {
     }
     host_.StopMedia();
     host_.PauseAt(0);
-    state_.Paused = true;
+    state_.transport.Paused = true;
     ResetPlayedFlags();
 }
 
 void Playliste::ResetPlayedFlags() {
-    if (state_.MediaActive) played_.ClearThrough(Count());
+    if (state_.media.MediaActive) played_.ClearThrough(Count());
 }
 
 void Playliste::MoveSelectedEntry(int delta) {
@@ -121,20 +121,20 @@ void Playliste::MoveSelectedEntry(int delta) {
     const int to = std::clamp(from + delta, 0, Count());
     host_.EntryInserted(to, entry.title, entry.path);
     entries_.insert(entries_.begin() + to, std::move(entry));
-    if (from == state_.CurrentIndex) {
-        state_.CurrentIndex = to;
-    } else if (to == state_.CurrentIndex) {
-        state_.CurrentIndex = from;
+    if (from == state_.playlist.CurrentIndex) {
+        state_.playlist.CurrentIndex = to;
+    } else if (to == state_.playlist.CurrentIndex) {
+        state_.playlist.CurrentIndex = from;
     }
     SelectEntry(to);
 }
 
 void Playliste::RemoveEntry(int index) {
     if (index < 0 || index >= Count()) return;
-    if (index < state_.CurrentIndex) {
-        --state_.CurrentIndex;
-    } else if (index == state_.CurrentIndex) {
-        state_.CurrentIndex = -1;
+    if (index < state_.playlist.CurrentIndex) {
+        --state_.playlist.CurrentIndex;
+    } else if (index == state_.playlist.CurrentIndex) {
+        state_.playlist.CurrentIndex = -1;
     }
     entries_.erase(entries_.begin() + index);
     host_.EntryRemoved(index);
@@ -168,8 +168,8 @@ void Playliste::OpenMediaPath(const std::string& path) {
     }
     if (path.empty()) return;
     AppendEntry(path);
-    if (!state_.FullScreen && Count() > 1) host_.ShowPlaylistWindow();
-    if (!state_.MediaActive) PlayEntry(0);
+    if (!state_.video.FullScreen && Count() > 1) host_.ShowPlaylistWindow();
+    if (!state_.media.MediaActive) PlayEntry(0);
     host_.EnableMainTimers();
 }
 
@@ -183,7 +183,7 @@ void Playliste::LoadPlaylistFile(const std::string& path) {
     {
         BulkChange bulk(*this, static_cast<int>(candidates.size()));
         for (const std::string& candidate : candidates) {
-            if (state_.Quitting) break;  // the player closed while events ran
+            if (state_.transport.Quitting) break;  // the player closed while events ran
             if (!host_.PathExists(candidate)) continue;
             OpenMediaPath(candidate);
             host_.LetPendingEventsRun();
@@ -202,34 +202,34 @@ bool Playliste::SavePlaylistFile(std::string& path) {
 
 void Playliste::AddDroppedFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        if (state_.Quitting) break;  // the player closed while events ran
+        if (state_.transport.Quitting) break;  // the player closed while events ran
         if (EndsWithM3u(name)) {
             LoadPlaylistFile(name);
             return;
         }
         if (!IsPlayableName(name)) continue;
-        state_.OpenPath = name;
-        state_.OpenFileTitle = std::string(TitleOf(name));
+        state_.media.OpenPath = name;
+        state_.media.OpenFileTitle = std::string(TitleOf(name));
         OpenMediaPath(name);
         host_.LetPendingEventsRun();
     }
 }
 
 EndOfFileStep Playliste::NextAfterEndOfFile() {
-    if (Count() > 1 && state_.Shuffle) {
+    if (Count() > 1 && state_.playlist.Shuffle) {
         PlayRandomEntry();
         host_.LetPendingEventsRun();
         return EndOfFileStep::RandomEntry;
     }
-    if (state_.CurrentIndex < Count() - 1) {
-        PlayEntry(state_.CurrentIndex + 1);
+    if (state_.playlist.CurrentIndex < Count() - 1) {
+        PlayEntry(state_.playlist.CurrentIndex + 1);
         return EndOfFileStep::NextEntry;
     }
-    if (state_.ShutdownAtEnd) {
+    if (state_.playlist.ShutdownAtEnd) {
         host_.ShutdownComputer();
         return EndOfFileStep::Shutdown;
     }
-    if (state_.LoopPlaylist) {
+    if (state_.playlist.LoopPlaylist) {
         PlayEntry(0);
         return EndOfFileStep::FirstEntry;
     }

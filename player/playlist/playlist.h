@@ -17,7 +17,7 @@
 #include "player/playlist/played_flags.h"
 #include "player/playlist/playlist_host.h"
 #include "player/playlist/random_draws.h"
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

@@ -2,7 +2,7 @@
 
 #include "player/playlist/playlist_files_win.h"
 #include "player/playlist/playlist_window_win.h"
-#include "player/startup/player_windows_win.h"
+#include "player/app/player_windows_win.h"
 #include "player/ui/pending_events_win.h"
 
 namespace tivolane {

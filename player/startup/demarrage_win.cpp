@@ -2,10 +2,10 @@
 
 #include "player/playback/opening.h"
 #include "player/playback/player_host_win.h"
-#include "player/startup/player_state.h"
-#include "player/startup/player_windows_win.h"
+#include "player/core/player_state.h"
+#include "player/app/player_windows_win.h"
 #include "player/startup/settings_win.h"
-#include "player/startup/trace.h"
+#include "player/core/trace.h"
 #include "player/ui/pending_events_win.h"
 #include "player/video/video_window_win.h"
 
@@ -68,7 +68,7 @@ void Demarrage::OnLoad() {
 void Demarrage::QueueCommandLine(const std::string& text) {
     // A line arrives while window messages run, possibly in the middle of
     // opening a file; it is opened from the message loop, after what runs.
-    list1_.Queue(text, static_cast<bool>(Player().VideoFormReady), [this](const std::string& line) {
+    list1_.Queue(text, static_cast<bool>(Player().video.VideoFormReady), [this](const std::string& line) {
         waiting_.push_back(line);
         PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
     });
@@ -77,7 +77,7 @@ void Demarrage::QueueCommandLine(const std::string& text) {
 void Demarrage::OpenWaitingLines() {
     if (opening_ || Host().Loading()) return;
     opening_ = true;
-    while (!waiting_.empty() && !Player().Quitting) {
+    while (!waiting_.empty() && !Player().transport.Quitting) {
         const std::string line = std::move(waiting_.front());
         waiting_.pop_front();
         OpenCommandLine(line);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "player/startup/trace.h"
+#include "player/core/trace.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {

@@ -15,7 +15,7 @@
 
 #include "player/startup/settings.h"
 #include "player/ui/application_window_win.h"
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 #include "player/ui/subclass_win.h"
 
 namespace tivolane {

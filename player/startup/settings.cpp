@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "player/ui/text_case.h"
+#include "common/text_case.h"
 
 namespace tivolane {
 namespace {
@@ -15,18 +15,18 @@ constexpr const char* kGeneral = "general";
 
 struct KeySetting {
     const char* key;
-    int32_t PlayerState::*field;
+    int32_t OptionsState::*field;
 };
 
 // The control keys in the order they are written.
 constexpr std::array<KeySetting, 7> kKeySettings = {{
-    {"lecture", &PlayerState::KeySearch},
-    {"pause", &PlayerState::KeyPlayPause},
-    {"zoom", &PlayerState::KeyZoom},
-    {"suivant", &PlayerState::KeyNext},
-    {"precedent", &PlayerState::KeyPrevious},
-    {"stop", &PlayerState::KeyStop},
-    {"screenshot", &PlayerState::KeyScreenshot},
+    {"lecture", &OptionsState::KeySearch},
+    {"pause", &OptionsState::KeyPlayPause},
+    {"zoom", &OptionsState::KeyZoom},
+    {"suivant", &OptionsState::KeyNext},
+    {"precedent", &OptionsState::KeyPrevious},
+    {"stop", &OptionsState::KeyStop},
+    {"screenshot", &OptionsState::KeyScreenshot},
 }};
 
 std::string Trim(const std::string& text) {
@@ -138,31 +138,31 @@ std::string DocumentCaptureFolder(FolderShell& shell) {
 std::string DescribeOptions(const PlayerState& state) {
     std::string text;
     for (const KeySetting& setting : kKeySettings) {
-        text += std::string(setting.key) + "=" + std::to_string(state.*setting.field) + " ";
+        text += std::string(setting.key) + "=" + std::to_string(state.options.*setting.field) + " ";
     }
-    const TimeOfDay alarm = state.AlarmTime;
+    const TimeOfDay alarm = state.alarm.AlarmTime;
     text += "reveil=" + TwoDigits(alarm.Hours()) + ":" + TwoDigits(alarm.Minutes()) + ":" +
             TwoDigits(alarm.Seconds());
-    text += " peripherique=" + std::to_string(state.InputDevice);
-    text += " langue=" + std::to_string(state.Language);
-    text += " fullscreen=" + std::to_string(state.StartFullScreen.Number());
-    text += " autovol=" + std::to_string(state.AutoVolume.Number());
-    text += " level=" + std::to_string(state.AutoVolumeLevel);
-    text += " jpg=" + std::to_string(state.CaptureJpeg.Number());
-    text += " folder=" + state.CaptureFolder;
+    text += " peripherique=" + std::to_string(state.options.InputDevice);
+    text += " langue=" + std::to_string(state.options.Language);
+    text += " fullscreen=" + std::to_string(state.video.StartFullScreen.Number());
+    text += " autovol=" + std::to_string(state.volume.AutoVolume.Number());
+    text += " level=" + std::to_string(state.volume.AutoVolumeLevel);
+    text += " jpg=" + std::to_string(state.options.CaptureJpeg.Number());
+    text += " folder=" + state.options.CaptureFolder;
     return text;
 }
 
 void SaveOptions(const PlayerState& state, SettingsStore& store, TimeTextFormat& timeFormat) {
     for (const KeySetting& setting : kKeySettings) {
-        store.Write(kApplicationName, kControl, setting.key, std::to_string(state.*setting.field));
+        store.Write(kApplicationName, kControl, setting.key, std::to_string(state.options.*setting.field));
     }
-    store.Write(kApplicationName, kGeneral, "reveil", timeFormat.Format(state.AlarmTime));
-    store.Write(kApplicationName, kGeneral, "peripherique", std::to_string(state.InputDevice));
-    store.Write(kApplicationName, kGeneral, "langue", std::to_string(state.Language));
-    store.Write(kApplicationName, kGeneral, "fullscreen", FlagText(state.StartFullScreen));
-    store.Write(kApplicationName, kGeneral, "autovol", FlagText(state.AutoVolume));
-    store.Write(kApplicationName, kGeneral, "jpg", FlagText(state.CaptureJpeg));
+    store.Write(kApplicationName, kGeneral, "reveil", timeFormat.Format(state.alarm.AlarmTime));
+    store.Write(kApplicationName, kGeneral, "peripherique", std::to_string(state.options.InputDevice));
+    store.Write(kApplicationName, kGeneral, "langue", std::to_string(state.options.Language));
+    store.Write(kApplicationName, kGeneral, "fullscreen", FlagText(state.video.StartFullScreen));
+    store.Write(kApplicationName, kGeneral, "autovol", FlagText(state.volume.AutoVolume));
+    store.Write(kApplicationName, kGeneral, "jpg", FlagText(state.options.CaptureJpeg));
 }
 
 OptionsView LoadOptions(PlayerState& state, SettingsStore& store, FolderShell& shell,
@@ -171,34 +171,34 @@ OptionsView LoadOptions(PlayerState& state, SettingsStore& store, FolderShell& s
     // Key codes are virtual-key codes (0 .. 255); the language indexes the
     // two text tables; a device index is never negative.
     for (const KeySetting& setting : kKeySettings) {
-        state.*setting.field = ReadNumber(store, kControl, setting.key, 0, 255);
+        state.options.*setting.field = ReadNumber(store, kControl, setting.key, 0, 255);
     }
-    state.InputDevice =
+    state.options.InputDevice =
         ReadNumber(store, kGeneral, "peripherique", 0, std::numeric_limits<int32_t>::max());
-    state.Language = ReadNumber(store, kGeneral, "langue", 0, 1);
+    state.options.Language = ReadNumber(store, kGeneral, "langue", 0, 1);
 
-    state.CaptureFolder = DocumentCaptureFolder(shell);
-    if (!state.CaptureFolder.empty() && !shell.FolderExists(state.CaptureFolder)) {
-        shell.CreateFolder(state.CaptureFolder);
+    state.options.CaptureFolder = DocumentCaptureFolder(shell);
+    if (!state.options.CaptureFolder.empty() && !shell.FolderExists(state.options.CaptureFolder)) {
+        shell.CreateFolder(state.options.CaptureFolder);
     }
 
     const std::optional<std::string> alarmText = store.Read(kApplicationName, kGeneral, "reveil");
     const std::optional<TimeOfDay> alarm =
         alarmText ? timeFormat.Parse(*alarmText) : std::optional<TimeOfDay>();
-    state.AlarmTime = alarm.value_or(TimeOfDay{});
-    view.alarmFields = {TwoDigits(state.AlarmTime.Hours()), TwoDigits(state.AlarmTime.Minutes()),
-                        TwoDigits(state.AlarmTime.Seconds())};
+    state.alarm.AlarmTime = alarm.value_or(TimeOfDay{});
+    view.alarmFields = {TwoDigits(state.alarm.AlarmTime.Hours()), TwoDigits(state.alarm.AlarmTime.Minutes()),
+                        TwoDigits(state.alarm.AlarmTime.Seconds())};
 
-    state.StartFullScreen = ReadFlag(store, "fullscreen");
-    state.FullScreen = state.StartFullScreen;
-    if (state.StartFullScreen) view.fullScreenBox = "CASE1";
+    state.video.StartFullScreen = ReadFlag(store, "fullscreen");
+    state.video.FullScreen = state.video.StartFullScreen;
+    if (state.video.StartFullScreen) view.fullScreenBox = "CASE1";
 
-    state.AutoVolume = ReadFlag(store, "autovol");
-    state.AutoVolumeLevel = state.AutoVolume ? 60 : 100;
-    view.autoVolumeBox = state.AutoVolume ? "CASE1" : "CASE0";
-    view.autoVolumeIndicator = state.AutoVolume ? "CASEPTE1" : "CASEPTE0";
+    state.volume.AutoVolume = ReadFlag(store, "autovol");
+    state.volume.AutoVolumeLevel = state.volume.AutoVolume ? 60 : 100;
+    view.autoVolumeBox = state.volume.AutoVolume ? "CASE1" : "CASE0";
+    view.autoVolumeIndicator = state.volume.AutoVolume ? "CASEPTE1" : "CASEPTE0";
 
-    state.CaptureJpeg = ReadFlag(store, "jpg");
+    state.options.CaptureJpeg = ReadFlag(store, "jpg");
     return view;
 }
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {

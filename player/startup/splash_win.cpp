@@ -1,7 +1,7 @@
 #include "player/startup/splash_win.h"
 
 #include "player/mainwindow/window_transparency_win.h"
-#include "player/startup/trace.h"
+#include "player/core/trace.h"
 #include "player/startup/version.h"
 #include "player/ui/text_win.h"
 

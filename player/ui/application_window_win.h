@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 
 namespace tivolane::ui {
 

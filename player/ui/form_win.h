@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 
 namespace tivolane::ui {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 
 namespace tivolane::ui {
 

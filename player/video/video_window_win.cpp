@@ -4,10 +4,10 @@
 #include "player/options/options_window_win.h"
 #include "player/playback/opening.h"
 #include "player/playlist/playlist_window_win.h"
-#include "player/startup/player_state.h"
-#include "player/startup/player_windows_win.h"
+#include "player/core/player_state.h"
+#include "player/app/player_windows_win.h"
 #include "player/startup/splash_win.h"
-#include "player/startup/trace.h"
+#include "player/core/trace.h"
 #include "player/video/volume_display_win.h"
 
 namespace tivolane {
@@ -26,7 +26,7 @@ void Form1::OnLoad() {
     windows.wheelWindow = Hwnd();
     TraceEvent("window loaded", "Form1");
     if (!commandLine.empty()) OpenCommandLine(commandLine);
-    Player().VideoFormReady = true;
+    Player().video.VideoFormReady = true;
 }
 
 }  // namespace tivolane

@@ -14,12 +14,12 @@ void BM_MainTick(benchmark::State& run) {
     testing::FakeTickHost host;
     Transport transport(state, engine, buttons);
     MainTick tick(state, transport, host);
-    state.Duration = engine.duration = 3600;
-    state.MediaActive = true;
-    state.Paused = false;
-    state.Playing = true;
-    state.KeyZoom = 'Z';
-    state.AudioOnly = false;
+    state.media.Duration = engine.duration = 3600;
+    state.media.MediaActive = true;
+    state.transport.Paused = false;
+    state.transport.Playing = true;
+    state.options.KeyZoom = 'Z';
+    state.media.AudioOnly = false;
     if (run.range(0)) host.keys = {'Z'};
     double position = 0;
     for (auto _ : run) {

@@ -24,7 +24,7 @@ void LoadTenThousandEntryList(benchmark::State& state) {
     for (auto _ : state) {
         host.list1.clear();
         host.list2.clear();
-        player.MediaActive = false;
+        player.media.MediaActive = false;
         Playliste list(player, host);
         list.LoadPlaylistFile("C:\\Lists\\long.m3u");
         if (list.Count() != 10000) state.SkipWithError("not every entry was added");

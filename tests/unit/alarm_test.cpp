@@ -10,7 +10,7 @@ namespace {
 struct RecordingAlarmHost : AlarmHost {
     void PlayFirstEntry() override { ++starts; }
     void ShowAlarmDisarmed() override {}
-    void ApplyVolume() override { volumes.push_back(state->Volume); }
+    void ApplyVolume() override { volumes.push_back(state->volume.Volume); }
     void SetRampTimer(bool enabled) override { timer = enabled; }
     PlayerState* state = nullptr;
     int starts = 0;
@@ -23,27 +23,27 @@ TEST(Alarm, TheRampRisesToFullVolumeOrStopsAtTheFirstUserAction) {
         PlayerState state;
         RecordingAlarmHost host;
         host.state = &state;
-        state.AlarmOn = true;
-        state.AutoVolume = true;
+        state.alarm.AlarmOn = true;
+        state.volume.AutoVolume = true;
         WakeUp(state, host);
         WakeUp(state, host);
         EXPECT_EQ(host.starts, 1) << "fires once until armed again";
-        EXPECT_EQ(state.AlarmOn, StateBool(false));
-        EXPECT_EQ(state.AutoVolume, StateBool(false));
+        EXPECT_EQ(state.alarm.AlarmOn, StateBool(false));
+        EXPECT_EQ(state.volume.AutoVolume, StateBool(false));
         EXPECT_EQ(host.volumes, std::vector<int>{0});
         for (int second = 1; second <= 10; ++second) RampTick(state, host);
-        EXPECT_EQ(state.Volume, 10);
+        EXPECT_EQ(state.volume.Volume, 10);
         if (userActs) {
-            state.StopVolumeRamp = true;
+            state.alarm.StopVolumeRamp = true;
             RampTick(state, host);
             EXPECT_FALSE(host.timer);
-            EXPECT_EQ(state.Volume, 10);
-            EXPECT_EQ(state.AutoVolume, StateBool(true)) << "automatic volume comes back";
+            EXPECT_EQ(state.volume.Volume, 10);
+            EXPECT_EQ(state.volume.AutoVolume, StateBool(true)) << "automatic volume comes back";
         } else {
             for (int second = 11; second <= 129; ++second) RampTick(state, host);
             EXPECT_FALSE(host.timer);
-            EXPECT_EQ(state.Volume, 128);
-            EXPECT_EQ(state.AutoVolume, StateBool(false));
+            EXPECT_EQ(state.volume.Volume, 128);
+            EXPECT_EQ(state.volume.AutoVolume, StateBool(false));
         }
     }
 }

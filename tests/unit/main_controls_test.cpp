@@ -55,8 +55,8 @@ TEST(VolumeGauge, FillsFromTheLevelDownWithALineAboveAndTheTargetMarker) {
     };
     for (const Case& c : cases) {
         PlayerState state;
-        state.AutoVolume = c.autoVolume;
-        state.AutoVolumeLevel = c.autoLevel;
+        state.volume.AutoVolume = c.autoVolume;
+        state.volume.AutoVolumeLevel = c.autoLevel;
         PixelBlock gauge;
         DrawVolumeGauge(gauge, {empty, filled, marker}, c.level, state);
         EXPECT_EQ(Column(gauge, 0), c.column0) << c.level;
@@ -66,8 +66,8 @@ TEST(VolumeGauge, FillsFromTheLevelDownWithALineAboveAndTheTargetMarker) {
 
 TEST(VolumeGauge, DamagedPicturesDrawNothingAndOutOfRangeLevelsStayInside) {
     PlayerState state;
-    state.AutoVolume = true;
-    state.AutoVolumeLevel = 1000;  // far above: the marker is clipped, not written outside
+    state.volume.AutoVolume = true;
+    state.volume.AutoVolumeLevel = 1000;  // far above: the marker is clipped, not written outside
     const PixelBlock empty = PixelBlock::Filled(3, 10, kEmpty);
     const PixelBlock marker = PixelBlock::Filled(13, 3, kMark);
     PixelBlock gauge;
@@ -102,17 +102,17 @@ TEST(GaugeVolume, ClampsTheLevelAndLeavesTheVolumeToTheAutomaticOne) {
     };
     for (const Case& c : cases) {
         PlayerState state;
-        state.Volume = 50;
-        state.AutoVolume = c.autoVolume;
+        state.volume.Volume = 50;
+        state.volume.AutoVolume = c.autoVolume;
         EXPECT_EQ(SetVolumeFromGauge(state, c.level), c.changed) << c.level;
-        EXPECT_EQ(state.Volume, c.autoVolume ? 50 : c.volume) << c.level;
-        EXPECT_EQ(state.AutoVolumeLevel, c.autoLevel) << c.level;
+        EXPECT_EQ(state.volume.Volume, c.autoVolume ? 50 : c.volume) << c.level;
+        EXPECT_EQ(state.volume.AutoVolumeLevel, c.autoLevel) << c.level;
     }
     PlayerState state;
     EXPECT_TRUE(ToggleAutoVolume(state));
-    EXPECT_EQ(state.AutoVolumeLevel, 60);
+    EXPECT_EQ(state.volume.AutoVolumeLevel, 60);
     EXPECT_FALSE(ToggleAutoVolume(state));
-    EXPECT_EQ(state.AutoVolumeLevel, 100);
+    EXPECT_EQ(state.volume.AutoVolumeLevel, 100);
 }
 
 class ProgressBarTest : public ::testing::Test {
@@ -130,11 +130,11 @@ class ProgressBarTest : public ::testing::Test {
 };
 
 TEST_F(ProgressBarTest, FillsForwardEmptiesWhenGoingBackAndCentresTheCursor) {
-    state.Duration = 100;
+    state.media.Duration = 100;
     EXPECT_TRUE(Draw(40));  // the first drawing starts from the empty bar
     EXPECT_EQ(Row(bar, 0), "ffffeeeeee");
     EXPECT_EQ(Row(bar, 1), "fffccceeee");  // cursor from x - 1, y round((3 - 1) / 2)
-    EXPECT_EQ(state.ProgressDrawnPos, 40);
+    EXPECT_EQ(state.ui.ProgressDrawnPos, 40);
     EXPECT_FALSE(Draw(70));
     EXPECT_EQ(Row(bar, 0), "fffffffeee");
     EXPECT_EQ(Row(bar, 1), "ffffffccce");
@@ -144,15 +144,15 @@ TEST_F(ProgressBarTest, FillsForwardEmptiesWhenGoingBackAndCentresTheCursor) {
     EXPECT_FALSE(Draw(150));  // past the end: full, the cursor clipped at the right edge
     EXPECT_EQ(Row(bar, 0), "ffffffffff");
     EXPECT_EQ(Row(bar, 1), "fffffffffc");
-    EXPECT_EQ(state.ProgressDrawnPos, 150);
+    EXPECT_EQ(state.ui.ProgressDrawnPos, 150);
 }
 
 TEST_F(ProgressBarTest, NothingIsDrawnWithoutADuration) {
     for (const double duration : {0.0, -1.0}) {
-        state.Duration = duration;
+        state.media.Duration = duration;
         EXPECT_FALSE(Draw(10));
         EXPECT_EQ(bar.width, 0);
-        EXPECT_EQ(state.ProgressDrawnPos, 0);
+        EXPECT_EQ(state.ui.ProgressDrawnPos, 0);
     }
     EXPECT_EQ(ProgressFilledWidth(50, 0, 359), 0);
     EXPECT_EQ(ProgressFilledWidth(90, 180, 359), 180);  // 179.5 halves to even
@@ -252,22 +252,22 @@ TEST(MainButtons, EachClickActsOnlyWhenItsConditionsHold) {
         ButtonsRig rig;
         PlayerState& state = rig.state;
         FakeButtonsHost& host = rig.host;
-        state.CurrentIndex = 2;
-        state.MediaActive = c.mediaActive;
-        state.AudioOnly = c.audioOnly;
-        state.FullScreen = c.fullScreen;
-        state.ZoomLevel = 3;
+        state.playlist.CurrentIndex = 2;
+        state.media.MediaActive = c.mediaActive;
+        state.media.AudioOnly = c.audioOnly;
+        state.video.FullScreen = c.fullScreen;
+        state.video.ZoomLevel = 3;
         host.entries = c.entries;
         host.playlistVisible = c.playlistVisible;
         host.loaded = c.loaded;
         rig.Click(c.index);
         EXPECT_EQ(Joined(host.calls), c.calls) << c.name;
-        EXPECT_TRUE(static_cast<bool>(state.StopVolumeRamp)) << c.name;
+        EXPECT_TRUE(static_cast<bool>(state.alarm.StopVolumeRamp)) << c.name;
         if (c.index == 8 && c.calls == "full screen") {
-            EXPECT_EQ(state.ZoomLevel, 0);
+            EXPECT_EQ(state.video.ZoomLevel, 0);
         }
         if (c.index == 9) {
-            EXPECT_EQ(static_cast<bool>(state.Quitting), c.calls == "quit");
+            EXPECT_EQ(static_cast<bool>(state.transport.Quitting), c.calls == "quit");
         }
     }
 }
@@ -281,25 +281,25 @@ TEST(MainButtons, CloseActsOnceAndTransportButtonsFollowTheirRules) {
 
     // Without a file, play and pause do nothing and stop only pauses.
     state = PlayerState{};
-    state.MediaActive = false;
-    state.Paused = false;
+    state.media.MediaActive = false;
+    state.transport.Paused = false;
     rig.Click(3);
     rig.Click(4);
-    EXPECT_FALSE(static_cast<bool>(state.Paused));
+    EXPECT_FALSE(static_cast<bool>(state.transport.Paused));
     rig.Click(5);
-    EXPECT_TRUE(static_cast<bool>(state.Paused));
+    EXPECT_TRUE(static_cast<bool>(state.transport.Paused));
 
     rig.engine.loaded = true;
     rig.engine.duration = 10;
-    state.MediaActive = true;
-    state.Duration = 10;
-    state.Position = 4;
+    state.media.MediaActive = true;
+    state.media.Duration = 10;
+    state.media.Position = 4;
     rig.Click(3);
-    EXPECT_TRUE(static_cast<bool>(state.Playing));
-    EXPECT_FALSE(static_cast<bool>(state.Paused));
+    EXPECT_TRUE(static_cast<bool>(state.transport.Playing));
+    EXPECT_FALSE(static_cast<bool>(state.transport.Paused));
     EXPECT_EQ(rig.shown.shown, "pause both");
     rig.Click(4);
-    EXPECT_TRUE(static_cast<bool>(state.Paused));
+    EXPECT_TRUE(static_cast<bool>(state.transport.Paused));
     EXPECT_EQ(rig.shown.shown, "play both");
 }
 
@@ -316,14 +316,14 @@ TEST(MainButtons, OpenStopsTheTimersAndOpensOnlyANewChoice) {
     };
     for (const Case& c : cases) {
         ButtonsRig rig;
-        rig.state.OpenPath = "C:\\m\\a.mp3";
+        rig.state.media.OpenPath = "C:\\m\\a.mp3";
         rig.host.chosen = c.chosen;
         rig.host.entries = c.entries;
         rig.Click(0);
         EXPECT_EQ(Joined(rig.host.calls), c.calls) << c.chosen;
         if (c.chosen == "C:\\m\\b.mp3") {
-            EXPECT_EQ(rig.state.OpenPath, c.chosen);
-            EXPECT_EQ(rig.state.OpenFileTitle, "b.mp3");
+            EXPECT_EQ(rig.state.media.OpenPath, c.chosen);
+            EXPECT_EQ(rig.state.media.OpenFileTitle, "b.mp3");
         }
     }
 }

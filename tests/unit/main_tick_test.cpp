@@ -20,15 +20,15 @@ struct MainTickTest : ::testing::Test {
     MainTick tick{state, transport, host};
 
     void SetUp() override {
-        state.Duration = engine.duration = 100;
-        state.MediaActive = true;
-        state.Paused = false;
-        state.Playing = true;
+        state.media.Duration = engine.duration = 100;
+        state.media.MediaActive = true;
+        state.transport.Paused = false;
+        state.transport.Playing = true;
     }
 };
 
 TEST_F(MainTickTest, TheEndOfTheFileHandsOverToThePlaylistAndMayEndTheTick) {
-    state.KeyNext = 'N';
+    state.options.KeyNext = 'N';
     host.keys = {'N'};
     engine.position = 99.9;
     tick.Tick();
@@ -49,11 +49,11 @@ TEST_F(MainTickTest, ABRepeatJumpsBackEachTimeThePositionPassesB) {
     engine.position = 10;
     host.keys = {kVkShift, kVkLeft};
     tick.Tick();
-    EXPECT_EQ(state.LoopStart, 10);
+    EXPECT_EQ(state.transport.LoopStart, 10);
     engine.position = 20;
     host.keys = {kVkShift, kVkRight};
     tick.Tick();
-    EXPECT_EQ(state.LoopEnd, 20);
+    EXPECT_EQ(state.transport.LoopEnd, 20);
     EXPECT_EQ(engine.position, 10) << "Shift+Right jumps back at once";
     tick.Tick();  // still held: acted on once per press
     EXPECT_EQ(engine.position, 10);
@@ -80,76 +80,76 @@ TEST_F(MainTickTest, RateStepsStayWithinLimits) {
 
 TEST_F(MainTickTest, WheelChangesVolumeOrAutomaticLevelAndZoomSteps) {
     engine.position = 1;
-    state.Volume = 126;
-    state.WheelDelta = 1;
+    state.volume.Volume = 126;
+    state.transport.WheelDelta = 1;
     tick.Tick();
-    EXPECT_EQ(state.Volume, 128);
+    EXPECT_EQ(state.volume.Volume, 128);
     EXPECT_EQ(engine.volume, 0);
-    state.WheelDelta = -1;
+    state.transport.WheelDelta = -1;
     tick.Tick();
-    EXPECT_EQ(state.Volume, 123);
-    state.AutoVolume = true;
-    state.WheelDelta = -1;
+    EXPECT_EQ(state.volume.Volume, 123);
+    state.volume.AutoVolume = true;
+    state.transport.WheelDelta = -1;
     tick.Tick();
-    EXPECT_EQ(state.Volume, 123);
-    EXPECT_EQ(state.AutoVolumeLevel, 98);
-    EXPECT_EQ(state.WheelDelta, 0);
+    EXPECT_EQ(state.volume.Volume, 123);
+    EXPECT_EQ(state.volume.AutoVolumeLevel, 98);
+    EXPECT_EQ(state.transport.WheelDelta, 0);
 
-    state.KeyZoom = 'Z';
-    state.AudioOnly = false;
+    state.options.KeyZoom = 'Z';
+    state.media.AudioOnly = false;
     host.keys = {'Z'};
     for (int delta : {1, 1, 1, -1}) {
-        state.WheelDelta = delta;
+        state.transport.WheelDelta = delta;
         tick.Tick();
     }
-    EXPECT_EQ(state.ZoomLevel, 100);
+    EXPECT_EQ(state.video.ZoomLevel, 100);
     EXPECT_FALSE(host.timersEnabled) << "the cursor and title timers rest while a key is held";
 }
 
 TEST_F(MainTickTest, PlayPauseKeyActsOncePerPressAndStopKeyPauses) {
-    state.KeyPlayPause = 'P';
-    state.KeyStop = 'S';
+    state.options.KeyPlayPause = 'P';
+    state.options.KeyStop = 'S';
     engine.position = 30;
     host.keys = {'P'};
     tick.Tick();
-    EXPECT_EQ(state.Paused, StateBool(true));
+    EXPECT_EQ(state.transport.Paused, StateBool(true));
     EXPECT_EQ(buttons.shown, "play both");
     tick.Tick();
-    EXPECT_EQ(state.Paused, StateBool(true)) << "held: no second action";
+    EXPECT_EQ(state.transport.Paused, StateBool(true)) << "held: no second action";
     host.keys.clear();
     tick.Tick();
     host.keys = {'P'};
     tick.Tick();
-    EXPECT_EQ(state.Paused, StateBool(false));
-    EXPECT_EQ(state.Playing, StateBool(true));
+    EXPECT_EQ(state.transport.Paused, StateBool(false));
+    EXPECT_EQ(state.transport.Playing, StateBool(true));
 
     host.keys = {'S'};
     tick.Tick();
     tick.Tick();
-    EXPECT_EQ(state.Paused, StateBool(true));
-    EXPECT_EQ(state.Playing, StateBool(false));
+    EXPECT_EQ(state.transport.Paused, StateBool(true));
+    EXPECT_EQ(state.transport.Playing, StateBool(false));
     EXPECT_EQ(engine.calls.back(), "pause");
 }
 
 TEST_F(MainTickTest, FastSearchMovesByTheWheelAndResumesOnRelease) {
-    state.KeySearch = 'F';
+    state.options.KeySearch = 'F';
     engine.position = 30;
     host.keys = {'F'};
-    state.WheelAccum = 2;
+    state.transport.WheelAccum = 2;
     tick.Tick();
-    EXPECT_EQ(state.Position, 32);
-    EXPECT_EQ(state.SearchActive, StateBool(true));
+    EXPECT_EQ(state.media.Position, 32);
+    EXPECT_EQ(state.transport.SearchActive, StateBool(true));
     host.keys.clear();
     tick.Tick();
-    EXPECT_EQ(state.SearchActive, StateBool(false));
-    EXPECT_EQ(state.Playing, StateBool(true));
+    EXPECT_EQ(state.transport.SearchActive, StateBool(false));
+    EXPECT_EQ(state.transport.Playing, StateBool(true));
     EXPECT_EQ(engine.calls.back(), "run");
 }
 
 TEST_F(MainTickTest, NothingIsPolledWithoutActiveMedia) {
-    state.MediaActive = false;
+    state.media.MediaActive = false;
     engine.position = 100;
-    state.KeyNext = 'N';
+    state.options.KeyNext = 'N';
     host.keys = {'N'};
     tick.Tick();
     EXPECT_TRUE(host.actions.empty());

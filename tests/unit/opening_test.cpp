@@ -1,5 +1,7 @@
 #include "player/playback/opening.h"
 
+#include "common/paths.h"
+
 #include <gtest/gtest.h>
 
 namespace tivolane {
@@ -27,8 +29,8 @@ TEST(CommandLinePaths, SplitAtEachRepeatOfTheFirstThreeCharacters) {
 }
 
 TEST(CommandLinePaths, TitleAndFolder) {
-    EXPECT_EQ(FileTitleOf(R"(C:\m\a.mp3)"), "a.mp3");
-    EXPECT_EQ(FileTitleOf("a.mp3"), "a.mp3");
+    EXPECT_EQ(TitleOf(R"(C:\m\a.mp3)"), "a.mp3");
+    EXPECT_EQ(TitleOf("a.mp3"), "a.mp3");
     EXPECT_EQ(FolderOf(R"(C:\m\a.mp3)"), R"(C:\m\)");
     EXPECT_EQ(FolderOf("a.mp3"), "");
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "player/playlist/playlist_host.h"
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 
@@ -22,7 +22,7 @@ class FakePlaylistHost : public PlaylistHost {
     void LoadMedia(const std::string& path) override {
         loaded.push_back(path);
         Log("load " + path);
-        if (mediaPlays) state_.MediaActive = true;  // the load ends by playing from 0
+        if (mediaPlays) state_.media.MediaActive = true;  // the load ends by playing from 0
     }
     void StopMedia() override { Log("stop"); }
     void PauseAt(double seconds) override { Log("pause at " + std::to_string(int(seconds))); }

@@ -53,7 +53,7 @@ TEST_F(PlaylistTest, OpeningAppendsShowsTheWindowFromTheSecondEntryAndPlaysOnlyW
     Open({"b.mp3"});
     EXPECT_EQ(host.events, (std::vector<std::string>{"show playlist", "timers"}));
     host.events.clear();
-    state.FullScreen = true;
+    state.video.FullScreen = true;
     Open({"c.mp3"});
     EXPECT_EQ(host.events, (std::vector<std::string>{"timers"}));
     EXPECT_EQ(list.Entry(2).title, "c.mp3");
@@ -75,16 +75,16 @@ TEST_F(PlaylistTest, PlayEntryLoadsInOrderAndRecordsTheEntry) {
     Open({"a.mp3", "b.mp3"});
     host.events.clear();
     int currentDuringLoad = -2;
-    host.onPendingEvents = [&] { currentDuringLoad = state.CurrentIndex; };
-    state.Volume = 77;
+    host.onPendingEvents = [&] { currentDuringLoad = state.playlist.CurrentIndex; };
+    state.volume.Volume = 77;
     list.PlayEntry(1);
     EXPECT_EQ(host.events, (std::vector<std::string>{"release wheel", "awake", "stop",
                                                      "load C:\\m\\b.mp3", "volume 77"}));
     EXPECT_EQ(currentDuringLoad, 0) << "CurrentIndex is set after the load";
-    EXPECT_EQ(state.CurrentIndex, 1);
-    EXPECT_EQ(state.CurrentEntryName, "b.mp3");
-    EXPECT_EQ(state.InfoText, "Chargement");
-    EXPECT_TRUE(state.TitleChanged);
+    EXPECT_EQ(state.playlist.CurrentIndex, 1);
+    EXPECT_EQ(state.playlist.CurrentEntryName, "b.mp3");
+    EXPECT_EQ(state.ui.InfoText, "Chargement");
+    EXPECT_TRUE(state.playlist.TitleChanged);
     EXPECT_TRUE(list.Played().IsSet(1));
     EXPECT_EQ(list.SelectedIndex(), 1);
 }
@@ -95,22 +95,22 @@ TEST_F(PlaylistTest, PlayEntryIgnoresIndexesOutsideTheListAndDoesNothingWhileQui
     list.PlayEntry(-1);
     list.PlayEntry(2);
     EXPECT_TRUE(host.events.empty());
-    state.Quitting = true;
+    state.transport.Quitting = true;
     list.PlayEntry(1);
     EXPECT_EQ(host.events, (std::vector<std::string>{"release wheel"}));
-    EXPECT_EQ(state.CurrentIndex, 0);
+    EXPECT_EQ(state.playlist.CurrentIndex, 0);
 }
 
 TEST_F(PlaylistTest, StartingTheOpenEntryRestartsItInsteadOfReopening) {
     Open({"a.mp3", "a.mp3"});
-    state.Paused = true;
-    state.Playing = false;
+    state.transport.Paused = true;
+    state.transport.Playing = false;
     host.events.clear();
     list.PlayEntry(0);
     EXPECT_EQ(host.events,
               (std::vector<std::string>{"release wheel", "awake", "pause at 0", "play from 0"}));
-    EXPECT_FALSE(state.Paused);
-    EXPECT_TRUE(state.Playing);
+    EXPECT_FALSE(state.transport.Paused);
+    EXPECT_TRUE(state.transport.Playing);
     // Same title at another index is another entry.
     list.PlayEntry(1);
     EXPECT_EQ(host.loaded.size(), 2u);
@@ -154,12 +154,12 @@ TEST_F(PlaylistTest, MoveSelectedEntry) {
         host.logging = false;
         Open({"a.mp3", "b.mp3", "c.mp3", "d.mp3"});
         list.SelectEntry(c.selected);
-        state.CurrentIndex = c.current;
+        state.playlist.CurrentIndex = c.current;
         list.MoveSelectedEntry(c.delta);
         EXPECT_EQ(Titles(), c.order);
         EXPECT_EQ(list.SelectedIndex(), c.selectedAfter);
         EXPECT_EQ(host.selected, c.selectedAfter);
-        EXPECT_EQ(state.CurrentIndex, c.currentAfter);
+        EXPECT_EQ(state.playlist.CurrentIndex, c.currentAfter);
         EXPECT_EQ(host.list1.size(), 4u);
     }
 }
@@ -185,11 +185,11 @@ TEST_F(PlaylistTest, RemoveEntry) {
         list.ClearPlaylist();
         host.logging = false;
         Open({"a.mp3", "b.mp3", "c.mp3", "d.mp3"});
-        state.CurrentIndex = c.current;
+        state.playlist.CurrentIndex = c.current;
         list.RemoveEntry(c.index);
         EXPECT_EQ(Titles(), c.order);
         EXPECT_EQ(list.SelectedIndex(), c.selectedAfter);
-        EXPECT_EQ(state.CurrentIndex, c.currentAfter);
+        EXPECT_EQ(state.playlist.CurrentIndex, c.currentAfter);
     }
     list.ClearPlaylist();
     Open({"a.mp3"});
@@ -203,10 +203,10 @@ TEST_F(PlaylistTest, RemovingThePlayingEntryKeepsItPlayingThenNextStartsTheFirst
     host.events.clear();
     list.RemoveEntry(1);
     EXPECT_TRUE(host.events.empty()) << "the engine is not touched";
-    EXPECT_EQ(state.CurrentIndex, -1);
-    list.PlayEntry(state.CurrentIndex - 1);  // previous
+    EXPECT_EQ(state.playlist.CurrentIndex, -1);
+    list.PlayEntry(state.playlist.CurrentIndex - 1);  // previous
     EXPECT_TRUE(host.events.empty());
-    list.PlayEntry(state.CurrentIndex + 1);  // next
+    list.PlayEntry(state.playlist.CurrentIndex + 1);  // next
     EXPECT_EQ(host.loaded.back(), "C:\\m\\a.mp3");
 }
 
@@ -217,8 +217,8 @@ TEST_F(PlaylistTest, ClearingKeepsThePlayingEntryAndClearsTheFlagsOfEachPosition
     list.ClearPlaylist();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_TRUE(host.events.empty());
-    EXPECT_EQ(state.CurrentIndex, 2);
-    EXPECT_EQ(state.CurrentEntryName, "c.mp3");
+    EXPECT_EQ(state.playlist.CurrentIndex, 2);
+    EXPECT_EQ(state.playlist.CurrentEntryName, "c.mp3");
     EXPECT_FALSE(list.Played().IsSet(0));
     EXPECT_FALSE(list.Played().IsSet(2));
 }
@@ -226,10 +226,10 @@ TEST_F(PlaylistTest, ClearingKeepsThePlayingEntryAndClearsTheFlagsOfEachPosition
 TEST_F(PlaylistTest, PlayedFlagsAreResetOnlyWhileMediaIsLoaded) {
     Open({"a.mp3", "b.mp3"});
     list.PlayEntry(1);
-    state.MediaActive = false;
+    state.media.MediaActive = false;
     list.ResetPlayedFlags();
     EXPECT_TRUE(list.Played().IsSet(1));
-    state.MediaActive = true;
+    state.media.MediaActive = true;
     list.ResetPlayedFlags();
     EXPECT_FALSE(list.Played().IsSet(1));
 }
@@ -263,10 +263,10 @@ TEST_F(PlaylistTest, EndOfFileRule) {
         host.loaded.clear();
         OpenNumbered(c.count);
         if (c.current > 0) list.PlayEntry(c.current);
-        state.CurrentIndex = c.current;
-        state.Shuffle = c.shuffle;
-        state.ShutdownAtEnd = c.shutdown;
-        state.LoopPlaylist = c.loop;
+        state.playlist.CurrentIndex = c.current;
+        state.playlist.Shuffle = c.shuffle;
+        state.playlist.ShutdownAtEnd = c.shutdown;
+        state.playlist.LoopPlaylist = c.loop;
         host.events.clear();
         const EndOfFileStep step = list.NextAfterEndOfFile();
         EXPECT_EQ(step, c.step);
@@ -287,7 +287,7 @@ std::vector<int> EntriesAfterEnds(Playliste& list, const PlayerState& state, int
     std::vector<int> entries;
     for (int i = 0; i < ends; ++i) {
         EXPECT_EQ(list.NextAfterEndOfFile(), EndOfFileStep::RandomEntry);
-        entries.push_back(state.CurrentIndex);
+        entries.push_back(state.playlist.CurrentIndex);
     }
     return entries;
 }
@@ -295,7 +295,7 @@ std::vector<int> EntriesAfterEnds(Playliste& list, const PlayerState& state, int
 std::set<int> Distinct(const std::vector<int>& entries) { return {entries.begin(), entries.end()}; }
 
 TEST_F(PlaylistTest, ShuffleWithoutLoopPlaysEachEntryOnceThenStopsAndRewinds) {
-    state.Shuffle = true;
+    state.playlist.Shuffle = true;
     OpenNumbered(3);  // opening clears the flags, the playing entry's too
     EXPECT_EQ(Distinct(EntriesAfterEnds(list, state, 3)), (std::set<int>{0, 1, 2}));
     host.events.clear();
@@ -303,27 +303,27 @@ TEST_F(PlaylistTest, ShuffleWithoutLoopPlaysEachEntryOnceThenStopsAndRewinds) {
     EntriesAfterEnds(list, state, 1);
     EXPECT_EQ(host.loaded.size(), loads);
     EXPECT_EQ(host.events, (std::vector<std::string>{"stop", "pause at 0"}));
-    EXPECT_TRUE(state.Paused);
+    EXPECT_TRUE(state.transport.Paused);
     EXPECT_FALSE(list.Played().IsSet(0)) << "the flags are cleared for the next round";
 }
 
 TEST_F(PlaylistTest, ShuffleWithLoopStartsANewRoundOnceEveryEntryPlayed) {
-    state.Shuffle = true;
-    state.LoopPlaylist = true;
+    state.playlist.Shuffle = true;
+    state.playlist.LoopPlaylist = true;
     OpenNumbered(3);
-    state.Paused = false;
+    state.transport.Paused = false;
     for (int round = 0; round < 4; ++round) {
         EXPECT_EQ(Distinct(EntriesAfterEnds(list, state, 3)), (std::set<int>{0, 1, 2})) << round;
     }
-    EXPECT_FALSE(state.Paused) << "never stopped";
+    EXPECT_FALSE(state.transport.Paused) << "never stopped";
 }
 
 TEST_F(PlaylistTest, RandomPlayWithEveryEntryPlayedAndNothingLoadedEndsInsteadOfDrawingForever) {
-    state.Shuffle = true;
-    state.LoopPlaylist = true;
+    state.playlist.Shuffle = true;
+    state.playlist.LoopPlaylist = true;
     OpenNumbered(3);
     EntriesAfterEnds(list, state, 3);
-    state.MediaActive = false;  // the reset then clears nothing
+    state.media.MediaActive = false;  // the reset then clears nothing
     host.events.clear();
     list.PlayRandomEntry();
     EXPECT_EQ(host.events, (std::vector<std::string>{"stop", "pause at 0"}));
@@ -332,7 +332,7 @@ TEST_F(PlaylistTest, RandomPlayWithEveryEntryPlayedAndNothingLoadedEndsInsteadOf
 TEST_F(PlaylistTest, RandomPlayOpensTheDrawnEntryEvenWhenItsTitleIsThePlayingOnes) {
     // Regression: the drawn index was made current before starting it, so an
     // entry named like the playing one was taken for it and never opened.
-    state.Shuffle = true;
+    state.playlist.Shuffle = true;
     list.OpenMediaPath("C:\\x\\same.mp3");
     list.OpenMediaPath("C:\\y\\same.mp3");
     EntriesAfterEnds(list, state, 2);
@@ -344,7 +344,7 @@ TEST_F(PlaylistTest, RandomPlayOpensTheDrawnEntryEvenWhenItsTitleIsThePlayingOne
 
 TEST_F(PlaylistTest, ListsLongerThanAThousandEntriesShuffleThroughEveryEntryOnce) {
     const int n = 1500;
-    state.Shuffle = true;
+    state.playlist.Shuffle = true;
     OpenNumbered(n);
     const std::set<int> drawn = Distinct(EntriesAfterEnds(list, state, n));
     EXPECT_EQ(drawn.size(), static_cast<size_t>(n));
@@ -372,8 +372,8 @@ TEST_F(PlaylistTest, ADroppedListEndsTheDropAndProgramsAreSkipped) {
     host.files["C:\\m\\b.mp3"] = "";
     list.AddDroppedFiles({"C:\\m\\a.mp3", "C:\\l\\list.M3U", "C:\\m\\c.mp3"});
     EXPECT_EQ(Titles(), "ab");
-    EXPECT_EQ(state.OpenPath, "C:\\m\\a.mp3");
-    EXPECT_EQ(state.OpenFileTitle, "a.mp3");
+    EXPECT_EQ(state.media.OpenPath, "C:\\m\\a.mp3");
+    EXPECT_EQ(state.media.OpenFileTitle, "a.mp3");
     list.AddDroppedFiles({"C:\\m\\prog.exe", "C:\\m\\d.mp3"});
     EXPECT_EQ(Titles(), "abd");
     list.AddDroppedFiles({});

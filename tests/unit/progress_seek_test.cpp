@@ -21,7 +21,7 @@ class FakeSeekHost : public SeekHost {
         calls.push_back("play " + Text(s));
     }
     void DrawProgress(double s) override { calls.push_back("draw " + Text(s)); }
-    void ShowEnginePosition() override { state_.Position = engine; }
+    void ShowEnginePosition() override { state_.media.Position = engine; }
     void SetProgressTip(const std::string& text) override { tip = text; }
     void LetPendingEventsRun() override {}
 
@@ -38,13 +38,13 @@ class FakeSeekHost : public SeekHost {
 class ProgressSeekTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        state.MediaActive = true;
-        state.Duration = 200;
-        state.Position = host.engine = 100;
-        state.Paused = false;
-        state.Playing = true;
-        state.LoopStart = 10;
-        state.LoopEnd = 20;
+        state.media.MediaActive = true;
+        state.media.Duration = 200;
+        state.media.Position = host.engine = 100;
+        state.transport.Paused = false;
+        state.transport.Playing = true;
+        state.transport.LoopStart = 10;
+        state.transport.LoopEnd = 20;
     }
     PlayerState state;
     FakeSeekHost host{state};
@@ -54,22 +54,22 @@ TEST_F(ProgressSeekTest, LeftDragHoldsAtEachPositionAndTheReleasePlaysFromThere)
     ProgressMouseMove(state, host, 0, 30.4);  // hovering only moves the tip
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(host.tip, "0h00m30s 000");
-    EXPECT_EQ(state.LoopEnd, 20);
+    EXPECT_EQ(state.transport.LoopEnd, 20);
 
     ProgressMouseDown(state, host, 1, 40.4);
-    EXPECT_EQ(state.LoopStart, 0);  // a left press ends the A-B repeat
-    EXPECT_EQ(state.LoopEnd, 0);
-    state.LoopStart = 5;  // set again meanwhile: the drag leaves it
-    state.LoopEnd = 8;
+    EXPECT_EQ(state.transport.LoopStart, 0);  // a left press ends the A-B repeat
+    EXPECT_EQ(state.transport.LoopEnd, 0);
+    state.transport.LoopStart = 5;  // set again meanwhile: the drag leaves it
+    state.transport.LoopEnd = 8;
     ProgressMouseMove(state, host, 1, 60.6);
     ProgressMouseUp(state, host, 1, 70.5);
-    EXPECT_EQ(state.LoopEnd, 8);
+    EXPECT_EQ(state.transport.LoopEnd, 8);
     const std::vector<std::string> expected = {"hold 400", "draw 404", "hold 610", "draw 606",
                                                "play 700"};
     EXPECT_EQ(host.calls, expected);  // the bar shows the exact pointer, the engine whole seconds
-    EXPECT_EQ(state.Position, 70);
-    EXPECT_FALSE(static_cast<bool>(state.Paused));
-    EXPECT_TRUE(static_cast<bool>(state.Playing));
+    EXPECT_EQ(state.media.Position, 70);
+    EXPECT_FALSE(static_cast<bool>(state.transport.Paused));
+    EXPECT_TRUE(static_cast<bool>(state.transport.Playing));
 }
 
 TEST_F(ProgressSeekTest, RightDragCreepsAHundredthOfTheWayPerMove) {
@@ -80,18 +80,18 @@ TEST_F(ProgressSeekTest, RightDragCreepsAHundredthOfTheWayPerMove) {
     const std::vector<std::string> expected = {"hold 990", "draw 990", "hold 980", "draw 980",
                                                "hold 970", "draw 970", "play 960"};
     EXPECT_EQ(host.calls, expected);
-    EXPECT_EQ(state.LoopStart, 10);  // only a left press ends the A-B repeat
+    EXPECT_EQ(state.transport.LoopStart, 10);  // only a left press ends the A-B repeat
 }
 
 TEST_F(ProgressSeekTest, NothingHappensWithoutALoadedFile) {
-    state.MediaActive = false;
+    state.media.MediaActive = false;
     ProgressMouseDown(state, host, 1, 50);
     ProgressMouseMove(state, host, 1, 60);
     ProgressMouseUp(state, host, 1, 60);
     EXPECT_TRUE(host.calls.empty());
-    EXPECT_EQ(state.LoopEnd, 20);
-    EXPECT_TRUE(static_cast<bool>(state.Playing));
-    EXPECT_FALSE(static_cast<bool>(state.Paused));
+    EXPECT_EQ(state.transport.LoopEnd, 20);
+    EXPECT_TRUE(static_cast<bool>(state.transport.Playing));
+    EXPECT_FALSE(static_cast<bool>(state.transport.Paused));
 }
 
 }  // namespace

@@ -68,23 +68,23 @@ struct SettingsTest : ::testing::Test {
 };
 
 TEST_F(SettingsTest, FirstRunGivesEveryDefaultAndCreatesTheCaptureFolder) {
-    state.AutoVolumeLevel = 7;
-    state.Language = 1;
+    state.volume.AutoVolumeLevel = 7;
+    state.options.Language = 1;
     const OptionsView view = LoadOptions(state, store, shell, timeFormat);
-    for (int32_t key : {state.KeySearch, state.KeyPlayPause, state.KeyZoom, state.KeyNext,
-                        state.KeyPrevious, state.KeyStop, state.KeyScreenshot}) {
+    for (int32_t key : {state.options.KeySearch, state.options.KeyPlayPause, state.options.KeyZoom, state.options.KeyNext,
+                        state.options.KeyPrevious, state.options.KeyStop, state.options.KeyScreenshot}) {
         EXPECT_EQ(key, 0);
     }
-    EXPECT_EQ(state.AlarmTime, TimeOfDay{});
-    EXPECT_EQ(state.InputDevice, 0);
-    EXPECT_EQ(state.Language, 0);
-    EXPECT_EQ(state.StartFullScreen, StateBool(false));
-    EXPECT_EQ(state.FullScreen, StateBool(false));
-    EXPECT_EQ(state.AutoVolume, StateBool(false));
-    EXPECT_EQ(state.AutoVolumeLevel, 100);
-    EXPECT_EQ(state.CaptureJpeg, StateBool(false));
-    EXPECT_EQ(state.CaptureFolder, "C:\\Users\\ann\\Documents\\Tivolane Capture");
-    EXPECT_EQ(shell.created, std::vector<std::string>{state.CaptureFolder});
+    EXPECT_EQ(state.alarm.AlarmTime, TimeOfDay{});
+    EXPECT_EQ(state.options.InputDevice, 0);
+    EXPECT_EQ(state.options.Language, 0);
+    EXPECT_EQ(state.video.StartFullScreen, StateBool(false));
+    EXPECT_EQ(state.video.FullScreen, StateBool(false));
+    EXPECT_EQ(state.volume.AutoVolume, StateBool(false));
+    EXPECT_EQ(state.volume.AutoVolumeLevel, 100);
+    EXPECT_EQ(state.options.CaptureJpeg, StateBool(false));
+    EXPECT_EQ(state.options.CaptureFolder, "C:\\Users\\ann\\Documents\\Tivolane Capture");
+    EXPECT_EQ(shell.created, std::vector<std::string>{state.options.CaptureFolder});
     EXPECT_EQ(view.alarmFields, (std::array<std::string, 3>{"00", "00", "00"}));
     EXPECT_EQ(view.fullScreenBox, "");
     EXPECT_EQ(view.autoVolumeBox, "CASE0");
@@ -97,19 +97,19 @@ TEST_F(SettingsTest, FirstRunGivesEveryDefaultAndCreatesTheCaptureFolder) {
 }
 
 TEST_F(SettingsTest, SaveWritesThirteenTextsInOrderAndLoadGivesThemBack) {
-    state.KeySearch = 65;
-    state.KeyPlayPause = 32;
-    state.KeyZoom = 90;
-    state.KeyNext = 78;
-    state.KeyPrevious = 80;
-    state.KeyStop = 83;
-    state.KeyScreenshot = 44;
-    state.AlarmTime = TimeOfDay::FromParts(19, 5, 7);
-    state.InputDevice = 2;
-    state.Language = 1;
-    state.StartFullScreen = true;
-    state.AutoVolume = true;
-    state.CaptureJpeg = true;
+    state.options.KeySearch = 65;
+    state.options.KeyPlayPause = 32;
+    state.options.KeyZoom = 90;
+    state.options.KeyNext = 78;
+    state.options.KeyPrevious = 80;
+    state.options.KeyStop = 83;
+    state.options.KeyScreenshot = 44;
+    state.alarm.AlarmTime = TimeOfDay::FromParts(19, 5, 7);
+    state.options.InputDevice = 2;
+    state.options.Language = 1;
+    state.video.StartFullScreen = true;
+    state.volume.AutoVolume = true;
+    state.options.CaptureJpeg = true;
     SaveOptions(state, store, timeFormat);
 
     EXPECT_EQ(store.writes,
@@ -125,21 +125,21 @@ TEST_F(SettingsTest, SaveWritesThirteenTextsInOrderAndLoadGivesThemBack) {
     PlayerState loaded;
     shell.folders.insert("C:\\Users\\ann\\Documents\\Tivolane Capture");
     const OptionsView view = LoadOptions(loaded, store, shell, timeFormat);
-    EXPECT_EQ(loaded.KeySearch, 65);
-    EXPECT_EQ(loaded.KeyPlayPause, 32);
-    EXPECT_EQ(loaded.KeyZoom, 90);
-    EXPECT_EQ(loaded.KeyNext, 78);
-    EXPECT_EQ(loaded.KeyPrevious, 80);
-    EXPECT_EQ(loaded.KeyStop, 83);
-    EXPECT_EQ(loaded.KeyScreenshot, 44);
-    EXPECT_EQ(loaded.AlarmTime, TimeOfDay::FromParts(19, 5, 7));
-    EXPECT_EQ(loaded.InputDevice, 2);
-    EXPECT_EQ(loaded.Language, 1);
-    EXPECT_EQ(loaded.StartFullScreen, StateBool(true));
-    EXPECT_EQ(loaded.FullScreen, StateBool(true));
-    EXPECT_EQ(loaded.AutoVolume, StateBool(true));
-    EXPECT_EQ(loaded.AutoVolumeLevel, 60);
-    EXPECT_EQ(loaded.CaptureJpeg, StateBool(true));
+    EXPECT_EQ(loaded.options.KeySearch, 65);
+    EXPECT_EQ(loaded.options.KeyPlayPause, 32);
+    EXPECT_EQ(loaded.options.KeyZoom, 90);
+    EXPECT_EQ(loaded.options.KeyNext, 78);
+    EXPECT_EQ(loaded.options.KeyPrevious, 80);
+    EXPECT_EQ(loaded.options.KeyStop, 83);
+    EXPECT_EQ(loaded.options.KeyScreenshot, 44);
+    EXPECT_EQ(loaded.alarm.AlarmTime, TimeOfDay::FromParts(19, 5, 7));
+    EXPECT_EQ(loaded.options.InputDevice, 2);
+    EXPECT_EQ(loaded.options.Language, 1);
+    EXPECT_EQ(loaded.video.StartFullScreen, StateBool(true));
+    EXPECT_EQ(loaded.video.FullScreen, StateBool(true));
+    EXPECT_EQ(loaded.volume.AutoVolume, StateBool(true));
+    EXPECT_EQ(loaded.volume.AutoVolumeLevel, 60);
+    EXPECT_EQ(loaded.options.CaptureJpeg, StateBool(true));
     EXPECT_TRUE(shell.created.empty()) << "an existing folder is not created again";
     EXPECT_EQ(view.alarmFields, (std::array<std::string, 3>{"19", "05", "07"}));
     EXPECT_EQ(view.fullScreenBox, "CASE1");
@@ -158,10 +158,10 @@ TEST_F(SettingsTest, FlagsAreOnForAnyTextButZero) {
         Store("general", "jpg", c.text);
         PlayerState loaded;
         LoadOptions(loaded, store, shell, timeFormat);
-        EXPECT_EQ(loaded.StartFullScreen, StateBool(c.on)) << '"' << c.text << '"';
-        EXPECT_EQ(loaded.AutoVolume, StateBool(c.on)) << '"' << c.text << '"';
-        EXPECT_EQ(loaded.CaptureJpeg, StateBool(c.on)) << '"' << c.text << '"';
-        EXPECT_EQ(loaded.StartFullScreen.Number(), c.on ? -1 : 0);
+        EXPECT_EQ(loaded.video.StartFullScreen, StateBool(c.on)) << '"' << c.text << '"';
+        EXPECT_EQ(loaded.volume.AutoVolume, StateBool(c.on)) << '"' << c.text << '"';
+        EXPECT_EQ(loaded.options.CaptureJpeg, StateBool(c.on)) << '"' << c.text << '"';
+        EXPECT_EQ(loaded.video.StartFullScreen.Number(), c.on ? -1 : 0);
     }
 }
 
@@ -185,10 +185,10 @@ TEST_F(SettingsTest, NumbersThatAreNotNumbersOrOutOfRangeReadAsDefaults) {
         Store("general", "reveil", c.alarm);
         PlayerState loaded;
         LoadOptions(loaded, store, shell, timeFormat);
-        EXPECT_EQ(loaded.KeyZoom, c.wantKey) << c.key;
-        EXPECT_EQ(loaded.Language, c.wantLanguage) << c.language;
-        EXPECT_EQ(loaded.InputDevice, c.wantDevice) << c.device;
-        EXPECT_EQ(loaded.AlarmTime, c.wantAlarm) << c.alarm;
+        EXPECT_EQ(loaded.options.KeyZoom, c.wantKey) << c.key;
+        EXPECT_EQ(loaded.options.Language, c.wantLanguage) << c.language;
+        EXPECT_EQ(loaded.options.InputDevice, c.wantDevice) << c.device;
+        EXPECT_EQ(loaded.alarm.AlarmTime, c.wantAlarm) << c.alarm;
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(SettingsTest, CaptureFolderIsEmptyWithoutDocumentsAndCutAtNul) {
     shell.personal = "";
     PlayerState loaded;
     LoadOptions(loaded, store, shell, timeFormat);
-    EXPECT_EQ(loaded.CaptureFolder, "");
+    EXPECT_EQ(loaded.options.CaptureFolder, "");
     EXPECT_TRUE(shell.created.empty());
 
     shell.personal = std::string("D:\\Docs\0garbage", 15);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "player/mainwindow/window_shape.h"
-#include "player/ui/pixel_block.h"
+#include "common/pixel_block.h"
 
 namespace tivolane::testing {
 

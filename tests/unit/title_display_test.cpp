@@ -134,56 +134,56 @@ TEST_F(TitleDisplayTest, EmptyTitleDrawsNothing) {
     EXPECT_FALSE(title.Draw(state));
     EXPECT_FALSE(title.Tick(state, "Chargement"));
     EXPECT_EQ(buffer.presents, 0);
-    EXPECT_EQ(state.ScrollX, 0);
+    EXPECT_EQ(state.ui.ScrollX, 0);
 }
 
 TEST_F(TitleDisplayTest, DrawTitlePadsTheFieldAndSetsTheCycle) {
-    state.InfoText = "Song";
+    state.ui.InfoText = "Song";
     ASSERT_TRUE(title.Draw(state));
-    EXPECT_EQ(state.InfoText, std::string(51, ' ') + "Song");
+    EXPECT_EQ(state.ui.InfoText, std::string(51, ' ') + "Song");
     EXPECT_EQ(title.CycleWidth(), 3 * 9 + 55 * 6);
     EXPECT_EQ(buffer.presents, 1);
     ASSERT_EQ(buffer.texts.size(), 1u);
-    EXPECT_EQ(buffer.texts[0], (PrintedText{0, 0, state.InfoText, look.titleColours.colour1}));
+    EXPECT_EQ(buffer.texts[0], (PrintedText{0, 0, state.ui.InfoText, look.titleColours.colour1}));
 }
 
 TEST_F(TitleDisplayTest, ScrollsOnePixelPerTickAndWrapsBelowMinusTheCycle) {
-    state.InfoText = "Song";
+    state.ui.InfoText = "Song";
     title.Draw(state);
     const int cycle = title.CycleWidth();
     for (int tick = 1; tick <= 20; ++tick) title.Tick(state, "Chargement");
-    EXPECT_EQ(state.ScrollX, -20) << "20 ticks of 50 ms: 20 pixels a second";
-    state.ScrollX = -cycle + 1;
+    EXPECT_EQ(state.ui.ScrollX, -20) << "20 ticks of 50 ms: 20 pixels a second";
+    state.ui.ScrollX = -cycle + 1;
     title.Tick(state, "Chargement");
-    EXPECT_EQ(state.ScrollX, -cycle) << "at minus the cycle, not yet below it";
+    EXPECT_EQ(state.ui.ScrollX, -cycle) << "at minus the cycle, not yet below it";
     title.Tick(state, "Chargement");
-    EXPECT_EQ(state.ScrollX, 0);
+    EXPECT_EQ(state.ui.ScrollX, 0);
     title.Tick(state, "Chargement");
-    EXPECT_EQ(state.ScrollX, -1);
+    EXPECT_EQ(state.ui.ScrollX, -1);
 }
 
 TEST_F(TitleDisplayTest, TheLoadingTextStandsStillUntilPadded) {
-    state.InfoText = "Chargement";
+    state.ui.InfoText = "Chargement";
     title.Tick(state, "Chargement");
-    EXPECT_EQ(state.ScrollX, 0);
+    EXPECT_EQ(state.ui.ScrollX, 0);
     EXPECT_EQ(buffer.presents, 1) << "it is still drawn";
     title.Draw(state);
     title.Tick(state, "Chargement");
-    EXPECT_EQ(state.ScrollX, -1);
+    EXPECT_EQ(state.ui.ScrollX, -1);
 }
 
 TEST_F(TitleDisplayTest, TwoCopiesWithShadowsAndTheSeparatorInTheGap) {
-    state.InfoText = std::string(55, 'x');
-    state.ScrollX = -100;
-    state.TitleChanged = true;
-    state.TitleIcon = 1;  // video: the 7 x 5 separator
+    state.ui.InfoText = std::string(55, 'x');
+    state.ui.ScrollX = -100;
+    state.playlist.TitleChanged = true;
+    state.ui.TitleIcon = 1;  // video: the 7 x 5 separator
     title.Tick(state, "Chargement");
     const int c = 3 * 7 + 55 * 6;
     const Colour text = look.titleColours.colour1, shadow = look.titleColours.colour2;
-    const std::vector<PrintedText> expected = {{-101, 1, state.InfoText, text},
-                                               {-101 + c, 1, state.InfoText, text},
-                                               {-102, 0, state.InfoText, shadow},
-                                               {-102 + c, 0, state.InfoText, shadow}};
+    const std::vector<PrintedText> expected = {{-101, 1, state.ui.InfoText, text},
+                                               {-101 + c, 1, state.ui.InfoText, text},
+                                               {-102, 0, state.ui.InfoText, shadow},
+                                               {-102 + c, 0, state.ui.InfoText, shadow}};
     EXPECT_EQ(buffer.texts, expected);
     const int separatorX = -101 + c - 7 - 8;
     EXPECT_EQ(buffer.pixels.At(separatorX, 4), 0x000000A4u) << "centred: (13 - 5) / 2 = 4";
@@ -195,35 +195,35 @@ TEST_F(TitleDisplayTest, TwoCopiesWithShadowsAndTheSeparatorInTheGap) {
 
 TEST_F(TitleDisplayTest, SeparatorOnlyOnceAnEntryStartedAndShadowOnlyWhenSwitchedOn) {
     look.titleColours.shadowOn = 0;
-    state.InfoText = std::string(55, 'x');
-    state.ScrollX = -100;  // the gap is on screen
+    state.ui.InfoText = std::string(55, 'x');
+    state.ui.ScrollX = -100;  // the gap is on screen
     title.Tick(state, "Chargement");
     EXPECT_EQ(buffer.texts.size(), 2u);
     for (int x = 0; x < buffer.Width(); ++x) {
         ASSERT_EQ(buffer.pixels.At(x, 6), look.backColour) << "no separator at " << x;
     }
-    state.TitleChanged = true;  // audio: the 9 x 9 separator, centred at y 2
+    state.playlist.TitleChanged = true;  // audio: the 9 x 9 separator, centred at y 2
     title.Tick(state, "Chargement");
     const int separatorX = -102 + 3 * 9 + 55 * 6 - 9 - 8;
     EXPECT_EQ(buffer.pixels.At(separatorX, 2), 0x000000A3u);
 }
 
 TEST_F(TitleDisplayTest, FarOffScrollPositionsAreSafe) {
-    state.InfoText = "x";
-    state.ScrollX = 2147483647;
-    state.TitleChanged = true;
+    state.ui.InfoText = "x";
+    state.ui.ScrollX = 2147483647;
+    state.playlist.TitleChanged = true;
     EXPECT_TRUE(title.Tick(state, ""));
-    EXPECT_EQ(state.ScrollX, 2147483646);
-    state.ScrollX = -2147483647 - 1;
+    EXPECT_EQ(state.ui.ScrollX, 2147483646);
+    state.ui.ScrollX = -2147483647 - 1;
     title.Tick(state, "");
-    EXPECT_EQ(state.ScrollX, 0);
+    EXPECT_EQ(state.ui.ScrollX, 0);
 }
 
 TEST_F(TitleDisplayTest, TheBackdropIsTheWindowPictureUnderTheDisplay) {
     look.formPicture = Block(371, 102, 0x00202020);
     look.formPicture.pixels[24 * 371 + 10] = PixelOf(0x00ABCDEF);  // the display's top-left
     title.SetPlace({10, 24, 330, 13});
-    state.InfoText = "x";
+    state.ui.InfoText = "x";
     title.Tick(state, "");
     EXPECT_EQ(buffer.pixels.At(0, 0), 0x00ABCDEFu);
     EXPECT_EQ(buffer.pixels.At(329, 12), 0x00202020u);
@@ -283,10 +283,10 @@ TEST_F(TimeDisplayTest, IndicatorAndMarkFollowTheState) {
         {false, false, true, true, 0xA2, 0xA6},  // shutdown over the alarm
     };
     for (const Case& c : cases) {
-        state.MediaActive = c.mediaActive;
-        state.Playing = c.playing;
-        state.AlarmOn = c.alarmOn;
-        state.ShutdownAtEnd = c.shutdown;
+        state.media.MediaActive = c.mediaActive;
+        state.transport.Playing = c.playing;
+        state.alarm.AlarmOn = c.alarmOn;
+        state.playlist.ShutdownAtEnd = c.shutdown;
         display.Draw("t", state, now, "c");
         EXPECT_EQ(buffer.pixels.At(185, 5), c.indicator) << &c - cases;
         EXPECT_EQ(buffer.pixels.At(5, 5), c.mark) << &c - cases;
@@ -294,32 +294,32 @@ TEST_F(TimeDisplayTest, IndicatorAndMarkFollowTheState) {
 }
 
 TEST_F(TimeDisplayTest, TheAlarmWakesOnceInItsSecondAfterTheDisplayIsShown) {
-    state.AlarmOn = true;
-    state.AlarmTime = TimeOfDay::FromParts(7, 30, 1);
+    state.alarm.AlarmOn = true;
+    state.alarm.AlarmTime = TimeOfDay::FromParts(7, 30, 1);
     display.Draw("t", state, now, "c");
     EXPECT_EQ(wakeUps, 0) << "one second early";
-    const TimeOfDay alarm = state.AlarmTime;
+    const TimeOfDay alarm = state.alarm.AlarmTime;
     for (int draw = 0; draw < 40; ++draw) display.Draw("t", state, alarm, "c");
     EXPECT_EQ(wakeUps, 1) << "40 drawings in the alarm's second";
     EXPECT_EQ(presentsAtWakeUp, 2);
     display.Draw("t", state, TimeOfDay::FromParts(7, 30, 2), "c");
     display.Draw("t", state, alarm, "c");  // the same time again, the next day
     EXPECT_EQ(wakeUps, 2);
-    state.AlarmOn = false;
+    state.alarm.AlarmOn = false;
     display.Draw("t", state, alarm, "c");
     EXPECT_EQ(wakeUps, 2) << "not armed";
 }
 
 TEST(AlarmCheck, ReArmingInTheSameSecondFiresAgain) {
     PlayerState state;
-    state.AlarmOn = true;
-    const TimeOfDay now = state.AlarmTime;
+    state.alarm.AlarmOn = true;
+    const TimeOfDay now = state.alarm.AlarmTime;
     AlarmCheck check;
     EXPECT_TRUE(check.Due(state, now));
     EXPECT_FALSE(check.Due(state, now));
-    state.AlarmOn = false;  // the wake-up disarms it
+    state.alarm.AlarmOn = false;  // the wake-up disarms it
     EXPECT_FALSE(check.Due(state, now));
-    state.AlarmOn = true;
+    state.alarm.AlarmOn = true;
     EXPECT_TRUE(check.Due(state, now));
 }
 

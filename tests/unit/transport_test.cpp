@@ -25,18 +25,18 @@ struct TransportTest : ::testing::Test {
     FakeEngine engine;
     FakeButtons buttons;
     Transport transport{state, engine, buttons};
-    void SetUp() override { state.Duration = 60; }
+    void SetUp() override { state.media.Duration = 60; }
 };
 
 TEST_F(TransportTest, PlayFromLimitsThePositionAndActivates) {
     const struct { double asked, played; } cases[] = {{10, 10}, {-3, 0}, {75, 60}, {NAN, 0}};
     for (const auto& c : cases) {
-        state.MediaActive = false;
-        state.Paused = true;
+        state.media.MediaActive = false;
+        state.transport.Paused = true;
         transport.PlayFrom(c.asked);
         EXPECT_EQ(engine.position, c.played) << c.asked;
-        EXPECT_EQ(state.MediaActive, StateBool(true));
-        EXPECT_EQ(state.Paused, StateBool(false));
+        EXPECT_EQ(state.media.MediaActive, StateBool(true));
+        EXPECT_EQ(state.transport.Paused, StateBool(false));
         EXPECT_EQ(buttons.shown, "pause both");
     }
     EXPECT_EQ(engine.calls[0], "stop");
@@ -46,35 +46,35 @@ TEST_F(TransportTest, PlayFromLimitsThePositionAndActivates) {
 TEST_F(TransportTest, PauseAtDoesNothingWithoutMediaAndReadsThePositionBack) {
     transport.PauseAt(5);
     EXPECT_TRUE(engine.calls.empty());
-    state.MediaActive = true;
+    state.media.MediaActive = true;
     transport.PauseAt(5);
-    EXPECT_EQ(state.Position, 5);
+    EXPECT_EQ(state.media.Position, 5);
     EXPECT_EQ(engine.calls, (std::vector<std::string>{"pause", "seek 500"}));
 }
 
 TEST_F(TransportTest, StopRewindsWithoutClearingMediaActive) {
     transport.StopMedia();
     EXPECT_TRUE(engine.calls.empty()) << "nothing loaded, nothing stopped";
-    state.MediaActive = true;
+    state.media.MediaActive = true;
     transport.StopButton();
     EXPECT_EQ(engine.position, 0);
-    EXPECT_EQ(state.MediaActive, StateBool(true));
-    EXPECT_EQ(state.Paused, StateBool(true));
-    EXPECT_EQ(state.StopVolumeRamp, StateBool(true));
+    EXPECT_EQ(state.media.MediaActive, StateBool(true));
+    EXPECT_EQ(state.transport.Paused, StateBool(true));
+    EXPECT_EQ(state.alarm.StopVolumeRamp, StateBool(true));
     EXPECT_EQ(buttons.shown, "play main");
 }
 
 TEST_F(TransportTest, RateIsRoundedAndKeptWithinLimits) {
     transport.SetRate(1.5);
     EXPECT_EQ(engine.rate, 1) << "no media, no rate";
-    state.MediaActive = true;
+    state.media.MediaActive = true;
     const struct {
         double asked, given;
     } cases[] = {{1.234, 1.23}, {0.05, 0.1}, {2.5, 2.0}, {NAN, 1.0}, {0.1, 0.1}};
     for (const auto& c : cases) {
         transport.SetRate(c.asked);
         EXPECT_DOUBLE_EQ(engine.rate, c.given) << c.asked;
-        EXPECT_FLOAT_EQ(state.PlaybackRate, static_cast<float>(c.given));
+        EXPECT_FLOAT_EQ(state.transport.PlaybackRate, static_cast<float>(c.given));
     }
 }
 

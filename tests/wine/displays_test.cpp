@@ -109,13 +109,13 @@ TEST_F(DisplaysTest, DisplaysSitAtTheirPlacesAndTheTitleShowsOnceDrawn) {
     EXPECT_EQ(title.left, 10);
     EXPECT_EQ(title.top, 24);
     EXPECT_EQ(title.right - title.left, 330);
-    EXPECT_EQ(state.DefilWidth, 330);
-    EXPECT_EQ(state.DefilHeight, 13);
+    EXPECT_EQ(state.ui.DefilWidth, 330);
+    EXPECT_EQ(state.ui.DefilHeight, 13);
     EXPECT_FALSE(IsWindowVisible(displays->TitleWindow()));
-    state.InfoText = "Tivolane";
+    state.ui.InfoText = "Tivolane";
     displays->DrawTitle();
     EXPECT_TRUE(IsWindowVisible(displays->TitleWindow()));
-    EXPECT_EQ(state.InfoText.size(), 55u);
+    EXPECT_EQ(state.ui.InfoText.size(), 55u);
 }
 
 TEST_F(DisplaysTest, TimeDisplayReachesTheScreenWholeInOneCopy) {
@@ -163,8 +163,8 @@ TEST_F(DisplaysTest, TitleTextAndWindowPictureUnderIt) {
     PixelBlock skin = PixelBlock::Filled(371, 102, 0x00303030);
     skin.pixels[24 * 371 + 10] = PixelOf(0x00ABCDEF);  // the title's top-left pixel
     displays->SetFormPicture(skin);
-    state.InfoText = "WWWWWWWWWWWWWWWWWWWW";
-    state.ScrollX = 0;
+    state.ui.InfoText = "WWWWWWWWWWWWWWWWWWWW";
+    state.ui.ScrollX = 0;
     displays->DrawTitle();
     const ScreenCopy screen(displays->TitleWindow());
     ASSERT_EQ(screen.width, 330);
@@ -179,18 +179,18 @@ TEST_F(DisplaysTest, TitleTextAndWindowPictureUnderIt) {
 TEST_F(DisplaysTest, TimerScrollsTheTitleAndKeepsTheIdleClockCurrent) {
     std::vector<std::string> times;
     displays->onTimeText = [&](const std::string& text) { times.push_back(text); };
-    state.InfoText = "Title";
+    state.ui.InfoText = "Title";
     displays->DrawTitle();
     EXPECT_EQ(displays->Timer4().Interval(), 50u);
     displays->Timer4().SetEnabled(true);
     PumpFor(400);
-    EXPECT_LE(state.ScrollX, -3);
+    EXPECT_LE(state.ui.ScrollX, -3);
     ASSERT_FALSE(times.empty());
     EXPECT_EQ(times.back(), FormatTime(0));
 }
 
 TEST_F(DisplaysTest, PointerOverTheTitleSpeedsTheTimerUp) {
-    state.InfoText = "Title";
+    state.ui.InfoText = "Title";
     displays->DrawTitle();
     const HWND title = displays->TitleWindow();
     SendMessageW(title, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
@@ -204,13 +204,13 @@ TEST_F(DisplaysTest, PointerOverTheTitleSpeedsTheTimerUp) {
 TEST_F(DisplaysTest, AlarmWakesOnceInItsSecond) {
     int wakeUps = 0;
     displays->onWakeUp = [&] { ++wakeUps; };
-    state.AlarmOn = true;
+    state.alarm.AlarmOn = true;
     // Retry if the second turns over in the middle of the drawings.
     for (int attempt = 0; attempt < 3; ++attempt) {
         wakeUps = 0;
         SYSTEMTIME before{}, after{};
         GetLocalTime(&before);
-        state.AlarmTime = TimeOfDay::FromParts(before.wHour, before.wMinute, before.wSecond);
+        state.alarm.AlarmTime = TimeOfDay::FromParts(before.wHour, before.wMinute, before.wSecond);
         for (int draw = 0; draw < 5; ++draw) displays->DrawTimeDisplay("t");
         GetLocalTime(&after);
         if (after.wSecond == before.wSecond) break;

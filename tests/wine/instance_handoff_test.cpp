@@ -10,7 +10,7 @@
 
 #include "player/startup/settings_win.h"
 #include "player/ui/application_window_win.h"
-#include "player/ui/handles_win.h"
+#include "common/handles_win.h"
 
 namespace tivolane {
 namespace {

@@ -11,7 +11,7 @@
 #include "player/playlist/playlist.h"
 #include "player/playlist/playlist_files_win.h"
 #include "player/playlist/playlist_host_win.h"
-#include "player/startup/player_windows_win.h"
+#include "player/app/player_windows_win.h"
 #include "player/ui/pending_events_win.h"
 #include "tests/wine/playlist_temp_folder.h"
 
@@ -23,7 +23,7 @@ namespace {
 class WindowHost : public PlaylistHostWin {
   public:
     explicit WindowHost(PlayerState& state) : state_(state) {}
-    void LoadMedia(const std::string&) override { state_.MediaActive = true; }
+    void LoadMedia(const std::string&) override { state_.media.MediaActive = true; }
     void StopMedia() override {}
     void PauseAt(double) override {}
     void PlayFrom(double) override {}

@@ -54,26 +54,26 @@ TEST(LoadOptions, FirstRunOnAnEmptyRegistryGivesDefaultsAndMakesTheCaptureFolder
     PlayerState state;
     const OptionsView view =
         LoadOptions(state, PlayerSettingsStore(), PlayerShellFolders(), PlayerTimeFormat());
-    EXPECT_EQ(state.KeyPlayPause, 0);
-    EXPECT_EQ(state.AlarmTime, TimeOfDay{});
-    EXPECT_EQ(state.Language, 0);
-    EXPECT_EQ(state.StartFullScreen, StateBool(false));
-    EXPECT_EQ(state.AutoVolumeLevel, 100);
-    EXPECT_EQ(state.CaptureJpeg, StateBool(false));
+    EXPECT_EQ(state.options.KeyPlayPause, 0);
+    EXPECT_EQ(state.alarm.AlarmTime, TimeOfDay{});
+    EXPECT_EQ(state.options.Language, 0);
+    EXPECT_EQ(state.video.StartFullScreen, StateBool(false));
+    EXPECT_EQ(state.volume.AutoVolumeLevel, 100);
+    EXPECT_EQ(state.options.CaptureJpeg, StateBool(false));
     EXPECT_EQ(view.autoVolumeIndicator, "CASEPTE0");
-    ASSERT_FALSE(state.CaptureFolder.empty());
-    EXPECT_NE(state.CaptureFolder.find("\\Tivolane Capture"), std::string::npos);
-    EXPECT_TRUE(PlayerShellFolders().FolderExists(state.CaptureFolder));
+    ASSERT_FALSE(state.options.CaptureFolder.empty());
+    EXPECT_NE(state.options.CaptureFolder.find("\\Tivolane Capture"), std::string::npos);
+    EXPECT_TRUE(PlayerShellFolders().FolderExists(state.options.CaptureFolder));
 
-    state.KeyStop = 83;
-    state.AlarmTime = TimeOfDay::FromParts(6, 30, 45);
-    state.StartFullScreen = true;
+    state.options.KeyStop = 83;
+    state.alarm.AlarmTime = TimeOfDay::FromParts(6, 30, 45);
+    state.video.StartFullScreen = true;
     SaveOptions(state, PlayerSettingsStore(), PlayerTimeFormat());
     PlayerState loaded;
     LoadOptions(loaded, PlayerSettingsStore(), PlayerShellFolders(), PlayerTimeFormat());
-    EXPECT_EQ(loaded.KeyStop, 83);
-    EXPECT_EQ(loaded.AlarmTime, TimeOfDay::FromParts(6, 30, 45));
-    EXPECT_EQ(loaded.FullScreen, StateBool(true));
+    EXPECT_EQ(loaded.options.KeyStop, 83);
+    EXPECT_EQ(loaded.alarm.AlarmTime, TimeOfDay::FromParts(6, 30, 45));
+    EXPECT_EQ(loaded.video.FullScreen, StateBool(true));
     DeleteApplicationKey(L"Tivolane");
 }
 

@@ -1,4 +1,4 @@
-#include "player/startup/player_state.h"
+#include "player/core/player_state.h"
 
 namespace tivolane {
 

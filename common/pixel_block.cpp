@@ -1,4 +1,4 @@
-#include "player/ui/pixel_block.h"
+#include "common/pixel_block.h"
 
 #include <algorithm>
 

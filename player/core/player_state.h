@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "player/mainwindow/skin.h"
+#include "player/core/skin_record.h"
 
 namespace tivolane {
 
@@ -48,8 +48,8 @@ struct ScreenPoint {
     int32_t y = 0;
 };
 
-struct PlayerState {
-    // Current media.
+// The current file: what was opened and what it holds.
+struct MediaState {
     StateBool MediaActive = false;
     double Duration = 0;
     double Position = 0;
@@ -61,27 +61,41 @@ struct PlayerState {
     std::string CodecName;
     std::string OpenPath;
     std::string OpenFileTitle;
+};
+
+// Playing, pausing, searching, the rate, the A-B repeat and the wheel.
+struct TransportState {
     float PlaybackRate = 1.0f;
     double LoopStart = 0;
     double LoopEnd = 0;
-
-    // Transport.
     StateBool Paused = true;
     StateBool Playing = true;
     StateBool KeyHeld = false;
     StateBool SearchActive = false;
     int32_t SearchStep = 0;
     StateBool Quitting = false;
+    int32_t WheelDelta = 0;
+    double WheelAccum = 0;
+};
 
-    // Volume.
+struct VolumeState {
     int32_t Volume = 128;
     StateBool AutoVolume = false;
     int32_t AutoVolumeLevel = 100;
+};
+
+// The wake-up alarm and its volume ramp.
+struct AlarmState {
+    TimeOfDay AlarmTime;
+    StateBool AlarmOn = false;
+    StateBool AlarmFired = false;
     StateBool StopVolumeRamp = false;
     StateBool SavedAutoVolume = false;
     int32_t RampStep = 0;  // seconds into the wake-up volume ramp
+};
 
-    // Playlist position.
+// The place in the playlist and how the playlist goes on.
+struct PlaylistState {
     int32_t CurrentIndex = 0;
     std::string CurrentEntryName;
     StateBool PlaylistWanted = false;
@@ -89,17 +103,11 @@ struct PlayerState {
     StateBool Shuffle = false;
     StateBool ShutdownAtEnd = false;
     StateBool TitleChanged = false;
+};
 
-    // Display.
-    std::string InfoText;
-    int32_t ScrollX = 0;
-    int16_t TitleIcon = 0;
-    int32_t DefilWidth = 0;
-    int32_t DefilHeight = 0;
+// The video window, full screen, the zoom and the cursor.
+struct VideoState {
     int32_t ZoomLevel = 0;
-    int32_t CursorShowCount = 0;
-
-    // Video window and full screen.
     StateBool FullScreen = false;
     StateBool StartFullScreen = false;
     int32_t FullScreenMonitor = 1;
@@ -111,17 +119,14 @@ struct PlayerState {
     int32_t VideoWindowTop = 0;
     int32_t VideoWindowWidth = 0;
     int32_t VideoWindowHeight = 0;
-    StateBool MenuOpen = false;
-    ScreenPoint MenuCursor;
+    StateBool VideoFormReady = false;
+    int32_t CursorShowCount = 0;
     int32_t CursorX = 0;
     int32_t CursorY = 0;
-    StateBool VideoFormReady = false;
+};
 
-    // Mouse wheel.
-    int32_t WheelDelta = 0;
-    double WheelAccum = 0;
-
-    // Options, keys and alarm.
+// The stored options: language, control keys, screenshots, capture device.
+struct OptionsState {
     int32_t Language = 0;
     int32_t KeySearch = 0;
     int32_t KeyPlayPause = 0;
@@ -134,20 +139,37 @@ struct PlayerState {
     StateBool CaptureJpeg = false;
     std::string CaptureFolder;
     int32_t InputDevice = 0;
-    TimeOfDay AlarmTime;
-    StateBool AlarmOn = false;
-    StateBool AlarmFired = false;
+    StateBool SpectrumOn = true;
+};
 
-    // System.
+// What the main window shows and the desktop around it: the title text and
+// its scrolling, the menu, the skin, the button the pointer last moved over
+// and the progress bar's last drawn position (whole seconds).
+struct UiState {
+    std::string InfoText;
+    int32_t ScrollX = 0;
+    int16_t TitleIcon = 0;
+    int32_t DefilWidth = 0;
+    int32_t DefilHeight = 0;
+    StateBool MenuOpen = false;
+    ScreenPoint MenuCursor;
     std::string SystemDir;
     StateBool ScreenSaverActive = false;
-    StateBool SpectrumOn = true;
-
-    // Main window: the skin, the button the pointer last moved over, and the
-    // progress bar's last drawn position (whole seconds).
     SkinRecord Skin;
     int16_t HoverButton = 0;
     int32_t ProgressDrawnPos = 0;
+};
+
+// The whole state, one group per subject: a function takes the group it touches.
+struct PlayerState {
+    MediaState media;
+    TransportState transport;
+    VolumeState volume;
+    AlarmState alarm;
+    PlaylistState playlist;
+    VideoState video;
+    OptionsState options;
+    UiState ui;
 };
 
 // The one player state of the process.

@@ -1,12 +1,12 @@
-#include "player/startup/trace_win.h"
+#include "player/app/trace_file_win.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
 
-#include "player/startup/trace.h"
-#include "player/ui/handles_win.h"
+#include "player/core/trace.h"
+#include "common/handles_win.h"
 
 namespace tivolane {
 

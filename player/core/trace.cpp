@@ -1,4 +1,4 @@
-#include "player/startup/trace.h"
+#include "player/core/trace.h"
 
 namespace tivolane {
 namespace {

@@ -1,4 +1,4 @@
-#include "player/startup/player_windows_win.h"
+#include "player/app/player_windows_win.h"
 
 #include "player/mainwindow/main_window_win.h"
 #include "player/options/options_window_win.h"
@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "player/startup/trace.h"
+#include "player/core/trace.h"
 
 namespace tivolane {
 
