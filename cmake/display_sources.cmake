@@ -13,7 +13,7 @@ list(APPEND TIVOLANE_UNIT_TESTS
 )
 
 list(APPEND TIVOLANE_WIN32_SOURCES
-    player/playback/displays_win.cpp
+    player/mainwindow/displays_win.cpp
     player/ui/surface_win.cpp
 )
 

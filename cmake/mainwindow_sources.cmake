@@ -2,6 +2,7 @@
 list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/mainwindow/main_buttons.cpp
     player/mainwindow/main_controls.cpp
+    player/mainwindow/main_window_state.cpp
     player/mainwindow/progress_seek.cpp
 )
 list(APPEND TIVOLANE_WIN32_SOURCES

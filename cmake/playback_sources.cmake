@@ -2,16 +2,14 @@
 list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/playback/alarm.cpp
     player/playback/main_tick.cpp
+    player/playback/media_opening.cpp
     player/playback/opening.cpp
     player/playback/media_header.cpp
     player/playback/transport.cpp
 )
 list(APPEND TIVOLANE_WIN32_SOURCES
     player/playback/avi_info_win.cpp
-    player/playback/opening_win.cpp
     player/playback/file_bytes_win.cpp
-    player/playback/load_media_win.cpp
-    player/playback/player_host_win.cpp
     player/playback/media_engine_win.cpp
 )
 list(APPEND TIVOLANE_UNIT_TESTS

@@ -14,7 +14,6 @@ list(APPEND TIVOLANE_UNIT_TESTS
 
 list(APPEND TIVOLANE_WIN32_SOURCES
     player/playlist/playlist_files_win.cpp
-    player/playlist/playlist_host_win.cpp
     player/playlist/playlist_window_win.cpp
     player/ui/list_box_win.cpp
 )

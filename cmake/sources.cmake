@@ -3,6 +3,7 @@
 set(TIVOLANE_PORTABLE_SOURCES
     player/startup/command_line.cpp
     player/startup/command_queue.cpp
+    player/core/commands.cpp
     player/core/player_state.cpp
     player/startup/settings.cpp
     player/startup/splash.cpp
@@ -12,14 +13,15 @@ set(TIVOLANE_PORTABLE_SOURCES
 set(TIVOLANE_WIN32_SOURCES
     player/mainwindow/main_window_win.cpp
     player/mainwindow/window_transparency_win.cpp
-    player/playback/quit_win.cpp
     player/startup/demarrage_win.cpp
     player/startup/instance_handoff_win.cpp
-    player/app/player_windows_win.cpp
     player/startup/settings_win.cpp
     player/startup/splash_win.cpp
     player/app/trace_file_win.cpp
+    player/desktop/desktop_win.cpp
     player/ui/application_window_win.cpp
+    player/ui/event_queue_win.cpp
+    player/ui/file_dialog_win.cpp
     player/ui/form_win.cpp
     player/ui/label_win.cpp
     player/ui/pending_events_win.cpp
@@ -32,6 +34,7 @@ set(TIVOLANE_WIN32_SOURCES
 
 set(TIVOLANE_UNIT_TESTS
     tests/unit/command_line_test.cpp
+    tests/unit/commands_test.cpp
     tests/unit/command_queue_test.cpp
     tests/unit/settings_test.cpp
     tests/unit/splash_test.cpp

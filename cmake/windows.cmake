@@ -12,7 +12,8 @@ target_link_libraries(tivolane_win32 PUBLIC tivolane_portable
 target_compile_definitions(tivolane_portable PUBLIC ${win_defs})
 target_compile_definitions(tivolane_common PUBLIC ${win_defs})
 
-add_executable(Tivolane WIN32 player/app/main_win.cpp player/resources/tivolane.rc)
+add_executable(Tivolane WIN32 player/app/main_win.cpp player/app/player_app_win.cpp
+    player/resources/tivolane.rc)
 target_link_libraries(Tivolane PRIVATE tivolane_win32)
 target_link_options(Tivolane PRIVATE -municode)
 tivolane_add_skin_bitmaps(Tivolane)

@@ -1,45 +1,23 @@
 // The ten buttons of the main window: what a click on each does, and the
 // hover marks that decide when a button is redrawn as the pointer moves.
 // Button indices: 0 open, 1 previous, 2 next, 3 play, 4 pause, 5 stop,
-// 6 playlist, 7 minimise, 8 full screen, 9 close. The windows, dialogs and
-// the playlist are reached through MainButtonsHost.
+// 6 playlist, 7 minimise, 8 full screen, 9 close. What a button does is its
+// command's (core/commands.h).
 #pragma once
 
 #include <array>
 #include <optional>
-#include <string>
 
-#include "player/playback/transport.h"
+#include "player/core/commands.h"
 #include "player/core/player_state.h"
 
 namespace tivolane {
 
 inline constexpr int kMainButtonCount = 10;
 
-class MainButtonsHost {
-  public:
-    virtual ~MainButtonsHost() = default;
-    // The open dialog: the chosen full path, or "" when cancelled.
-    virtual std::string AskFileToOpen() = 0;
-    virtual void OpenMediaPath(const std::string& path) = 0;
-    virtual void SetMainTimers(bool enabled) = 0;
-    virtual void LetPendingEventsRun() = 0;
-    virtual int EntryCount() = 0;
-    virtual void PlayEntry(int index) = 0;
-    virtual bool PlaylistWindowVisible() = 0;
-    virtual void ShowPlaylistWindow() = 0;
-    virtual void HidePlaylistWindow() = 0;
-    virtual void DragMainWindow() = 0;
-    virtual void MinimiseMainWindow() = 0;
-    virtual void EnterFullScreen() = 0;
-    virtual void ShowWindowed() = 0;
-    // The main window's start-up has completed.
-    virtual bool LoadComplete() = 0;
-    virtual void QuitPlayer() = 0;
-};
-
-// A click on button `index` (anything else is ignored).
-void ClickMainButton(int index, PlayerState& state, Transport& transport, MainButtonsHost& host);
+// A click on button `index`: every click ends the wake-up volume ramp,
+// then the button's command runs (any other index runs nothing).
+void ClickMainButton(int index, AlarmState& alarm, CommandRunner& commands);
 
 // The hover marks: each button remembers whether the hover tracking last
 // drew it "over" or "out" (neither at first), so it is redrawn only when

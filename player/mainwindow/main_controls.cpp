@@ -87,20 +87,4 @@ int32_t FineSeekTarget(double position, double pointerSeconds) {
     return RoundHalfEven(position - (position - RoundHalfEven(pointerSeconds)) / 100);
 }
 
-bool SetVolumeFromGauge(PlayerState& state, double level) {
-    level = std::clamp(level, 0.0, kGaugeTop);
-    if (state.volume.AutoVolume) {
-        state.volume.AutoVolumeLevel = RoundHalfEven(level);
-        return false;
-    }
-    state.volume.Volume = RoundHalfEven(level);
-    return true;
-}
-
-bool ToggleAutoVolume(PlayerState& state) {
-    state.volume.AutoVolume = !state.volume.AutoVolume;
-    state.volume.AutoVolumeLevel = state.volume.AutoVolume ? 60 : 100;
-    return static_cast<bool>(state.volume.AutoVolume);
-}
-
 }  // namespace tivolane

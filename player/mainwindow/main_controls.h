@@ -57,13 +57,4 @@ int ProgressFilledWidth(double seconds, double duration, int width);
 // position to the pointer, in whole seconds.
 int32_t FineSeekTarget(double position, double pointerSeconds);
 
-// A level chosen on the gauge (clamped to 0..128): with automatic volume on,
-// it becomes the target and the volume stays; otherwise it becomes the
-// volume. true when the volume changed and must reach the engine.
-bool SetVolumeFromGauge(PlayerState& state, double level);
-
-// The double-click of the gauge: automatic volume toggled (target 60 when
-// switched on, 100 when off). Returns the new AutoVolume.
-bool ToggleAutoVolume(PlayerState& state);
-
 }  // namespace tivolane

@@ -198,8 +198,7 @@ bool MainControls::DrawProgress(double seconds) {
     return emptied;
 }
 
-void MainControls::SetToolTips() {
-    const TextTables& texts = PlayerTexts();
+void MainControls::SetToolTips(const TextTables& texts) {
     for (int i = 0; i < kMainButtonCount; ++i) {
         const int tip = kButtonTips[static_cast<size_t>(i)];
         if (tip) tips_.SetText(ButtonWindow(i), ui::Widen(texts.Tip(tip)));

@@ -16,6 +16,7 @@
 
 #include "player/mainwindow/main_buttons.h"
 #include "player/core/player_state.h"
+#include "player/options/texts.h"
 #include "player/ui/file_drop_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/mouse_hook_win.h"
@@ -50,7 +51,7 @@ class MainControls {
     // true when the bar went back and was emptied.
     bool DrawProgress(double seconds);
     // Tool tips from the Tips table.
-    void SetToolTips();
+    void SetToolTips(const TextTables& texts);
     // Files dropped on `window` (a display of the main window) are reported too.
     void AcceptDrops(HWND window);
 

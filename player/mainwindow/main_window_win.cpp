@@ -1,36 +1,23 @@
 #include "player/mainwindow/main_window_win.h"
 
 #include <windowsx.h>
-#include <commdlg.h>
 
 #include <algorithm>
 #include <cwchar>
 
-#include "player/mainwindow/main_controls.h"
-#include "player/mainwindow/progress_seek.h"
-#include "player/mainwindow/skin_win.h"
-#include "player/options/texts.h"
-#include "player/playback/player_host_win.h"
-#include "player/playback/quit_win.h"
-#include "player/playback/time_format.h"
-#include "player/playlist/playlist_window_win.h"
-#include "player/playlist/random_draws.h"
-#include "player/core/player_state.h"
-#include "player/app/player_windows_win.h"
-#include "player/startup/settings_win.h"
 #include "player/core/trace.h"
-#include "player/startup/version.h"
-#include "common/handles_win.h"
+#include "player/mainwindow/main_buttons.h"
+#include "player/mainwindow/main_controls.h"
+#include "player/mainwindow/main_window_state.h"
+#include "player/mainwindow/skin_win.h"
+#include "player/playback/time_format.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/text_win.h"
-#include "player/video/video_window_win.h"
 
 namespace tivolane {
 namespace {
 
-constexpr UINT kEndOfFailedFile = WM_APP + 1;
 constexpr UINT kOpenWaitingDrops = WM_APP + 2;
-constexpr const char* kMakerAddress = "tivolane.example";
 
 // The tray icon's notifications that the main window answers.
 constexpr int kTrayDoubleClick = 515;  // left double-click
@@ -54,64 +41,40 @@ void PauseForLoadTesting() {
     }
 }
 
-// A filter of the form "name|pattern|name|pattern" as the open dialog wants
-// it: each part ended by a NUL, the whole by a second one.
-std::wstring DialogFilter(const std::string& text) {
-    std::wstring filter = ui::Widen(text);
-    std::replace(filter.begin(), filter.end(), L'|', L'\0');
-    filter.push_back(L'\0');
-    filter.push_back(L'\0');
-    return filter;
-}
-
 DisplayPlace PlaceOf(const SkinElement& element) {
     return DisplayPlace{element.Left, element.Top, element.Width, element.Height};
 }
 
 }  // namespace
 
-Form2::Form2()
+Form2::Form2(MainWindowLinks links)
     : Form(ui::FormDesign{.caption = L"Tivolane2010",
                           .widthTwips = kSkinWidth * 15,
                           .heightTwips = kSkinHeight * 15,
                           .border = ui::Border::None,
-                          .background = 0x00606060}) {}
+                          .background = 0x00606060}),
+      links_(std::move(links)) {}
 
 Form2::~Form2() = default;
 
 void Form2::OnLoad() {
-    PlayerState& state = Player();
+    PlayerState& state = links_.state;
     controls_ = std::make_unique<MainControls>(*this, state);
-    displays_ = std::make_unique<MainDisplays>(*this);
-    displays_->onWakeUp = [] { Host().WakeUp(); };
+    displays_ = std::make_unique<MainDisplays>(*this, state, links_.texts, links_.timeFormat);
+    displays_->onWakeUp = links_.wakeUp;
     WireControls();
     controls_->InstallHoverHook();
-    AddTrayIcon();
     LoadSkin();
     controls_->ApplySkin();
     ApplySkinToDisplays();
-    // Engine and display defaults.
-    state.transport.PlaybackRate = 1;
-    state.video.FullScreenMonitor = 1;
-    state.video.VideoWindowLeft = state.video.VideoWindowTop = 0;
-    state.transport.Quitting = false;
-    state.video.FullScreen = false;
-    state.transport.Playing = true;
-    state.transport.Paused = true;
-    state.media.AudioOnly = true;
+    // Engine and display defaults; the first random draw of the run is not used.
     wchar_t system[MAX_PATH] = {};
     GetSystemDirectoryW(system, MAX_PATH);
-    state.ui.SystemDir = ui::Narrow(system);
-    state.media.FrameRate = 25;
-    state.video.KeepAspect = true;
-    state.ui.InfoText = "~~ " + std::string(kMakerAddress) + " ~~.Tivolane. " + " " + VersionText();
-    state.media.MediaActive = false;
-    DiscardOneRandomDraw();  // the first draw of the run is not used
-    state.volume.Volume = 128;
-    DrawVolumeGauge(state.volume.Volume);
-    timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, [] { Host().Tick(); });
-    timer1_ = std::make_unique<ui::WindowTimer>(
-        *this, 1000, [] { Host().RampTick(); }, false);
+    ApplyStartDefaults(state, ui::Narrow(system));
+    links_.random.Next();
+    DrawVolumeGauge();
+    timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, links_.tick);
+    timer1_ = std::make_unique<ui::WindowTimer>(*this, 1000, links_.rampTick, false);
     // Centred across the screen, in its upper part, clear of the splash.
     RECT window;
     GetWindowRect(Hwnd(), &window);
@@ -121,23 +84,23 @@ void Form2::OnLoad() {
     controls_->ShapeWindow();
     ui::LetPendingEventsRun();
     // Settings, then the texts in the chosen language.
-    options_ = LoadOptions(state, PlayerSettingsStore(), PlayerShellFolders(), PlayerTimeFormat());
+    options_ = LoadOptions(state, links_.settings, links_.folders, links_.timeFormat);
     TraceEvent("settings loaded", DescribeOptions(state));
     ui::LetPendingEventsRun();
     PauseForLoadTesting();
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    FillTexts(PlayerTexts(), state.options.Language);
-    controls_->SetToolTips();
+    FillTexts(links_.texts, state.options.Language);
+    controls_->SetToolTips(links_.texts);
     TraceEvent("window loaded", "Form2");
     loadComplete_ = true;
-    DrawTitle();
-    DrawTimeDisplay(FormatTime(0));
-    ResetButtons();
+    displays_->DrawTitle();
+    DrawTimeDisplay(0);
+    controls_->ResetButtons();
 }
 
 void Form2::LoadSkin() {
-    PlayerState& state = Player();
+    PlayerState& state = links_.state;
     const std::wstring path = SkinFilePath();
     SkinFileResult file = ReadSkinFile(path);
     if (file.skin) {
@@ -161,7 +124,7 @@ void Form2::LoadSkin() {
 }
 
 void Form2::ApplySkinToDisplays() {
-    const SkinRecord& skin = Player().ui.Skin;
+    const SkinRecord& skin = links_.state.ui.Skin;
     const SkinElement& time = skin[kSkinTimeDisplay];
     const SkinElement& title = skin[kSkinTitle];
     displays_->SetColours(
@@ -174,9 +137,9 @@ void Form2::ApplySkinToDisplays() {
 }
 
 void Form2::WireControls() {
-    PlayerState& state = Player();
+    PlayerState& state = links_.state;
     controls_->onButtonClick = [this, &state](int index) {
-        ClickMainButton(index, state, Host().TransportControl(), *this);
+        ClickMainButton(index, state.alarm, links_.commands);
     };
     controls_->onBackgroundMouseDown = [this](int button, int, int) { PressOnWindow(button); };
     displays_->onMouseDown = [this](int button, int, int) { PressOnWindow(button); };
@@ -185,7 +148,7 @@ void Form2::WireControls() {
     controls_->onFilesDropped = [this](std::vector<std::string> paths) {
         FilesDropped(std::move(paths));
     };
-    Host().onLoadingEnded.push_back([this] {
+    links_.opening.onLoadingEnded.push_back([this] {
         if (IsLoaded() && !waitingDrops_.empty()) PostMessageW(Hwnd(), kOpenWaitingDrops, 0, 0);
     });
     auto seconds = [&state](int x) {
@@ -200,43 +163,31 @@ void Form2::WireControls() {
     controls_->onProgressUp = [this, &state, seconds](int button, int x) {
         ProgressMouseUp(state, *this, button, seconds(x));
     };
-    controls_->onGaugeLevel = [this, &state](double level) {
-        // With automatic volume on, only the target marker moves.
-        const bool volumeChanged = SetVolumeFromGauge(state, level);
-        DrawVolumeGauge(state.volume.Volume);
-        if (volumeChanged) Host().SetVolume(state.volume.Volume);
-        TraceEvent("volume", std::to_string(state.volume.Volume) + " target " +
-                                 std::to_string(state.volume.AutoVolumeLevel));
-    };
+    controls_->onGaugeLevel = [this](double level) { links_.commands.Run(kCommandVolume, level); };
     controls_->onGaugeClick = [&state] { state.alarm.StopVolumeRamp = true; };
-    controls_->onGaugeDoubleClick = [this, &state] {
-        const bool on = ToggleAutoVolume(state);
-        DrawVolumeGauge(state.volume.Volume);
-        options_.autoVolumeBox = on ? "CASE1" : "CASE0";  // the options window's box
-        TraceEvent("automatic volume", on ? "on" : "off");
-    };
+    controls_->onGaugeDoubleClick = [this] { links_.commands.Run(kCommandAutoVolume); };
 }
 
 void Form2::PressOnWindow(int button) {
     if (button == 1) {
-        DragMainWindow();
+        DragAndDock();
     } else {
-        OpenContextMenu();
+        links_.commands.Run(kCommandContextMenu);
     }
 }
 
 void Form2::FilesDropped(std::vector<std::string> paths) {
     TraceEvent("files dropped", std::to_string(paths.size()));
     // A drop in the middle of an entry's start waits for its end.
-    if (Host().Loading()) {
+    if (links_.opening.Loading()) {
         waitingDrops_.push_back(std::move(paths));
         return;
     }
-    Host().Playlist().AddDroppedFiles(paths);
+    links_.playlist.AddDroppedFiles(paths);
 }
 
-void Form2::DragMainWindow() {
-    PlayerState& state = Player();
+void Form2::DragAndDock() {
+    PlayerState& state = links_.state;
     state.alarm.StopVolumeRamp = true;
     ReleaseCapture();
     // The system's move loop runs while the left button is held; with the
@@ -245,20 +196,19 @@ void Form2::DragMainWindow() {
     if (!state.video.FullScreen) {
         RECT main;
         GetWindowRect(Hwnd(), &main);
-        if (Form3* playlist = Windows().form3; playlist && playlist->IsLoaded()) {
-            SetWindowPos(playlist->Hwnd(), nullptr, main.left, main.bottom, 0, 0,
+        if (links_.playlistWindow.IsLoaded()) {
+            SetWindowPos(links_.playlistWindow.Hwnd(), nullptr, main.left, main.bottom, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        if (Form1* video = Windows().form1; video && video->IsLoaded()) {
+        if (ui::Form& video = links_.videoWindow; video.IsLoaded()) {
             RECT picture;
-            GetWindowRect(video->Hwnd(), &picture);
-            if (picture.top < 0) {
-                SetWindowPos(video->Hwnd(), nullptr, picture.left, 0, 0, 0,
+            GetWindowRect(video.Hwnd(), &picture);
+            const VideoWindowPlace place = KeptBelowScreenTop(picture.left, picture.top);
+            if (place.moved) {
+                SetWindowPos(video.Hwnd(), nullptr, place.left, place.top, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-                picture.top = 0;
             }
-            state.video.VideoWindowLeft = picture.left * 15;
-            state.video.VideoWindowTop = picture.top * 15;
+            RecordVideoWindowPlace(state.video, place);
         }
     }
     state.ui.MenuOpen = false;
@@ -268,12 +218,12 @@ void Form2::DragMainWindow() {
 
 void Form2::PauseAt(double seconds) {
     TraceEvent("seek", "hold " + FormatTime(seconds));
-    Host().PauseAt(seconds);
+    links_.transport.PauseAt(seconds);
 }
 
 void Form2::PlayFrom(double seconds) {
     TraceEvent("seek", "play " + FormatTime(seconds));
-    Host().PlayFrom(seconds);
+    links_.transport.PlayFrom(seconds);
 }
 
 void Form2::SetProgressTip(const std::string& text) {
@@ -281,24 +231,29 @@ void Form2::SetProgressTip(const std::string& text) {
 }
 
 void Form2::ShowEnginePosition() {
-    PlayerState& state = Player();
-    state.media.Position = Host().Engine().CurrentPosition();
-    DrawTimeDisplay(FormatTime(state.media.Position));
+    PlayerState& state = links_.state;
+    state.media.Position = links_.transport.EnginePosition();
+    DrawTimeDisplay(state.media.Position);
 }
 
+void Form2::LetPendingEventsRun() { ui::LetPendingEventsRun(); }
+
 void Form2::DrawTitle() {
+    TraceEvent("title", links_.state.ui.InfoText);
     if (displays_) displays_->DrawTitle();
 }
 
-void Form2::DrawTimeDisplay(const std::string& text) {
-    if (displays_) displays_->DrawTimeDisplay(text);
+void Form2::DrawTimeDisplay(double position) {
+    if (displays_) displays_->DrawTimeDisplay(FormatTime(position));
 }
 
-void Form2::ShowPauseButton() {
+void Form2::ShowPauseButton(bool) {
+    TraceEvent("transport change", "running");
     if (controls_) controls_->ShowPauseButton();
 }
 
-void Form2::ShowPlayButton() {
+void Form2::ShowPlayButton(bool) {
+    TraceEvent("transport change", "paused");
     if (controls_) controls_->ShowPlayButton();
 }
 
@@ -306,12 +261,8 @@ void Form2::DrawProgress(double seconds) {
     if (controls_) controls_->DrawProgress(seconds);
 }
 
-void Form2::DrawVolumeGauge(double level) {
-    if (controls_) controls_->DrawVolumeGauge(level);
-}
-
-void Form2::ResetButtons() {
-    if (controls_) controls_->ResetButtons();
+void Form2::DrawVolumeGauge() {
+    if (controls_) controls_->DrawVolumeGauge(links_.state.volume.Volume);
 }
 
 void Form2::SetRampTimer(bool enabled) {
@@ -327,50 +278,40 @@ void Form2::SetTitleTimer(bool enabled) {
     if (displays_) displays_->Timer4().SetEnabled(enabled);
 }
 
-void Form2::PostEndOfFailedFile() {
-    if (IsLoaded()) PostMessageW(Hwnd(), kEndOfFailedFile, 0, 0);
-}
-
 void Form2::OnUnload() {
     loadComplete_ = false;
     controls_.reset();  // the hover hook goes with the controls
     displays_.reset();
     timer1_.reset();
     timer2_.reset();
-    Host().Engine().Release();
-    RemoveTrayIcon();
 }
 
-void Form2::OnCloseRequest() { ClickMainButton(9, Player(), Host().TransportControl(), *this); }
+void Form2::OnCloseRequest() { ClickMainButton(9, links_.state.alarm, links_.commands); }
+
+void Form2::Restore() {
+    if (IsIconic(Hwnd())) ShowWindow(Hwnd(), SW_RESTORE);
+    ShowNoActivate();
+}
 
 void Form2::TrayNotification(int message) {
     if (inTrayNotification_) return;
     inTrayNotification_ = true;
     if (message == kTrayDoubleClick) {
-        if (IsIconic(Hwnd())) ShowWindow(Hwnd(), SW_RESTORE);
-        ShowNoActivate();
+        links_.commands.Run(kCommandRestore);
     } else if (message == kTrayRightUp) {
-        OpenContextMenu();
+        links_.commands.Run(kCommandContextMenu);
     }
     inTrayNotification_ = false;
 }
 
-// The context menu and the tray icon come with the command dispatcher and
-// the desktop integration; these are the places that will call them.
-void Form2::OpenContextMenu() { TraceEvent("context menu requested", ""); }
-void Form2::AddTrayIcon() {}
-void Form2::RemoveTrayIcon() {}
-
 bool Form2::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
     switch (message) {
-        case kEndOfFailedFile:
-            Host().EndOfFile();
-            break;
         case kOpenWaitingDrops:
-            while (!waitingDrops_.empty() && !Host().Loading() && !Player().transport.Quitting) {
+            while (!waitingDrops_.empty() && !links_.opening.Loading() &&
+                   !links_.state.transport.Quitting) {
                 const std::vector<std::string> paths = std::move(waitingDrops_.front());
                 waitingDrops_.erase(waitingDrops_.begin());
-                Host().Playlist().AddDroppedFiles(paths);
+                links_.playlist.AddDroppedFiles(paths);
             }
             break;
         case WM_MOUSEMOVE:
@@ -384,55 +325,5 @@ bool Form2::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
     *result = 0;
     return true;
 }
-
-// MainButtonsHost
-
-std::string Form2::AskFileToOpen() {
-    const TextTables& texts = PlayerTexts();
-    const std::wstring filter = DialogFilter(texts.Label(52));
-    const std::wstring title = ui::Widen(texts.Label(51));
-    std::wstring name(32768, L'\0');
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = Hwnd();
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = name.data();
-    dialog.nMaxFile = static_cast<DWORD>(name.size());
-    dialog.lpstrTitle = title.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameW(&dialog)) return {};
-    name.resize(wcslen(name.c_str()));
-    return ui::Narrow(name);
-}
-
-void Form2::OpenMediaPath(const std::string& path) { Host().Playlist().OpenMediaPath(path); }
-
-void Form2::LetPendingEventsRun() { ui::LetPendingEventsRun(); }
-
-int Form2::EntryCount() { return Host().Playlist().Count(); }
-
-void Form2::PlayEntry(int index) { Host().Playlist().PlayEntry(index); }
-
-bool Form2::PlaylistWindowVisible() {
-    return Windows().form3 && Windows().form3->IsLoaded() && Windows().form3->IsVisible();
-}
-
-void Form2::ShowPlaylistWindow() { Host().ShowPlaylistWindow(); }
-
-void Form2::HidePlaylistWindow() {
-    if (Windows().form3) Windows().form3->Hide();
-}
-
-void Form2::MinimiseMainWindow() { ShowWindow(Hwnd(), SW_MINIMIZE); }
-
-// Full screen comes with the video window's monitors; the button asks for it here.
-void Form2::EnterFullScreen() { TraceEvent("full screen requested", ""); }
-
-void Form2::ShowWindowed() {
-    const PlayerState& state = Player();
-    if (Windows().form1) Windows().form1->ShowWindowed(state.media.VideoWidth, state.media.VideoHeight);
-}
-
-void Form2::QuitPlayer() { tivolane::QuitPlayer(); }
 
 }  // namespace tivolane

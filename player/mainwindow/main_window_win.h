@@ -5,50 +5,76 @@
 // their events: the button actions, seeking with the progress bar, the
 // volume gauge, dragging the window (the playlist window stays docked
 // below it), dropped files, and the tray icon's notifications, which reach
-// it as mouse moves whose x is the notification's message number.
+// it as mouse moves whose x is the notification's message number. What a
+// button, the gauge or the tray asks for runs as a command.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "player/mainwindow/main_buttons.h"
+#include "player/core/commands.h"
+#include "player/core/views.h"
+#include "player/mainwindow/displays_win.h"
 #include "player/mainwindow/main_controls_win.h"
 #include "player/mainwindow/progress_seek.h"
-#include "player/playback/displays_win.h"
+#include "player/playback/media_opening.h"
+#include "player/playback/transport.h"
+#include "player/playlist/playlist.h"
 #include "player/startup/settings.h"
 #include "player/ui/form_win.h"
 #include "player/ui/window_timer_win.h"
 
 namespace tivolane {
 
-class Form2 : public ui::Form, private MainButtonsHost, private SeekHost {
+// What the main window works with; the player's owner hands them over.
+struct MainWindowLinks {
+    PlayerState& state;
+    TextTables& texts;
+    CommandRunner& commands;
+    Transport& transport;  // seeking with the progress bar
+    Playliste& playlist;   // dropped files
+    MediaOpening& opening;  // drops wait while an entry starts
+    RandomDraws& random;
+    SettingsStore& settings;
+    FolderShell& folders;
+    TimeTextFormat& timeFormat;
+    ui::Form& playlistWindow;  // docked below the main window
+    ui::Form& videoWindow;     // kept below the screen's top
+    std::function<void()> tick;      // Timer2, every 25 ms
+    std::function<void()> rampTick;  // Timer1, every second while the volume ramps
+    std::function<void()> wakeUp;    // the alarm's second came
+};
+
+class Form2 final : public ui::Form,
+                    public PlayerView,
+                    public PlayerTimers,
+                    public MainWindowFrame,
+                    private SeekHost {
   public:
-    Form2();
+    explicit Form2(MainWindowLinks links);
     ~Form2() override;
-    bool LoadComplete() override { return loadComplete_; }
-    const OptionsView& Options() const { return options_; }
 
-    // The title display shows InfoText; the time display shows text.
-    void DrawTitle();
-    void DrawTimeDisplay(const std::string& text);
-    // Timer2 (main tick), Timer3 and Timer4 together; Timer4 alone.
-    void SetMainTimers(bool enabled) override;
-    void SetTitleTimer(bool enabled);
-    // Timer1: the wake-up volume ramp, one step a second.
-    void SetRampTimer(bool enabled);
-    // A file failed to open: its end is handled once the current call is over.
-    void PostEndOfFailedFile();
-
-    // The play/pause pair, the progress bar and the gauge.
-    void ShowPauseButton();
-    void ShowPlayButton();
+    // PlayerView
+    void DrawTitle() override;
+    void DrawTimeDisplay(double position) override;
     void DrawProgress(double seconds) override;
-    void DrawVolumeGauge(double level);
-    void ResetButtons();
-    // Lets the user move the window with the mouse (while the left button is
-    // down), then docks the playlist window below it.
-    void DragMainWindow() override;
+    void DrawVolumeGauge() override;
+    void ShowPauseButton(bool bothPairs) override;
+    void ShowPlayButton(bool bothPairs) override;
+
+    // PlayerTimers: Timer2 (main tick), Timer3 and Timer4 together; Timer4
+    // alone; Timer1, the wake-up volume ramp.
+    void SetMainTimers(bool enabled) override;
+    void SetTitleTimer(bool enabled) override;
+    void SetRampTimer(bool enabled) override;
+
+    // MainWindowFrame
+    bool LoadComplete() override { return loadComplete_; }
+    void Minimise() override { ShowWindow(Hwnd(), SW_MINIMIZE); }
+    void Restore() override;
+    void DragAndDock() override;
+
     // The controls, for the tests' and tools' eyes (null until loaded).
     const MainControls* Controls() const { return controls_.get(); }
 
@@ -65,30 +91,15 @@ class Form2 : public ui::Form, private MainButtonsHost, private SeekHost {
     void PressOnWindow(int button);
     void FilesDropped(std::vector<std::string> paths);
     void TrayNotification(int message);
-    void OpenContextMenu();
-    void AddTrayIcon();
-    void RemoveTrayIcon();
 
-    // MainButtonsHost
-    std::string AskFileToOpen() override;
-    void OpenMediaPath(const std::string& path) override;
-    void LetPendingEventsRun() override;
-    int EntryCount() override;
-    void PlayEntry(int index) override;
-    bool PlaylistWindowVisible() override;
-    void ShowPlaylistWindow() override;
-    void HidePlaylistWindow() override;
-    void MinimiseMainWindow() override;
-    void EnterFullScreen() override;
-    void ShowWindowed() override;
-    void QuitPlayer() override;
-
-    // SeekHost (DrawProgress and LetPendingEventsRun are shared with the above)
+    // SeekHost (DrawProgress is the view's)
     void PauseAt(double seconds) override;
     void PlayFrom(double seconds) override;
     void ShowEnginePosition() override;
     void SetProgressTip(const std::string& text) override;
+    void LetPendingEventsRun() override;
 
+    MainWindowLinks links_;
     OptionsView options_;
     std::unique_ptr<ui::WindowTimer> timer1_;
     std::unique_ptr<ui::WindowTimer> timer2_;

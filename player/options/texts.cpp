@@ -177,9 +177,4 @@ std::string LanguageName(int index) {
     return "";
 }
 
-TextTables& PlayerTexts() {
-    static TextTables tables;
-    return tables;
-}
-
 }  // namespace tivolane

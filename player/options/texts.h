@@ -46,7 +46,4 @@ void FillTexts(TextTables& tables, int language);
 // LanguageNames: 0 "Français", 1 "English", "" for any other index.
 std::string LanguageName(int index);
 
-// The tables the player shows its texts from.
-TextTables& PlayerTexts();
-
 }  // namespace tivolane

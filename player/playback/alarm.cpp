@@ -1,33 +1,43 @@
 #include "player/playback/alarm.h"
 
 namespace tivolane {
+namespace {
 
-void WakeUp(PlayerState& state, AlarmHost& host) {
-    if (state.alarm.AlarmFired) return;
-    state.alarm.StopVolumeRamp = false;
-    state.alarm.AlarmFired = true;
-    host.PlayFirstEntry();
-    state.alarm.AlarmOn = false;
-    host.ShowAlarmDisarmed();
-    state.alarm.SavedAutoVolume = state.volume.AutoVolume;
-    state.volume.AutoVolume = false;
-    state.volume.Volume = 0;
-    state.alarm.RampStep = 0;
-    host.ApplyVolume();
-    host.SetRampTimer(true);
+// The engine takes the volume and the gauge shows it.
+void ApplyVolume(const PlayerState& state, const AlarmPorts& ports) {
+    ports.transport.SetVolume(state.volume.Volume);
+    ports.view.DrawVolumeGauge();
 }
 
-void RampTick(PlayerState& state, AlarmHost& host) {
-    ++state.alarm.RampStep;
-    if (state.alarm.StopVolumeRamp) {
-        host.SetRampTimer(false);
-        state.volume.AutoVolume = state.alarm.SavedAutoVolume;
-    } else if (state.alarm.RampStep > 128) {
-        state.alarm.RampStep = 0;
-        host.SetRampTimer(false);
+}  // namespace
+
+void WakeUp(PlayerState& state, const AlarmPorts& ports) {
+    AlarmState& alarm = state.alarm;
+    if (alarm.AlarmFired) return;
+    alarm.StopVolumeRamp = false;
+    alarm.AlarmFired = true;
+    ports.playlist.PlayEntry(0);
+    alarm.AlarmOn = false;
+    alarm.SavedAutoVolume = state.volume.AutoVolume;
+    state.volume.AutoVolume = false;
+    state.volume.Volume = 0;
+    alarm.RampStep = 0;
+    ApplyVolume(state, ports);
+    ports.timers.SetRampTimer(true);
+}
+
+void RampTick(PlayerState& state, const AlarmPorts& ports) {
+    AlarmState& alarm = state.alarm;
+    ++alarm.RampStep;
+    if (alarm.StopVolumeRamp) {
+        ports.timers.SetRampTimer(false);
+        state.volume.AutoVolume = alarm.SavedAutoVolume;
+    } else if (alarm.RampStep > 128) {
+        alarm.RampStep = 0;
+        ports.timers.SetRampTimer(false);
     } else {
-        state.volume.Volume = state.alarm.RampStep;
-        host.ApplyVolume();
+        state.volume.Volume = alarm.RampStep;
+        ApplyVolume(state, ports);
     }
 }
 

@@ -4,20 +4,21 @@
 // the ramp at the volume reached and brings the automatic volume back.
 #pragma once
 
+#include "player/core/controls.h"
 #include "player/core/player_state.h"
+#include "player/core/views.h"
 
 namespace tivolane {
 
-class AlarmHost {
-  public:
-    virtual ~AlarmHost() = default;
-    virtual void PlayFirstEntry() = 0;
-    virtual void ShowAlarmDisarmed() = 0;  // the options window's box shows "CASE0"
-    virtual void ApplyVolume() = 0;        // the engine takes Volume, the gauge shows it
-    virtual void SetRampTimer(bool enabled) = 0;
+// What the alarm drives.
+struct AlarmPorts {
+    PlaylistControl& playlist;
+    TransportControl& transport;
+    PlayerView& view;
+    PlayerTimers& timers;
 };
 
-void WakeUp(PlayerState& state, AlarmHost& host);
-void RampTick(PlayerState& state, AlarmHost& host);
+void WakeUp(PlayerState& state, const AlarmPorts& ports);
+void RampTick(PlayerState& state, const AlarmPorts& ports);
 
 }  // namespace tivolane

@@ -1,4 +1,5 @@
 #include "player/playback/avi_info_win.h"
+#include "player/playback/file_bytes_win.h"
 
 #include <windows.h>
 #include <vfw.h>
@@ -72,5 +73,7 @@ AviFileInfo ReadAviFileInfo(const std::string& path) {
     library.releaseFile(file);
     return facts;
 }
+
+AviFileInfo DiskMediaFiles::ReadAviFacts(const std::string& path) { return ReadAviFileInfo(path); }
 
 }  // namespace tivolane

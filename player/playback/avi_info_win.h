@@ -3,19 +3,11 @@
 // a frame rate of 24 and no size.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-namespace tivolane {
+#include "player/playback/media_opening.h"
 
-struct AviFileInfo {
-    bool read = false;  // the library described the file
-    int width = 0;
-    int height = 0;
-    int32_t frameRate = 24;
-    int32_t frameCount = 0;
-    double duration = 0;
-};
+namespace tivolane {
 
 AviFileInfo ReadAviFileInfo(const std::string& path);
 

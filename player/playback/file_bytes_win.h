@@ -5,11 +5,20 @@
 #include <memory>
 #include <string>
 
-#include "player/playback/media_header.h"
+#include "player/playback/media_opening.h"
 
 namespace tivolane {
 
 // nullptr when the file cannot be opened.
 std::unique_ptr<ByteSource> OpenFileBytes(const std::string& path);
+
+// A file's facts from the AVI file library and its bytes on disk.
+class DiskMediaFiles final : public MediaFiles {
+  public:
+    AviFileInfo ReadAviFacts(const std::string& path) override;
+    std::unique_ptr<ByteSource> OpenBytes(const std::string& path) override {
+        return OpenFileBytes(path);
+    }
+};
 
 }  // namespace tivolane

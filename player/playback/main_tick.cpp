@@ -7,20 +7,20 @@ namespace tivolane {
 
 void MainTick::Tick() {
     if (state_.media.MediaActive) {
-        state_.media.Position = transport_.Engine().CurrentPosition();
-        host_.DrawProgress(std::nearbyint(state_.media.Position));
-        host_.DrawTimeDisplay(state_.media.Position);
-        if (state_.media.Position > 0 && state_.ui.ScreenSaverActive) host_.ScreenSaverOff();
-        if (!(state_.media.Position < state_.media.Duration) && host_.EndOfFile()) return;
+        state_.media.Position = transport_.EnginePosition();
+        ports_.view.DrawProgress(std::nearbyint(state_.media.Position));
+        ports_.view.DrawTimeDisplay(state_.media.Position);
+        if (state_.media.Position > 0 && state_.ui.ScreenSaverActive) ports_.desktop.KeepScreenAwake();
+        if (!(state_.media.Position < state_.media.Duration) && ports_.playlist.EndOfFile()) return;
         ControlKeys();
     }
     Combinations();
 }
 
 void MainTick::ControlKeys() {
-    const bool playPause = host_.KeyPressed(state_.options.KeyPlayPause);
-    const bool search = host_.KeyPressed(state_.options.KeySearch);
-    const bool zoom = host_.KeyPressed(state_.options.KeyZoom);
+    const bool playPause = ports_.keys.KeyPressed(state_.options.KeyPlayPause);
+    const bool search = ports_.keys.KeyPressed(state_.options.KeySearch);
+    const bool zoom = ports_.keys.KeyPressed(state_.options.KeyZoom);
     if (!playPause && !search && !zoom) {
         state_.transport.KeyHeld = false;
         state_.transport.SearchStep = 0;
@@ -34,12 +34,12 @@ void MainTick::ControlKeys() {
             state_.transport.Paused = true;
             state_.transport.Playing = false;
         }
-        host_.SetCursorAndTitleTimers(true);
+        ports_.timers.SetTitleTimer(true);
         if (state_.transport.WheelDelta != 0) {
             if (!state_.volume.AutoVolume) {
                 state_.volume.Volume = std::clamp(state_.volume.Volume + 5 * state_.transport.WheelDelta, 0, 128);
                 transport_.SetVolume(state_.volume.Volume);
-                host_.RedrawVolumeGauge();
+                ports_.view.DrawVolumeGauge();
             } else {
                 state_.volume.AutoVolumeLevel =
                     std::clamp(state_.volume.AutoVolumeLevel + 2 * state_.transport.WheelDelta, 0, 128);
@@ -48,12 +48,12 @@ void MainTick::ControlKeys() {
         state_.transport.WheelAccum = 0;
         state_.transport.WheelDelta = 0;
     } else {
-        host_.SetCursorAndTitleTimers(false);
+        ports_.timers.SetTitleTimer(false);
     }
 
-    if (host_.KeyPressed(state_.options.KeyStop)) {
+    if (ports_.keys.KeyPressed(state_.options.KeyStop)) {
         state_.alarm.StopVolumeRamp = true;
-        transport_.PauseButton();
+        ports_.commands.Run(kCommandPause);
     }
 
     if (playPause) {
@@ -65,7 +65,7 @@ void MainTick::ControlKeys() {
             state_.transport.WheelAccum = 0;
             state_.transport.Paused = true;
             state_.transport.Playing = false;
-            transport_.Buttons().ShowPlayButton(true);
+            ports_.view.ShowPlayButton(true);
         } else if (!state_.transport.Playing && !state_.transport.KeyHeld) {
             state_.transport.KeyHeld = true;
             transport_.PlayFrom(state_.media.Position);
@@ -83,37 +83,31 @@ void MainTick::ControlKeys() {
         state_.transport.Paused = true;
         state_.transport.Playing = false;
         state_.transport.SearchActive = true;
-        transport_.Buttons().ShowPauseButton(false);
+        ports_.view.ShowPauseButton(false);
         return;
     }
     if (zoom && !state_.media.AudioOnly) {
         if (state_.transport.WheelDelta == 1) state_.video.ZoomLevel += 100;
         if (state_.transport.WheelDelta == -1) state_.video.ZoomLevel -= 200;
-        host_.ZoomStep();
+        ports_.video.ZoomChanged();
         state_.transport.WheelDelta = 0;
         return;
     }
-    if (host_.KeyPressed(state_.options.KeyNext)) MoveEntry(+1);
-    if (host_.KeyPressed(state_.options.KeyPrevious)) MoveEntry(-1);
-    if (host_.KeyPressed(state_.options.KeyScreenshot) && !state_.media.AudioOnly) {
-        const double frame =
-            state_.media.Duration > 0 ? state_.media.FrameCount / state_.media.Duration * state_.media.Position : 0;
-        host_.TakeScreenshot(static_cast<int64_t>(std::nearbyint(frame)));
-        host_.OpenCaptureFolder();
+    if (ports_.keys.KeyPressed(state_.options.KeyNext)) ports_.commands.Run(kCommandNext);
+    if (ports_.keys.KeyPressed(state_.options.KeyPrevious)) ports_.commands.Run(kCommandPrevious);
+    if (ports_.keys.KeyPressed(state_.options.KeyScreenshot) && !state_.media.AudioOnly) {
+        const double frame = state_.media.Duration > 0
+                                 ? state_.media.FrameCount / state_.media.Duration * state_.media.Position
+                                 : 0;
+        ports_.commands.Run(kCommandScreenshot, std::nearbyint(frame));
     }
 }
 
-void MainTick::MoveEntry(int delta) {
-    host_.PlayEntry(state_.playlist.CurrentIndex + delta);
-    state_.playlist.PlaylistWanted = true;
-    if (!state_.video.FullScreen && host_.EntryCount() > 1) host_.ShowPlaylistWindow();
-}
-
 void MainTick::Combinations() {
-    const bool shift = host_.KeyPressed(kVkShift);
-    const bool control = host_.KeyPressed(kVkControl);
-    const bool left = host_.KeyPressed(kVkLeft);
-    const bool right = host_.KeyPressed(kVkRight);
+    const bool shift = ports_.keys.KeyPressed(kVkShift);
+    const bool control = ports_.keys.KeyPressed(kVkControl);
+    const bool left = ports_.keys.KeyPressed(kVkLeft);
+    const bool right = ports_.keys.KeyPressed(kVkRight);
     if (shift && left) state_.transport.LoopStart = state_.media.Position;
     const bool shiftRight = shift && right;
     if (shiftRight != shiftRightBefore_) {

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "common/paths.h"
 #include "common/text_case.h"
+#include "player/core/trace.h"
 
 namespace tivolane {
 namespace {
+
+// No launch can pass a longer line (in UTF-16 units).
+constexpr size_t kMaxCommandLine = 32767;
 
 size_t FindNoCase(const std::string& text, const std::string& what, size_t from) {
     if (what.empty() || from >= text.size()) return std::string::npos;
@@ -38,6 +43,36 @@ std::vector<std::string> SplitCommandLinePaths(const std::string& text) {
         // The character before the next path (the blank between two) is dropped.
         paths.push_back(text.substr(start, next - 1 - start));
         start = next;
+    }
+}
+
+std::string CutToUtf16Units(const std::string& text, size_t units) {
+    size_t used = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // inside a character
+        const size_t width = byte >= 0xF0 ? 2 : 1;  // past the basic plane: a surrogate pair
+        if (used + width > units) return text.substr(0, i);
+        used += width;
+    }
+    return text;
+}
+
+void OpenCommandLine(const std::string& received, PlayerState& state, Playliste& playlist,
+                     FileSystem& files, PendingEvents& events) {
+    // A longer text comes from elsewhere than a launch: only its first part is used.
+    const std::string text = CutToUtf16Units(received, kMaxCommandLine);
+    TraceEvent("command line opened", text);
+    const std::string line = WithoutQuotes(text);
+    if (EndsWithM3u(line) && files.PathExists(line)) {
+        playlist.LoadPlaylistFile(line);
+        return;
+    }
+    for (const std::string& path : SplitCommandLinePaths(line)) {
+        if (state.transport.Quitting) break;  // the player closed while events ran
+        state.media.OpenFileTitle = std::string(TitleOf(path));
+        playlist.OpenMediaPath(path);
+        events.LetPendingEventsRun();
     }
 }
 

@@ -1,10 +1,14 @@
 // Opening media named on a command line: the program's own arguments or a
 // line handed over by a later launch. SplitCommandLinePaths is the rule that
-// cuts such a line into paths; OpenCommandLine (Win32 side) opens each.
+// cuts such a line into paths; OpenCommandLine opens each.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "player/core/player_state.h"
+#include "player/core/ports.h"
+#include "player/playlist/playlist.h"
 
 namespace tivolane {
 
@@ -18,6 +22,13 @@ std::string WithoutQuotes(const std::string& text);
 std::vector<std::string> SplitCommandLinePaths(const std::string& text);
 
 
-void OpenCommandLine(const std::string& text);
+// The text cut to at most `units` UTF-16 code units, at a character's edge.
+std::string CutToUtf16Units(const std::string& text, size_t units);
+
+// Opens a received command line: an existing list file named by the whole
+// line is loaded; otherwise each path of the line is opened in turn (the
+// first one plays), letting events run between them, until the player quits.
+void OpenCommandLine(const std::string& text, PlayerState& state, Playliste& playlist,
+                     FileSystem& files, PendingEvents& events);
 
 }  // namespace tivolane

@@ -22,7 +22,7 @@ void Transport::PlayFrom(double seconds) {
     engine_.Run();
     state_.media.MediaActive = true;
     state_.transport.Paused = false;
-    buttons_.ShowPauseButton(true);
+    view_.ShowPauseButton(true);
 }
 
 void Transport::PauseAt(double seconds) {
@@ -37,21 +37,21 @@ void Transport::PauseAt(double seconds) {
 
 void Transport::PauseMedia() {
     engine_.Pause();
-    buttons_.ShowPlayButton(true);
+    view_.ShowPlayButton(true);
 }
 
 void Transport::StopMedia() {
     if (!state_.media.MediaActive) return;
     engine_.Stop();
     engine_.SetCurrentPosition(0);
-    buttons_.ShowPlayButton(false);
+    view_.ShowPlayButton(false);
 }
 
 void Transport::StartMedia() {
     engine_.Stop();
     engine_.SetCurrentPosition(0);
     engine_.Run();
-    buttons_.ShowPauseButton(false);
+    view_.ShowPauseButton(false);
 }
 
 void Transport::SetRate(double rate) {

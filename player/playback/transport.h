@@ -2,50 +2,42 @@
 // stop, rate and volume, on top of the media engine; each operation keeps
 // the player state's transport fields as the rest of the player expects
 // (MediaActive, Paused, Position, PlaybackRate). The play/pause button pair
-// is shown through TransportButtons.
+// is shown through the player view.
 #pragma once
 
+#include "player/core/controls.h"
 #include "player/core/media_engine.h"
 #include "player/core/player_state.h"
+#include "player/core/views.h"
 
 namespace tivolane {
 
-class TransportButtons {
+class Transport final : public TransportControl {
   public:
-    virtual ~TransportButtons() = default;
-    // bothPairs: the full-screen bar's pair too, else only the main window's.
-    virtual void ShowPauseButton(bool bothPairs) = 0;
-    virtual void ShowPlayButton(bool bothPairs) = 0;
-};
+    Transport(PlayerState& state, MediaEngine& engine, PlayerView& view)
+        : state_(state), engine_(engine), view_(view) {}
 
-class Transport {
-  public:
-    Transport(PlayerState& state, MediaEngine& engine, TransportButtons& buttons)
-        : state_(state), engine_(engine), buttons_(buttons) {}
-
-    void PlayFrom(double seconds);
-    void PauseAt(double seconds);
+    void PlayFrom(double seconds) override;
+    void PauseAt(double seconds) override;
     void PauseMedia();
-    void StopMedia();
+    void StopMedia() override;
     // Starts a freshly created graph from 0; the picture is attached by the caller.
     void StartMedia();
     void SetRate(double rate);
-    void SetVolume(int level);
+    void SetVolume(int level) override;
+    // Where the engine is now (seconds).
+    double EnginePosition() { return engine_.CurrentPosition(); }
 
-    // The main window's buttons.
-    void PlayButton();
-    void PauseButton();
-    void StopButton();
-
-    MediaEngine& Engine() { return engine_; }
-    TransportButtons& Buttons() { return buttons_; }
+    void PlayButton() override;
+    void PauseButton() override;
+    void StopButton() override;
 
   private:
     double Limited(double seconds) const;
 
     PlayerState& state_;
     MediaEngine& engine_;
-    TransportButtons& buttons_;
+    PlayerView& view_;
 };
 
 }  // namespace tivolane

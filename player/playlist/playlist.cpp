@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/core/trace.h"
 #include "player/playlist/m3u.h"
 
 namespace tivolane {
@@ -18,10 +19,10 @@ constexpr size_t kMaxNestedLists = 32;
 class Playliste::BulkChange {
   public:
     BulkChange(Playliste& list, int expected) : list_(list) {
-        if (list_.bulkDepth_++ == 0) list_.host_.BulkChangeStarting(expected);
+        if (list_.bulkDepth_++ == 0) list_.ports_.view.BulkChangeStarting(expected);
     }
     ~BulkChange() {
-        if (--list_.bulkDepth_ == 0) list_.host_.BulkChangeEnded();
+        if (--list_.bulkDepth_ == 0) list_.ports_.view.BulkChangeEnded();
     }
     BulkChange(const BulkChange&) = delete;
     BulkChange& operator=(const BulkChange&) = delete;
@@ -40,69 +41,65 @@ bool IsPlayableName(std::string_view path) {
     return !(tail.empty() || tail == "m3u" || tail == "exe");
 }
 
-Playliste::Playliste(PlayerState& state, PlaylistHost& host, RandomDraws& random)
-    : state_(state), host_(host), random_(random) {}
-
 void Playliste::SelectEntry(int index) {
     if (index < -1 || index >= Count()) return;
     selected_ = index;
-    host_.SelectionChanged(index);
+    ports_.view.SelectionChanged(index);
 }
 
 void Playliste::PlayEntry(int index) {
     if (index < 0 || index >= Count()) return;
-    host_.ReleaseWheelHooks();
     if (state_.transport.Quitting) return;
-    host_.KeepScreenAwake();
+    ports_.desktop.KeepScreenAwake();
     // A copy: the list may change while pending events run below.
     const PlaylistEntry entry = entries_[static_cast<size_t>(index)];
     if (entry.title == state_.playlist.CurrentEntryName && index == state_.playlist.CurrentIndex &&
         state_.media.MediaActive) {
-        host_.PauseAt(0);
-        host_.PlayFrom(0);
+        ports_.transport.PauseAt(0);
+        ports_.transport.PlayFrom(0);
         state_.transport.Paused = false;
         state_.transport.Playing = true;
         return;
     }
-    state_.ui.InfoText = host_.LoadingText();
+    state_.ui.InfoText = ports_.texts.Label(3);
     state_.playlist.TitleChanged = true;
     played_.Set(index);
     if (state_.media.MediaActive) {
-        host_.StopMedia();
+        ports_.transport.StopMedia();
         state_.media.MediaActive = false;
     }
     state_.playlist.CurrentEntryName = entry.title;
-    host_.LoadMedia(entry.path);
-    host_.LetPendingEventsRun();
+    ports_.opener.LoadMedia(entry.path);
+    ports_.events.LetPendingEventsRun();
     SelectEntry(index);  // ignored when the list shrank meanwhile
     state_.playlist.CurrentIndex = index;
-    host_.SetVolume(state_.volume.Volume);
-    host_.EntryStartFinished();
+    ports_.transport.SetVolume(state_.volume.Volume);
+    ports_.opener.EntryStartFinished();
 }
 
 void Playliste::PlayRandomEntry() {
     bool unplayed = played_.AnyClearBelow(Count());
     if (state_.playlist.LoopPlaylist && !unplayed) {
         ResetPlayedFlags();
-        host_.LetPendingEventsRun();
+        ports_.events.LetPendingEventsRun();
         // Looked at again rather than assumed: with no media loaded the reset
         // clears nothing, and drawing would then never find a clear slot.
         unplayed = played_.AnyClearBelow(Count());
     }
     if (unplayed) {
-        int index = random_.Index(Count());
-        while (played_.IsSet(index)) index = random_.Index(Count());
+        int index = ports_.random.Index(Count());
+        while (played_.IsSet(index)) index = ports_.random.Index(Count());
         // The draw marks its slot itself: starting the entry that is already
         // open only restarts it and marks nothing, so it would be drawn again
         // and again. CurrentIndex is left to PlayEntry: set here first, an
         // entry titled like the playing one would be taken for it.
         played_.Set(index);
         PlayEntry(index);
-        host_.LetPendingEventsRun();
+        ports_.events.LetPendingEventsRun();
         return;
     }
-    host_.StopMedia();
-    host_.PauseAt(0);
+    ports_.transport.StopMedia();
+    ports_.transport.PauseAt(0);
     state_.transport.Paused = true;
     ResetPlayedFlags();
 }
@@ -117,9 +114,9 @@ void Playliste::MoveSelectedEntry(int delta) {
     PlaylistEntry entry = std::move(entries_[static_cast<size_t>(from)]);
     entries_.erase(entries_.begin() + from);
     selected_ = -1;
-    host_.EntryRemoved(from);
+    ports_.view.EntryRemoved(from);
     const int to = std::clamp(from + delta, 0, Count());
-    host_.EntryInserted(to, entry.title, entry.path);
+    ports_.view.EntryInserted(to, entry.title, entry.path);
     entries_.insert(entries_.begin() + to, std::move(entry));
     if (from == state_.playlist.CurrentIndex) {
         state_.playlist.CurrentIndex = to;
@@ -137,7 +134,7 @@ void Playliste::RemoveEntry(int index) {
         state_.playlist.CurrentIndex = -1;
     }
     entries_.erase(entries_.begin() + index);
-    host_.EntryRemoved(index);
+    ports_.view.EntryRemoved(index);
     selected_ = -1;
     SelectEntry(std::min(index, Count() - 1));
     ResetPlayedFlags();
@@ -149,14 +146,14 @@ void Playliste::ClearPlaylist() {
         const int last = Count() - 1;
         played_.Clear(last);
         entries_.pop_back();
-        host_.EntryRemoved(last);
+        ports_.view.EntryRemoved(last);
     }
     SelectEntry(-1);
 }
 
 void Playliste::AppendEntry(std::string path) {
     const std::string title(TitleOf(path));
-    host_.EntryInserted(Count(), title, path);
+    ports_.view.EntryInserted(Count(), title, path);
     entries_.push_back(PlaylistEntry{title, std::move(path)});
 }
 
@@ -168,15 +165,15 @@ void Playliste::OpenMediaPath(const std::string& path) {
     }
     if (path.empty()) return;
     AppendEntry(path);
-    if (!state_.video.FullScreen && Count() > 1) host_.ShowPlaylistWindow();
+    if (!state_.video.FullScreen && Count() > 1) ports_.window.ShowList();
     if (!state_.media.MediaActive) PlayEntry(0);
-    host_.EnableMainTimers();
+    ports_.timers.SetMainTimers(true);
 }
 
 void Playliste::LoadPlaylistFile(const std::string& path) {
     const std::string key = ListPathKey(path);
     if (listsLoading_.contains(key) || listsLoading_.size() >= kMaxNestedLists) return;
-    const std::optional<std::string> text = host_.ReadTextFile(path);
+    const std::optional<std::string> text = ports_.files.ReadTextFile(path);
     if (!text) return;
     const std::vector<std::string> candidates = PlaylistFileEntries(*text, path);
     listsLoading_.insert(key);
@@ -184,9 +181,9 @@ void Playliste::LoadPlaylistFile(const std::string& path) {
         BulkChange bulk(*this, static_cast<int>(candidates.size()));
         for (const std::string& candidate : candidates) {
             if (state_.transport.Quitting) break;  // the player closed while events ran
-            if (!host_.PathExists(candidate)) continue;
+            if (!ports_.files.PathExists(candidate)) continue;
             OpenMediaPath(candidate);
-            host_.LetPendingEventsRun();
+            ports_.events.LetPendingEventsRun();
         }
     }
     listsLoading_.erase(key);
@@ -197,7 +194,7 @@ bool Playliste::SavePlaylistFile(std::string& path) {
     std::vector<std::string> paths;
     paths.reserve(entries_.size());
     for (const PlaylistEntry& entry : entries_) paths.push_back(entry.path);
-    return host_.WriteTextFileReplacing(path, PlaylistFileText(paths));
+    return ports_.files.WriteTextFileReplacing(path, PlaylistFileText(paths));
 }
 
 void Playliste::AddDroppedFiles(const std::vector<std::string>& names) {
@@ -211,14 +208,14 @@ void Playliste::AddDroppedFiles(const std::vector<std::string>& names) {
         state_.media.OpenPath = name;
         state_.media.OpenFileTitle = std::string(TitleOf(name));
         OpenMediaPath(name);
-        host_.LetPendingEventsRun();
+        ports_.events.LetPendingEventsRun();
     }
 }
 
 EndOfFileStep Playliste::NextAfterEndOfFile() {
     if (Count() > 1 && state_.playlist.Shuffle) {
         PlayRandomEntry();
-        host_.LetPendingEventsRun();
+        ports_.events.LetPendingEventsRun();
         return EndOfFileStep::RandomEntry;
     }
     if (state_.playlist.CurrentIndex < Count() - 1) {
@@ -226,16 +223,21 @@ EndOfFileStep Playliste::NextAfterEndOfFile() {
         return EndOfFileStep::NextEntry;
     }
     if (state_.playlist.ShutdownAtEnd) {
-        host_.ShutdownComputer();
+        ports_.desktop.ShutdownComputer();
         return EndOfFileStep::Shutdown;
     }
     if (state_.playlist.LoopPlaylist) {
         PlayEntry(0);
         return EndOfFileStep::FirstEntry;
     }
-    host_.StopMedia();
-    host_.AllowScreenSaver();
+    ports_.transport.StopMedia();
+    ports_.desktop.AllowScreenSaver();
     return EndOfFileStep::Stopped;
+}
+
+bool Playliste::EndOfFile() {
+    TraceEvent("end of file", state_.playlist.CurrentEntryName);
+    return EndsTheTick(NextAfterEndOfFile());
 }
 
 }  // namespace tivolane

@@ -3,9 +3,9 @@
 // changed together), List1's selection and the played flags; it reads and
 // writes the playlist fields of the player state (CurrentIndex,
 // CurrentEntryName, LoopPlaylist, Shuffle, ShutdownAtEnd, ...). Everything
-// else (the engine, the windows, the file system) is reached through the
-// PlaylistHost port, which mirrors every change of the list into the
-// playlist window. All calls run on the user-interface thread; operations
+// else is reached through the ports it is given: the opening of a file and
+// the transport, the list files, the desktop, and the playlist view, which
+// mirrors every change of the list into the playlist window. All calls run on the user-interface thread; operations
 // that let pending events run tolerate the list changing meanwhile.
 #pragma once
 
@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "player/playlist/played_flags.h"
-#include "player/playlist/playlist_host.h"
 #include "player/playlist/random_draws.h"
+#include "player/core/controls.h"
 #include "player/core/player_state.h"
+#include "player/core/ports.h"
+#include "player/core/views.h"
+#include "player/options/texts.h"
 
 namespace tivolane {
 
@@ -35,13 +38,27 @@ bool EndsTheTick(EndOfFileStep step);
 // matters) or the path is empty: playlists and programs are not media.
 bool IsPlayableName(std::string_view path);
 
-class Playliste {
+// What the playlist drives and reads.
+struct PlaylistPorts {
+    MediaOpener& opener;
+    TransportControl& transport;
+    PlaylistView& view;
+    PlaylistWindow& window;
+    PlayerTimers& timers;
+    FileSystem& files;
+    Desktop& desktop;
+    PendingEvents& events;
+    const TextTables& texts;
+    RandomDraws& random;
+};
+
+class Playliste final : public PlaylistControl {
   public:
-    Playliste(PlayerState& state, PlaylistHost& host, RandomDraws& random = PlayerRandom());
+    Playliste(PlayerState& state, PlaylistPorts ports) : state_(state), ports_(ports) {}
     Playliste(const Playliste&) = delete;
     Playliste& operator=(const Playliste&) = delete;
 
-    int Count() const { return static_cast<int>(entries_.size()); }
+    int Count() const override { return static_cast<int>(entries_.size()); }
     const PlaylistEntry& Entry(int index) const { return entries_.at(static_cast<size_t>(index)); }
     int SelectedIndex() const { return selected_; }
     const PlayedFlags& Played() const { return played_; }
@@ -52,7 +69,7 @@ class Playliste {
 
     // Starts entry index; an index outside the list does nothing. The entry
     // already open (same title, same index, media loaded) restarts from 0.
-    void PlayEntry(int index);
+    void PlayEntry(int index) override;
     // Starts a random entry not yet played; with every entry played, starts
     // again when looping, else stops and rewinds.
     void PlayRandomEntry();
@@ -71,7 +88,7 @@ class Playliste {
     // The playlist side of opening a path: a ".m3u" list is loaded, any
     // other non-empty path appended, and playback starts when nothing is
     // loaded.
-    void OpenMediaPath(const std::string& path);
+    void OpenMediaPath(const std::string& path) override;
     // Opens every existing path the list file names, after the entries
     // already there. A list being loaded is not loaded again inside itself
     // (directly or through other lists); a list that cannot be read adds
@@ -88,6 +105,9 @@ class Playliste {
     // What follows the end of the current file; the main tick calls it when
     // the position reaches the duration.
     EndOfFileStep NextAfterEndOfFile();
+    // The same, for the main tick and a file that failed: true when the
+    // tick must end there.
+    bool EndOfFile() override;
 
   private:
     class BulkChange;
@@ -95,8 +115,7 @@ class Playliste {
     void AppendEntry(std::string path);
 
     PlayerState& state_;
-    PlaylistHost& host_;
-    RandomDraws& random_;
+    PlaylistPorts ports_;
     std::vector<PlaylistEntry> entries_;
     int selected_ = -1;
     PlayedFlags played_;

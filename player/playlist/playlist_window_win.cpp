@@ -38,24 +38,24 @@ void Form3::OnUnload() {
     list2_.reset();
 }
 
-void Form3::InsertEntry(int index, const std::string& title, const std::string& path) {
+void Form3::EntryInserted(int index, const std::string& title, const std::string& path) {
     Load();
     if (!list1_) return;
     list1_->Insert(index, ui::Widen(title));
     list2_->Insert(index, ui::Widen(path));
 }
 
-void Form3::RemoveEntry(int index) {
+void Form3::EntryRemoved(int index) {
     if (!list1_) return;
     list1_->Remove(index);
     list2_->Remove(index);
 }
 
-void Form3::SelectEntry(int index) {
+void Form3::SelectionChanged(int index) {
     if (list1_) list1_->Select(index);
 }
 
-void Form3::BeginBulkChange(int expected) {
+void Form3::BulkChangeStarting(int expected) {
     Load();
     if (!list1_) return;
     list1_->Reserve(expected, kBytesPerPath / 4);
@@ -63,7 +63,7 @@ void Form3::BeginBulkChange(int expected) {
     list1_->SetRedraw(false);
 }
 
-void Form3::EndBulkChange() {
+void Form3::BulkChangeEnded() {
     if (list1_) list1_->SetRedraw(true);
 }
 

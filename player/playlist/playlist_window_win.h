@@ -2,7 +2,7 @@
 // Loaded hidden at start. It shows the playlist as two list boxes kept in
 // step: List1, the entry titles the user sees and picks from, and List2, a
 // hidden list of the full paths. The playlist model drives them through the
-// entry calls below (which load the window first when needed); the user's
+// playlist view (whose calls load the window first when needed); the user's
 // selection and double-click are reported through the two callbacks.
 #pragma once
 
@@ -10,22 +10,29 @@
 #include <memory>
 #include <string>
 
+#include "player/core/views.h"
 #include "player/ui/form_win.h"
 #include "player/ui/list_box_win.h"
 
 namespace tivolane {
 
-class Form3 : public ui::Form {
+class Form3 final : public ui::Form, public PlaylistView, public PlaylistWindow {
   public:
     Form3();
     ~Form3() override;
 
-    void InsertEntry(int index, const std::string& title, const std::string& path);
-    void RemoveEntry(int index);
-    void SelectEntry(int index);  // -1: none
-    // Many entries follow: room is reserved and drawing waits for the end.
-    void BeginBulkChange(int expected);
-    void EndBulkChange();
+    // PlaylistView
+    void EntryInserted(int index, const std::string& title, const std::string& path) override;
+    void EntryRemoved(int index) override;
+    void SelectionChanged(int index) override;
+    // Room is reserved and drawing waits for the end.
+    void BulkChangeStarting(int expected) override;
+    void BulkChangeEnded() override;
+
+    // PlaylistWindow
+    bool IsShown() override { return IsLoaded() && IsVisible(); }
+    void ShowList() override { ShowNoActivate(); }
+    void HideList() override { Hide(); }
 
     // Null until the window is loaded.
     ui::ListBox* List1() const { return list1_.get(); }

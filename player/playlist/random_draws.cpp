@@ -16,11 +16,4 @@ int RandomDraws::Index(int count) {
     return std::min(index, count - 1);
 }
 
-RandomDraws& PlayerRandom() {
-    static RandomDraws draws;
-    return draws;
-}
-
-void DiscardOneRandomDraw() { PlayerRandom().Next(); }
-
 }  // namespace tivolane

@@ -1,4 +1,4 @@
-// The player's pseudo-random draws: one generator for the whole process with
+// The player's pseudo-random draws: one generator (the player owns one) with
 // a fixed seed, never taken from the clock, so every run of the program
 // draws the same sequence. The start-up takes one draw and throws it away;
 // random play draws from the same generator.
@@ -18,11 +18,5 @@ class RandomDraws {
   private:
     std::mt19937 engine_;  // default seed
 };
-
-// The generator of the process.
-RandomDraws& PlayerRandom();
-
-// The start-up's draw, taken and thrown away.
-void DiscardOneRandomDraw();
 
 }  // namespace tivolane

@@ -1,13 +1,7 @@
 #include "player/startup/demarrage_win.h"
 
-#include "player/playback/opening.h"
-#include "player/playback/player_host_win.h"
-#include "player/core/player_state.h"
-#include "player/app/player_windows_win.h"
-#include "player/startup/settings_win.h"
 #include "player/core/trace.h"
 #include "player/ui/pending_events_win.h"
-#include "player/video/video_window_win.h"
 
 namespace tivolane {
 namespace {
@@ -21,7 +15,7 @@ constexpr UINT kOpenWaiting = WM_APP + 1;
 }  // namespace
 
 Demarrage::Demarrage(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
-                     std::string commandLine)
+                     std::string commandLine, DemarrageLinks links)
     : Form(ui::FormDesign{.caption = L"Starting Tivolane",
                           .widthTwips = 1500,
                           .heightTwips = 1000,
@@ -29,10 +23,11 @@ Demarrage::Demarrage(ui::ApplicationWindow& application, const InstanceIndicator
                           .showInTaskbar = false}),
       application_(application),
       indicator_(indicator),
-      commandLine_(std::move(commandLine)) {}
+      commandLine_(std::move(commandLine)),
+      links_(std::move(links)) {}
 
 void Demarrage::OnLoad() {
-    monInstance_ = std::make_unique<ClsRecupArguments>(application_, PlayerSettingsStore());
+    monInstance_ = std::make_unique<ClsRecupArguments>(application_, links_.settings);
     monInstance_->ReceiveOutputs = [this](const std::string& text) {
         TraceEvent("command line received", text);
         QueueCommandLine(text);
@@ -53,14 +48,9 @@ void Demarrage::OnLoad() {
     }
     ui::LetPendingEventsRun();
     if (!commandLine_.empty()) list1_.QueueOwnLine(commandLine_);
-    Form1& form1 = *Windows().form1;
-    form1.SetCommandLine(commandLine_);
-    form1.Load();
-    Host().onLoadingEnded.push_back([this] {
-        if (IsLoaded()) PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
-    });
+    links_.loadWindows();
     opening_ = true;
-    list1_.OpenWaiting([](const std::string& line) { OpenCommandLine(line); });
+    list1_.OpenWaiting(links_.openCommandLine);
     opening_ = false;
     OpenWaitingLines();
 }
@@ -68,21 +58,25 @@ void Demarrage::OnLoad() {
 void Demarrage::QueueCommandLine(const std::string& text) {
     // A line arrives while window messages run, possibly in the middle of
     // opening a file; it is opened from the message loop, after what runs.
-    list1_.Queue(text, static_cast<bool>(Player().video.VideoFormReady), [this](const std::string& line) {
+    list1_.Queue(text, static_cast<bool>(links_.state.video.VideoFormReady), [this](const std::string& line) {
         waiting_.push_back(line);
         PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
     });
 }
 
 void Demarrage::OpenWaitingLines() {
-    if (opening_ || Host().Loading()) return;
+    if (opening_ || links_.entryStarting()) return;
     opening_ = true;
-    while (!waiting_.empty() && !Player().transport.Quitting) {
+    while (!waiting_.empty() && !links_.state.transport.Quitting) {
         const std::string line = std::move(waiting_.front());
         waiting_.pop_front();
-        OpenCommandLine(line);
+        links_.openCommandLine(line);
     }
     opening_ = false;
+}
+
+void Demarrage::EntryStartEnded() {
+    if (IsLoaded()) PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
 }
 
 bool Demarrage::OnMessage(UINT message, WPARAM, LPARAM, LRESULT* result) {

@@ -106,19 +106,4 @@ std::optional<TimeOfDay> SystemTimeFormat::Parse(const std::string& text) {
     return ParseTimeOfDay(text, "AM", "PM");
 }
 
-RegistrySettingsStore& PlayerSettingsStore() {
-    static RegistrySettingsStore store;
-    return store;
-}
-
-ShellFolders& PlayerShellFolders() {
-    static ShellFolders shell;
-    return shell;
-}
-
-SystemTimeFormat& PlayerTimeFormat() {
-    static SystemTimeFormat format;
-    return format;
-}
-
 }  // namespace tivolane

@@ -29,9 +29,4 @@ class SystemTimeFormat : public TimeTextFormat {
     std::optional<TimeOfDay> Parse(const std::string& text) override;
 };
 
-// The store, shell and time format the player uses.
-RegistrySettingsStore& PlayerSettingsStore();
-ShellFolders& PlayerShellFolders();
-SystemTimeFormat& PlayerTimeFormat();
-
 }  // namespace tivolane

@@ -1,14 +1,8 @@
 #include "player/video/video_window_win.h"
 
-#include "player/mainwindow/main_window_win.h"
-#include "player/options/options_window_win.h"
-#include "player/playback/opening.h"
-#include "player/playlist/playlist_window_win.h"
-#include "player/core/player_state.h"
-#include "player/app/player_windows_win.h"
-#include "player/startup/splash_win.h"
+#include <string>
+
 #include "player/core/trace.h"
-#include "player/video/volume_display_win.h"
 
 namespace tivolane {
 
@@ -16,22 +10,8 @@ Form1::Form1()
     : Form(ui::FormDesign{.caption = L"Ecran", .widthTwips = 9600, .heightTwips = 7200}) {}
 
 void Form1::OnLoad() {
-    PlayerWindows& windows = Windows();
-    const std::string commandLine = commandLine_;
-    windows.splash->Show();
-    windows.form2->Load();
-    windows.form5->Load();
-    windows.form4->Load();
-    windows.form3->Load();
-    windows.wheelWindow = Hwnd();
-    TraceEvent("window loaded", "Form1");
-    if (!commandLine.empty()) OpenCommandLine(commandLine);
-    Player().video.VideoFormReady = true;
+    if (onLoad) onLoad();
 }
-
-}  // namespace tivolane
-
-namespace tivolane {
 
 void Form1::ShowWindowed(int width, int height) {
     Load();
@@ -42,5 +22,14 @@ void Form1::ShowWindowed(int width, int height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowNoActivate();
 }
+
+void Form1::AttachPicture() {
+    if (onAttachPicture) onAttachPicture(Hwnd());
+}
+
+// Full screen and the zoom come with the video window's monitors; the
+// requests show in the trace until then.
+void Form1::EnterFullScreen() { TraceEvent("full screen requested", ""); }
+void Form1::ZoomChanged() { TraceEvent("zoom requested", ""); }
 
 }  // namespace tivolane

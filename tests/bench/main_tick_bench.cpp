@@ -10,10 +10,11 @@ namespace {
 void BM_MainTick(benchmark::State& run) {
     PlayerState state;
     testing::FakeEngine engine;
-    testing::FakeButtons buttons;
+    testing::FakeView buttons;
     testing::FakeTickHost host;
     Transport transport(state, engine, buttons);
-    MainTick tick(state, transport, host);
+    Commands commands(state, host.CommandPortsWith(transport, buttons));
+    MainTick tick(state, transport, host.TickPortsWith(buttons, commands));
     state.media.Duration = engine.duration = 3600;
     state.media.MediaActive = true;
     state.transport.Paused = false;

@@ -25,7 +25,7 @@ void LoadTenThousandEntryList(benchmark::State& state) {
         host.list1.clear();
         host.list2.clear();
         player.media.MediaActive = false;
-        Playliste list(player, host);
+        Playliste list(player, host.Ports());
         list.LoadPlaylistFile("C:\\Lists\\long.m3u");
         if (list.Count() != 10000) state.SkipWithError("not every entry was added");
     }

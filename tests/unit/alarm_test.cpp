@@ -7,11 +7,29 @@
 namespace tivolane {
 namespace {
 
-struct RecordingAlarmHost : AlarmHost {
-    void PlayFirstEntry() override { ++starts; }
-    void ShowAlarmDisarmed() override {}
-    void ApplyVolume() override { volumes.push_back(state->volume.Volume); }
+// Records the entries started, the volumes the engine takes and the ramp timer.
+struct RecordingAlarmHost : PlaylistControl, TransportControl, PlayerView, PlayerTimers {
+    int Count() const override { return 1; }
+    void PlayEntry(int index) override { starts += index == 0; }
+    void OpenMediaPath(const std::string&) override {}
+    bool EndOfFile() override { return false; }
+    void PlayButton() override {}
+    void PauseButton() override {}
+    void StopButton() override {}
+    void PlayFrom(double) override {}
+    void PauseAt(double) override {}
+    void StopMedia() override {}
+    void SetVolume(int level) override { volumes.push_back(level); }
+    void DrawTitle() override {}
+    void DrawTimeDisplay(double) override {}
+    void DrawProgress(double) override {}
+    void DrawVolumeGauge() override {}
+    void ShowPauseButton(bool) override {}
+    void ShowPlayButton(bool) override {}
+    void SetMainTimers(bool) override {}
+    void SetTitleTimer(bool) override {}
     void SetRampTimer(bool enabled) override { timer = enabled; }
+    operator AlarmPorts() { return AlarmPorts{*this, *this, *this, *this}; }
     PlayerState* state = nullptr;
     int starts = 0;
     bool timer = false;

@@ -78,7 +78,7 @@ class ListFileTest : public ::testing::Test {
 
     PlayerState state;
     FakePlaylistHost host{state};
-    Playliste list{state, host};
+    Playliste list{state, host.Ports()};
 };
 
 TEST_F(ListFileTest, EveryLineEndGivesTheSameEntriesAndMissingFilesAreSkipped) {

@@ -7,17 +7,18 @@
 namespace tivolane {
 namespace {
 
-using testing::FakeButtons;
+using testing::FakeView;
 using testing::FakeEngine;
 using testing::FakeTickHost;
 
 struct MainTickTest : ::testing::Test {
     PlayerState state;
     FakeEngine engine;
-    FakeButtons buttons;
+    FakeView buttons;
     FakeTickHost host;
     Transport transport{state, engine, buttons};
-    MainTick tick{state, transport, host};
+    Commands commands{state, host.CommandPortsWith(transport, buttons)};
+    MainTick tick{state, transport, host.TickPortsWith(buttons, commands)};
 
     void SetUp() override {
         state.media.Duration = engine.duration = 100;

@@ -1,11 +1,13 @@
-// Fakes of the engine, the buttons and the tick's host for the transport
-// and main-tick tests.
+// Fakes of the engine, the main window's view and the rest of the player
+// around the main tick, for the transport, tick and command tests.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "player/core/commands.h"
 #include "player/playback/main_tick.h"
 
 namespace tivolane::testing {
@@ -35,35 +37,71 @@ class FakeEngine : public MediaEngine {
     std::vector<std::string> calls;
 };
 
-class FakeButtons : public TransportButtons {
+// The main window as the transport and the tick draw on it.
+class FakeView : public PlayerView {
   public:
+    void DrawTitle() override {}
+    void DrawTimeDisplay(double) override {}
+    void DrawProgress(double) override {}
+    void DrawVolumeGauge() override { ++gaugeDrawn; }
     void ShowPauseButton(bool both) override { shown = both ? "pause both" : "pause main"; }
     void ShowPlayButton(bool both) override { shown = both ? "play both" : "play main"; }
     std::string shown;
+    int gaugeDrawn = 0;
 };
 
-class FakeTickHost : public TickHost {
+// The rest of the player around the tick: keys, timers, the video window,
+// the desktop and the playlist, with real commands run on top of them.
+class FakeTickHost : public KeyState,
+                     public PlayerTimers,
+                     public VideoView,
+                     public Desktop,
+                     public PlaylistControl,
+                     public PlaylistWindow,
+                     public MainWindowFrame,
+                     public Dialogs,
+                     public PendingEvents,
+                     public Lifetime {
   public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
-    int EntryCount() override { return entries; }
+    int Count() const override { return entries; }
     void PlayEntry(int index) override { actions.push_back("play " + std::to_string(index)); }
+    void OpenMediaPath(const std::string& path) override { actions.push_back("open " + path); }
     bool EndOfFile() override {
         actions.push_back("end of file");
         return endsTick;
     }
-    void DrawProgress(double) override {}
-    void DrawTimeDisplay(double) override {}
-    void ScreenSaverOff() override {}
-    void ScreenSaverOn() override { actions.push_back("screen saver on"); }
-    void SetCursorAndTitleTimers(bool enabled) override { timersEnabled = enabled; }
-    void RedrawVolumeGauge() override { actions.push_back("gauge"); }
-    void ZoomStep() override { actions.push_back("zoom"); }
-    void TakeScreenshot(int64_t frame) override {
-        actions.push_back("screenshot " + std::to_string(frame));
-    }
-    void OpenCaptureFolder() override { actions.push_back("open folder"); }
-    void ShowPlaylistWindow() override { actions.push_back("show playlist"); }
+    void SetMainTimers(bool) override {}
+    void SetTitleTimer(bool enabled) override { timersEnabled = enabled; }
+    void SetRampTimer(bool) override {}
+    void ShowWindowed(int, int) override {}
+    void AttachPicture() override {}
+    void ShowPicture() override {}
+    void HidePicture() override {}
+    void EnterFullScreen() override {}
+    void ZoomChanged() override { actions.push_back("zoom"); }
+    void KeepScreenAwake() override {}
+    void AllowScreenSaver() override {}
+    void ShutdownComputer() override {}
+    bool IsShown() override { return false; }
+    void ShowList() override { actions.push_back("show playlist"); }
+    void HideList() override {}
+    bool LoadComplete() override { return true; }
+    void Minimise() override {}
+    void Restore() override {}
+    void DragAndDock() override {}
+    std::string AskFileToOpen() override { return {}; }
     void LetPendingEventsRun() override {}
+    void Post(std::function<void()> call) override { call(); }
+    void QuitPlayer() override {}
+
+    // Ports for real commands over this host, the transport and the view.
+    CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
+        return CommandPorts{transport, *this, *this, *this, *this, view, *this, *this, *this, *this};
+    }
+    TickPorts TickPortsWith(PlayerView& view, CommandRunner& commands) {
+        return TickPorts{*this, view, *this, *this, *this, *this, commands};
+    }
 
     std::set<int> keys;
     int entries = 1;

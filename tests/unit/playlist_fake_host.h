@@ -1,7 +1,7 @@
-// A fake of the playlist's host for tests and benchmarks: files and folders
-// in memory, a log of the engine and desktop calls, and the playlist
-// window's two lists mirrored from the notifications, so tests can see that
-// the window stays in step with the model.
+// A fake of everything the playlist drives, for tests and benchmarks: files
+// and folders in memory, a log of the opening, transport and desktop calls,
+// and the playlist window's two lists mirrored from the view's calls, so
+// tests can see that the window stays in step with the model.
 #pragma once
 
 #include <functional>
@@ -10,14 +10,26 @@
 #include <string>
 #include <vector>
 
-#include "player/playlist/playlist_host.h"
 #include "player/core/player_state.h"
+#include "player/playlist/playlist.h"
 
 namespace tivolane {
 
-class FakePlaylistHost : public PlaylistHost {
+class FakePlaylistHost : public MediaOpener,
+                         public TransportControl,
+                         public PlaylistView,
+                         public PlaylistWindow,
+                         public PlayerTimers,
+                         public FileSystem,
+                         public Desktop,
+                         public PendingEvents {
   public:
-    explicit FakePlaylistHost(PlayerState& state) : state_(state) {}
+    explicit FakePlaylistHost(PlayerState& state) : state_(state) { FillTexts(texts, kFrench); }
+
+    PlaylistPorts Ports() { return Ports(random); }
+    PlaylistPorts Ports(RandomDraws& draws) {
+        return PlaylistPorts{*this, *this, *this, *this, *this, *this, *this, *this, texts, draws};
+    }
 
     void LoadMedia(const std::string& path) override {
         loaded.push_back(path);
@@ -28,17 +40,24 @@ class FakePlaylistHost : public PlaylistHost {
     void PauseAt(double seconds) override { Log("pause at " + std::to_string(int(seconds))); }
     void PlayFrom(double seconds) override { Log("play from " + std::to_string(int(seconds))); }
     void SetVolume(int volume) override { Log("volume " + std::to_string(volume)); }
+    void PlayButton() override { Log("play button"); }
+    void PauseButton() override { Log("pause button"); }
+    void StopButton() override { Log("stop button"); }
+    void EntryStartFinished() override {}
     void ShutdownComputer() override { Log("shutdown"); }
     void KeepScreenAwake() override { Log("awake"); }
     void AllowScreenSaver() override { Log("screen saver"); }
-    void ReleaseWheelHooks() override { Log("release wheel"); }
     void LetPendingEventsRun() override {
         ++pendingEventRuns;
         if (onPendingEvents) onPendingEvents();
     }
-    void ShowPlaylistWindow() override { Log("show playlist"); }
-    void EnableMainTimers() override { Log("timers"); }
-    std::string LoadingText() override { return "Chargement"; }
+    void Post(std::function<void()> call) override { call(); }
+    bool IsShown() override { return false; }
+    void ShowList() override { Log("show playlist"); }
+    void HideList() override { Log("hide playlist"); }
+    void SetMainTimers(bool) override { Log("timers"); }
+    void SetTitleTimer(bool) override {}
+    void SetRampTimer(bool) override {}
 
     void EntryInserted(int index, const std::string& title, const std::string& path) override {
         list1.insert(list1.begin() + index, title);
@@ -94,6 +113,8 @@ class FakePlaylistHost : public PlaylistHost {
     std::map<std::string, std::string> files;
     std::set<std::string> folders;
     std::map<std::string, int> reads;
+    TextTables texts;
+    RandomDraws random;
 
   private:
     PlayerState& state_;

@@ -42,12 +42,12 @@ class PlaylistTest : public ::testing::Test {
     PlayerState state;
     FakePlaylistHost host{state};
     RandomDraws random;
-    Playliste list{state, host, random};
+    Playliste list{state, host.Ports(random)};
 };
 
 TEST_F(PlaylistTest, OpeningAppendsShowsTheWindowFromTheSecondEntryAndPlaysOnlyWhenIdle) {
     Open({"a.mp3"});
-    EXPECT_EQ(host.events, (std::vector<std::string>{"release wheel", "awake", "load C:\\m\\a.mp3",
+    EXPECT_EQ(host.events, (std::vector<std::string>{"awake", "load C:\\m\\a.mp3",
                                                      "volume 128", "timers"}));
     host.events.clear();
     Open({"b.mp3"});
@@ -78,7 +78,7 @@ TEST_F(PlaylistTest, PlayEntryLoadsInOrderAndRecordsTheEntry) {
     host.onPendingEvents = [&] { currentDuringLoad = state.playlist.CurrentIndex; };
     state.volume.Volume = 77;
     list.PlayEntry(1);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"release wheel", "awake", "stop",
+    EXPECT_EQ(host.events, (std::vector<std::string>{"awake", "stop",
                                                      "load C:\\m\\b.mp3", "volume 77"}));
     EXPECT_EQ(currentDuringLoad, 0) << "CurrentIndex is set after the load";
     EXPECT_EQ(state.playlist.CurrentIndex, 1);
@@ -97,7 +97,7 @@ TEST_F(PlaylistTest, PlayEntryIgnoresIndexesOutsideTheListAndDoesNothingWhileQui
     EXPECT_TRUE(host.events.empty());
     state.transport.Quitting = true;
     list.PlayEntry(1);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"release wheel"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{}));
     EXPECT_EQ(state.playlist.CurrentIndex, 0);
 }
 
@@ -108,7 +108,7 @@ TEST_F(PlaylistTest, StartingTheOpenEntryRestartsItInsteadOfReopening) {
     host.events.clear();
     list.PlayEntry(0);
     EXPECT_EQ(host.events,
-              (std::vector<std::string>{"release wheel", "awake", "pause at 0", "play from 0"}));
+              (std::vector<std::string>{"awake", "pause at 0", "play from 0"}));
     EXPECT_FALSE(state.transport.Paused);
     EXPECT_TRUE(state.transport.Playing);
     // Same title at another index is another entry.

@@ -9,7 +9,7 @@
 namespace tivolane {
 namespace {
 
-using testing::FakeButtons;
+using testing::FakeView;
 using testing::FakeEngine;
 
 TEST(EngineVolume, HundredthsOfADecibelFromFullToSilent) {
@@ -23,7 +23,7 @@ TEST(EngineVolume, HundredthsOfADecibelFromFullToSilent) {
 struct TransportTest : ::testing::Test {
     PlayerState state;
     FakeEngine engine;
-    FakeButtons buttons;
+    FakeView buttons;
     Transport transport{state, engine, buttons};
     void SetUp() override { state.media.Duration = 60; }
 };

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "player/mainwindow/skin_win.h"
-#include "player/playback/displays_win.h"
+#include "player/mainwindow/displays_win.h"
 #include "player/playback/time_format.h"
+#include "player/startup/settings_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/surface_win.h"
@@ -83,7 +84,7 @@ class DisplaysTest : public ::testing::Test {
         FillTexts(texts, kFrench);
         form.Show();
         SetWindowPos(form.Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        displays.emplace(form, state, texts);
+        displays.emplace(form, state, texts, timeFormat);
         displays->SetPictures(LoadDisplayPictures());
         displays->Timer4().SetEnabled(false);  // the tests drive the drawing
         ui::LetPendingEventsRun();
@@ -93,6 +94,7 @@ class DisplaysTest : public ::testing::Test {
     DisplayForm form;
     PlayerState state;
     TextTables texts;
+    SystemTimeFormat timeFormat;
     std::optional<MainDisplays> displays;
 };
 

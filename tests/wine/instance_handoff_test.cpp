@@ -16,12 +16,13 @@ namespace tivolane {
 namespace {
 
 struct HandoffTest : ::testing::Test {
+    RegistrySettingsStore settings;
     ui::ApplicationWindow firstApplication{L"Tivolane Handoff Test"};
     // Made after the first instance's own search, which must find nothing.
     std::optional<ui::ApplicationWindow> laterWindow;
     ui::UniqueWindow host{CreateWindowExW(0, L"STATIC", L"host", WS_POPUP, 0, 0, 10, 10, nullptr,
                                           nullptr, nullptr, nullptr)};
-    ClsRecupArguments first{firstApplication, PlayerSettingsStore()};
+    ClsRecupArguments first{firstApplication, settings};
     std::vector<std::string> received;
 
     void SetUp() override {
@@ -34,13 +35,13 @@ struct HandoffTest : ::testing::Test {
     ui::ApplicationWindow& laterApplication() { return *laterWindow; }
 
     void PublishHandle(uintptr_t handle) {
-        PlayerSettingsStore().Write("Tivolane", "HwndInstance", "Hwnd", std::to_string(handle));
+        settings.Write("Tivolane", "HwndInstance", "Hwnd", std::to_string(handle));
     }
 };
 
 TEST_F(HandoffTest, ALaterLaunchHandsOverItsWholeLineAsOneText) {
     ASSERT_TRUE(first.OwnTextHwnd());
-    EXPECT_EQ(PlayerSettingsStore().Read("Tivolane", "HwndInstance", "Hwnd"),
+    EXPECT_EQ(settings.Read("Tivolane", "HwndInstance", "Hwnd"),
               std::to_string(reinterpret_cast<uintptr_t>(first.OwnTextHwnd())));
 
     const std::vector<std::string> lines = {
@@ -48,7 +49,7 @@ TEST_F(HandoffTest, ALaterLaunchHandsOverItsWholeLineAsOneText) {
         std::string(1 << 20, 'x'),  // far beyond an edit box's typing limit
     };
     for (const std::string& line : lines) {
-        ClsRecupArguments later(laterApplication(), PlayerSettingsStore());
+        ClsRecupArguments later(laterApplication(), settings);
         later.SetCommandLine(line);
         later.SetActionCmd(ClsRecupArguments::kHandOver);
         EXPECT_TRUE(later.PrevInstace());
@@ -63,7 +64,7 @@ TEST_F(HandoffTest, ALaterLaunchHandsOverItsWholeLineAsOneText) {
 }
 
 TEST_F(HandoffTest, AnEmptyLineIsNeverSent) {
-    ClsRecupArguments later(laterApplication(), PlayerSettingsStore());
+    ClsRecupArguments later(laterApplication(), settings);
     later.SetActionCmd(ClsRecupArguments::kHandOver);
     EXPECT_TRUE(later.PrevInstace());
     EXPECT_EQ(later.SendTexte(""), 0);
@@ -78,7 +79,7 @@ TEST_F(HandoffTest, AStaleOrForeignPublishedHandleGetsNothing) {
     const uintptr_t stale[] = {0x7ffff0, reinterpret_cast<uintptr_t>(host.Get())};
     for (uintptr_t handle : stale) {
         PublishHandle(handle);
-        ClsRecupArguments later(laterApplication(), PlayerSettingsStore());
+        ClsRecupArguments later(laterApplication(), settings);
         later.SetCommandLine("C:\\a.mp3");
         later.SetActionCmd(ClsRecupArguments::kHandOver);
         EXPECT_TRUE(later.PrevInstace());
@@ -91,12 +92,12 @@ TEST_F(HandoffTest, AStaleOrForeignPublishedHandleGetsNothing) {
 }
 
 TEST_F(HandoffTest, ALaunchThatOwnsNoTextWindowDoesNotOverwriteTheRendezvous) {
-    const auto published = PlayerSettingsStore().Read("Tivolane", "HwndInstance", "Hwnd");
+    const auto published = settings.Read("Tivolane", "HwndInstance", "Hwnd");
     ui::ApplicationWindow lonely{L"Tivolane Handoff Nobody"};
-    ClsRecupArguments later(lonely, PlayerSettingsStore());
+    ClsRecupArguments later(lonely, settings);
     later.SetActionCmd(ClsRecupArguments::kHandOver);
     EXPECT_FALSE(later.PrevInstace());
-    EXPECT_EQ(PlayerSettingsStore().Read("Tivolane", "HwndInstance", "Hwnd"), published);
+    EXPECT_EQ(settings.Read("Tivolane", "HwndInstance", "Hwnd"), published);
 }
 
 }  // namespace

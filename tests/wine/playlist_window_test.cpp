@@ -10,40 +10,16 @@
 #include "player/playlist/m3u.h"
 #include "player/playlist/playlist.h"
 #include "player/playlist/playlist_files_win.h"
-#include "player/playlist/playlist_host_win.h"
-#include "player/app/player_windows_win.h"
+#include "player/ui/event_queue_win.h"
 #include "player/ui/pending_events_win.h"
+#include "tests/unit/playlist_fake_host.h"
 #include "tests/wine/playlist_temp_folder.h"
 
 namespace tivolane {
 namespace {
 
-// The player's host for the lists and files; the engine is left out (a load
-// counts as playing).
-class WindowHost : public PlaylistHostWin {
-  public:
-    explicit WindowHost(PlayerState& state) : state_(state) {}
-    void LoadMedia(const std::string&) override { state_.media.MediaActive = true; }
-    void StopMedia() override {}
-    void PauseAt(double) override {}
-    void PlayFrom(double) override {}
-    void SetVolume(int) override {}
-    void ShutdownComputer() override {}
-    void KeepScreenAwake() override {}
-    void AllowScreenSaver() override {}
-    void ReleaseWheelHooks() override {}
-    void EnableMainTimers() override {}
-    std::string LoadingText() override { return "Chargement"; }
-
-  private:
-    PlayerState& state_;
-};
-
 class PlaylistWindowTest : public ::testing::Test {
   protected:
-    PlaylistWindowTest() { Windows().form3 = &form; }
-    ~PlaylistWindowTest() override { Windows().form3 = nullptr; }
-
     // The list boxes hold exactly the model's titles and paths, and its selection.
     void ExpectInStep() const {
         ASSERT_NE(form.List1(), nullptr);
@@ -58,8 +34,13 @@ class PlaylistWindowTest : public ::testing::Test {
 
     PlayerState state;
     Form3 form;
-    WindowHost host{state};
-    Playliste list{state, host};
+    // The engine and the desktop are left out (a load counts as playing);
+    // the lists, the files and the events are the real ones.
+    FakePlaylistHost host{state};
+    AnsiListFiles files;
+    ui::EventQueue events;
+    Playliste list{state, PlaylistPorts{host, host, form, form, host, files, host, events,
+                                        host.texts, host.random}};
 };
 
 TEST_F(PlaylistWindowTest, TheListBoxesFollowEveryChangeOfTheList) {

@@ -52,8 +52,10 @@ TEST(SystemTimeFormat, KeepsEveryTimeOfDayToTheSecond) {
 TEST(LoadOptions, FirstRunOnAnEmptyRegistryGivesDefaultsAndMakesTheCaptureFolder) {
     DeleteApplicationKey(L"Tivolane");
     PlayerState state;
-    const OptionsView view =
-        LoadOptions(state, PlayerSettingsStore(), PlayerShellFolders(), PlayerTimeFormat());
+    RegistrySettingsStore store;
+    ShellFolders folders;
+    SystemTimeFormat timeFormat;
+    const OptionsView view = LoadOptions(state, store, folders, timeFormat);
     EXPECT_EQ(state.options.KeyPlayPause, 0);
     EXPECT_EQ(state.alarm.AlarmTime, TimeOfDay{});
     EXPECT_EQ(state.options.Language, 0);
@@ -63,14 +65,14 @@ TEST(LoadOptions, FirstRunOnAnEmptyRegistryGivesDefaultsAndMakesTheCaptureFolder
     EXPECT_EQ(view.autoVolumeIndicator, "CASEPTE0");
     ASSERT_FALSE(state.options.CaptureFolder.empty());
     EXPECT_NE(state.options.CaptureFolder.find("\\Tivolane Capture"), std::string::npos);
-    EXPECT_TRUE(PlayerShellFolders().FolderExists(state.options.CaptureFolder));
+    EXPECT_TRUE(folders.FolderExists(state.options.CaptureFolder));
 
     state.options.KeyStop = 83;
     state.alarm.AlarmTime = TimeOfDay::FromParts(6, 30, 45);
     state.video.StartFullScreen = true;
-    SaveOptions(state, PlayerSettingsStore(), PlayerTimeFormat());
+    SaveOptions(state, store, timeFormat);
     PlayerState loaded;
-    LoadOptions(loaded, PlayerSettingsStore(), PlayerShellFolders(), PlayerTimeFormat());
+    LoadOptions(loaded, store, folders, timeFormat);
     EXPECT_EQ(loaded.options.KeyStop, 83);
     EXPECT_EQ(loaded.alarm.AlarmTime, TimeOfDay::FromParts(6, 30, 45));
     EXPECT_EQ(loaded.video.FullScreen, StateBool(true));

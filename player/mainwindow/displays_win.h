@@ -13,6 +13,7 @@
 #include <string>
 
 #include "player/options/texts.h"
+#include "player/startup/settings.h"
 #include "player/playback/time_display.h"
 #include "player/playback/title_display.h"
 #include "player/core/player_state.h"
@@ -31,8 +32,8 @@ class MainDisplays {
     // `form` must be loaded; the displays and the timer live as long as this
     // object (destroy it before the form is unloaded). Sets DefilWidth and
     // DefilHeight. The timer starts enabled at 50 ms.
-    explicit MainDisplays(ui::Form& form, PlayerState& state = Player(),
-                          const TextTables& texts = PlayerTexts());
+    MainDisplays(ui::Form& form, PlayerState& state, const TextTables& texts,
+                 TimeTextFormat& timeFormat);
     ~MainDisplays();
     MainDisplays(const MainDisplays&) = delete;
     MainDisplays& operator=(const MainDisplays&) = delete;
@@ -74,6 +75,7 @@ class MainDisplays {
 
     PlayerState& state_;
     const TextTables& texts_;
+    TimeTextFormat& timeFormat_;
     DisplayLook look_;
     ui::Surface timeSurface_;
     ui::Surface titleSurface_;

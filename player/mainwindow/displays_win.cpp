@@ -1,9 +1,8 @@
-#include "player/playback/displays_win.h"
+#include "player/mainwindow/displays_win.h"
 
 #include <algorithm>
 
 #include "player/playback/time_format.h"
-#include "player/startup/settings_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -49,9 +48,11 @@ TimeOfDay TimeOfDayNow() {
 
 }  // namespace
 
-MainDisplays::MainDisplays(ui::Form& form, PlayerState& state, const TextTables& texts)
+MainDisplays::MainDisplays(ui::Form& form, PlayerState& state, const TextTables& texts,
+                           TimeTextFormat& timeFormat)
     : state_(state),
       texts_(texts),
+      timeFormat_(timeFormat),
       timeSurface_(kTimeDisplayPlace.width, kTimeDisplayPlace.height),
       titleSurface_(kTitlePlace.width, kTitlePlace.height),
       timeWindow_(form.Hwnd(), kTimeDisplayPlace.left, kTimeDisplayPlace.top, timeSurface_, true),
@@ -83,7 +84,7 @@ void MainDisplays::DrawTitle() { titleDisplay_.Draw(state_); }
 void MainDisplays::DrawTimeDisplay(const std::string& text) {
     if (onTimeText) onTimeText(text);
     const TimeOfDay now = TimeOfDayNow();
-    timeDisplay_.Draw(text, state_, now, PlayerTimeFormat().Format(now));
+    timeDisplay_.Draw(text, state_, now, timeFormat_.Format(now));
 }
 
 void MainDisplays::ScrollTick() {

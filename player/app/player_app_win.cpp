@@ -1,0 +1,156 @@
+#include "player/app/player_app_win.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "player/core/trace.h"
+#include "player/playback/alarm.h"
+#include "player/playback/opening.h"
+#include "player/ui/file_dialog_win.h"
+#include "player/ui/pending_events_win.h"
+
+namespace tivolane {
+
+PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
+                     std::string commandLine)
+    : commandLine_(std::move(commandLine)),
+      form2_(MainWindowLinks{
+          .state = state_,
+          .texts = texts_,
+          .commands = commands_,
+          .transport = transport_,
+          .playlist = playlist_,
+          .opening = opening_,
+          .random = random_,
+          .settings = settings_,
+          .folders = folders_,
+          .timeFormat = timeFormat_,
+          .playlistWindow = form3_,
+          .videoWindow = form1_,
+          .tick = [this] { tick_.Tick(); },
+          .rampTick = [this] { RampTick(state_, {playlist_, transport_, form2_, form2_}); },
+          .wakeUp = [this] { WakeUp(state_, {playlist_, transport_, form2_, form2_}); }}),
+      desktop_(state_.ui, form2_, *this),
+      transport_(state_, engine_, form2_),
+      opening_(state_, OpeningPorts{.engine = engine_,
+                                    .transport = transport_,
+                                    .view = form2_,
+                                    .video = form1_,
+                                    .files = mediaFiles_,
+                                    .events = events_,
+                                    .playlist = playlist_,
+                                    .texts = texts_}),
+      playlist_(state_, PlaylistPorts{.opener = opening_,
+                                      .transport = transport_,
+                                      .view = form3_,
+                                      .window = form3_,
+                                      .timers = form2_,
+                                      .files = listFiles_,
+                                      .desktop = desktop_,
+                                      .events = events_,
+                                      .texts = texts_,
+                                      .random = random_}),
+      commands_(state_, CommandPorts{.transport = transport_,
+                                     .playlist = playlist_,
+                                     .playlistWindow = form3_,
+                                     .video = form1_,
+                                     .frame = form2_,
+                                     .view = form2_,
+                                     .timers = form2_,
+                                     .dialogs = *this,
+                                     .events = events_,
+                                     .lifetime = *this}),
+      tick_(state_, transport_,
+            TickPorts{.keys = keys_,
+                      .view = form2_,
+                      .timers = form2_,
+                      .video = form1_,
+                      .desktop = desktop_,
+                      .playlist = playlist_,
+                      .commands = commands_}),
+      demarrage_(application, indicator, commandLine_,
+                 DemarrageLinks{.state = state_,
+                                .settings = settings_,
+                                .openCommandLine = [this](const std::string& line) { OpenLine(line); },
+                                .entryStarting = [this] { return opening_.Loading(); },
+                                .loadWindows = [this] { form1_.Load(); }}) {
+    form1_.onLoad = [this] { LoadWindows(); };
+    form1_.onAttachPicture = [this](HWND window) { engine_.AttachVideo(window); };
+    form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
+    form3_.onEntryDoubleClicked = [this](int index) { playlist_.PlayEntry(index); };
+    opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });
+}
+
+int PlayerApp::Run() {
+    demarrage_.Load();
+    int exitCode = 0;
+    if (demarrage_.HandedOver()) {
+        TraceEvent("handed over");
+    } else {
+        exitCode = ui::RunMessageLoop();
+    }
+    UnloadWindows();
+    return exitCode;
+}
+
+void PlayerApp::Activated() {
+    if (!form2_.IsLoaded()) return;
+    if (IsIconic(form2_.Hwnd())) ShowWindow(form2_.Hwnd(), SW_RESTORE);
+    SetForegroundWindow(form2_.Hwnd());
+}
+
+void PlayerApp::CloseRequested() {
+    if (form2_.IsLoaded()) PostMessageW(form2_.Hwnd(), WM_CLOSE, 0, 0);
+}
+
+// The video window's load: the splash, the main window, the hidden windows,
+// then the program's own command line.
+void PlayerApp::LoadWindows() {
+    splash_.Show();
+    form2_.Load();
+    form5_.Load();
+    form4_.Load();
+    form3_.Load();
+    TraceEvent("window loaded", "Form1");
+    if (!commandLine_.empty()) OpenLine(commandLine_);
+    state_.video.VideoFormReady = true;
+}
+
+void PlayerApp::OpenLine(const std::string& line) {
+    OpenCommandLine(line, state_, playlist_, listFiles_, events_);
+}
+
+void PlayerApp::QuitPlayer() {
+    while (state_.video.CursorShowCount < 1) state_.video.CursorShowCount = ShowCursor(TRUE);
+    ui::LetPendingEventsRun();
+    state_.transport.Quitting = true;
+    if (state_.media.MediaActive) {
+        transport_.StopMedia();
+        state_.media.MediaActive = false;
+    }
+    state_.ui.ScreenSaverActive = true;
+    TraceEvent("quit");
+    UnloadWindows();
+}
+
+// Every window in the quit order, the main window last; then the engine
+// lets its graph go and the message loop ends.
+void PlayerApp::UnloadWindows() {
+    const std::pair<const char*, ui::Form*> order[] = {
+        {"Demarrage", &demarrage_}, {"Form5", &form5_},     {"Form1", &form1_}, {"Form3", &form3_},
+        {"Form4", &form4_},         {"frmSplash", &splash_}, {"Form2", &form2_}};
+    for (const auto& [name, form] : order) {
+        if (!form->IsLoaded()) continue;
+        form->Unload();
+        TraceEvent("window unloaded", name);
+    }
+    engine_.Release();
+    PostQuitMessage(0);
+}
+
+std::string PlayerApp::AskFileToOpen() {
+    return ui::AskFileToOpen(form2_.Hwnd(), texts_.Label(51), texts_.Label(52));
+}
+
+}  // namespace tivolane

@@ -1,0 +1,90 @@
+// The player's owner: one object, made in wWinMain, that owns the state, the
+// text tables, the settings ports, the engine, the transport, the opening of
+// files, the playlist, the commands, the main tick and every window, and
+// hands each the references it needs when it builds it. It knows the
+// start-up order (Demarrage, then the video window, which loads the splash,
+// the main window and the hidden windows, then the program's own command
+// line) and the quit order. Nothing else looks the player up.
+#pragma once
+
+#include <string>
+
+#include "player/core/commands.h"
+#include "player/core/player_state.h"
+#include "player/core/ports.h"
+#include "player/desktop/desktop_win.h"
+#include "player/mainwindow/main_window_win.h"
+#include "player/options/options_window_win.h"
+#include "player/options/texts.h"
+#include "player/playback/file_bytes_win.h"
+#include "player/playback/main_tick.h"
+#include "player/playback/media_engine_win.h"
+#include "player/playback/media_opening.h"
+#include "player/playback/transport.h"
+#include "player/playlist/playlist.h"
+#include "player/playlist/playlist_files_win.h"
+#include "player/playlist/playlist_window_win.h"
+#include "player/playlist/random_draws.h"
+#include "player/startup/demarrage_win.h"
+#include "player/startup/settings_win.h"
+#include "player/startup/splash_win.h"
+#include "player/ui/event_queue_win.h"
+#include "player/ui/key_state_win.h"
+#include "player/video/video_window_win.h"
+#include "player/video/volume_display_win.h"
+
+namespace tivolane {
+
+class PlayerApp final : private Lifetime, private Dialogs {
+  public:
+    PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
+              std::string commandLine);
+    PlayerApp(const PlayerApp&) = delete;
+    PlayerApp& operator=(const PlayerApp&) = delete;
+
+    // Runs the start and then the message loop until the player quits (a
+    // launch that handed its line over ends at once); every window is
+    // unloaded on return. The message loop's exit code.
+    int Run();
+    // The application window was activated or asked to close.
+    void Activated();
+    void CloseRequested();
+
+  private:
+    void LoadWindows();
+    void OpenLine(const std::string& line);
+    void UnloadWindows();
+    // Lifetime
+    void QuitPlayer() override;
+    // Dialogs
+    std::string AskFileToOpen() override;
+
+    std::string commandLine_;
+    PlayerState state_;
+    TextTables texts_;
+    RandomDraws random_;
+    RegistrySettingsStore settings_;
+    ShellFolders folders_;
+    SystemTimeFormat timeFormat_;
+    ui::EventQueue events_;
+    ui::AsyncKeyState keys_;
+    AnsiListFiles listFiles_;
+    DiskMediaFiles mediaFiles_;
+    DirectShowEngine engine_;
+
+    FrmSplash splash_;
+    Form1 form1_;
+    Form3 form3_;
+    Form4 form4_;
+    Form5 form5_;
+    Form2 form2_;
+    SystemDesktop desktop_;
+    Transport transport_;
+    MediaOpening opening_;
+    Playliste playlist_;
+    Commands commands_;
+    MainTick tick_;
+    Demarrage demarrage_;
+};
+
+}  // namespace tivolane

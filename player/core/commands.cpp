@@ -1,0 +1,161 @@
+#include "player/core/commands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/paths.h"
+#include "common/rounding.h"
+#include "player/core/trace.h"
+
+namespace tivolane {
+namespace {
+
+constexpr double kVolumeTop = 128;
+
+}  // namespace
+
+int ButtonCommand(int button) {
+    static constexpr std::array<int, 10> kButtons = {
+        kCommandOpen,  kCommandPrevious, kCommandNext,     kCommandPlay,       kCommandPause,
+        kCommandStop,  kCommandPlaylist, kCommandMinimise, kCommandFullScreen, kCommandQuit};
+    if (button < 0 || button >= static_cast<int>(kButtons.size())) return 0;
+    return kButtons[static_cast<size_t>(button)];
+}
+
+bool SetVolumeLevel(VolumeState& volume, double level) {
+    level = std::clamp(level, 0.0, kVolumeTop);
+    if (volume.AutoVolume) {
+        volume.AutoVolumeLevel = RoundHalfEven(level);
+        return false;
+    }
+    volume.Volume = RoundHalfEven(level);
+    return true;
+}
+
+bool ToggleAutoVolume(VolumeState& volume) {
+    volume.AutoVolume = !volume.AutoVolume;
+    volume.AutoVolumeLevel = volume.AutoVolume ? 60 : 100;
+    return static_cast<bool>(volume.AutoVolume);
+}
+
+bool Commands::Run(int number, double argument) {
+    switch (number) {
+        case kCommandOpen:
+            Open();
+            break;
+        case kCommandPrevious:
+            MoveEntry(-1);
+            break;
+        case kCommandNext:
+            MoveEntry(+1);
+            break;
+        case kCommandPlay:
+            ports_.transport.PlayButton();
+            break;
+        case kCommandPause:
+            ports_.transport.PauseButton();
+            break;
+        case kCommandStop:
+            ports_.transport.StopButton();
+            break;
+        case kCommandPlaylist:
+            TogglePlaylist();
+            break;
+        case kCommandMinimise:
+            if (!state_.media.MediaActive) break;
+            ports_.frame.Minimise();
+            ports_.playlistWindow.HideList();
+            break;
+        case kCommandFullScreen:
+            FullScreen();
+            break;
+        case kCommandQuit:
+            Quit();
+            break;
+        case kCommandVolume:
+            Volume(argument);
+            break;
+        case kCommandAutoVolume:
+            AutoVolume();
+            break;
+        case kCommandScreenshot:
+            // The frame is taken once the screenshots are built; the request shows.
+            TraceEvent("screenshot requested", std::to_string(static_cast<long long>(argument)));
+            break;
+        case kCommandRestore:
+            ports_.frame.Restore();
+            break;
+        case kCommandContextMenu:
+            TraceEvent("context menu requested", "");
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+void Commands::ShowPlaylistWhenSeveral() {
+    if (!state_.video.FullScreen && ports_.playlist.Count() > 1) ports_.playlistWindow.ShowList();
+}
+
+void Commands::Open() {
+    // The tick must not run against a half-opened file while the dialog is up.
+    ports_.timers.SetMainTimers(false);
+    const std::string path = ports_.dialogs.AskFileToOpen();
+    if (!path.empty() && path != state_.media.OpenPath) {
+        state_.media.OpenFileTitle = std::string(TitleOf(path));
+        state_.media.OpenPath = path;
+        ports_.playlist.OpenMediaPath(path);
+    }
+    ports_.events.LetPendingEventsRun();
+    ports_.timers.SetMainTimers(true);
+    ShowPlaylistWhenSeveral();
+}
+
+void Commands::MoveEntry(int delta) {
+    if (state_.media.MediaActive) ports_.playlist.PlayEntry(state_.playlist.CurrentIndex + delta);
+    state_.playlist.PlaylistWanted = true;
+    ShowPlaylistWhenSeveral();
+}
+
+void Commands::TogglePlaylist() {
+    if (ports_.playlistWindow.IsShown()) {
+        ports_.playlistWindow.HideList();
+    } else {
+        ports_.frame.DragAndDock();  // with the button released: only docks the playlist
+        ports_.playlistWindow.ShowList();
+    }
+}
+
+void Commands::FullScreen() {
+    if (state_.media.AudioOnly) return;
+    if (state_.video.FullScreen) {
+        ports_.video.ShowWindowed(state_.media.VideoWidth, state_.media.VideoHeight);
+    } else {
+        state_.video.ZoomLevel = 0;
+        ports_.video.EnterFullScreen();
+    }
+}
+
+void Commands::Quit() {
+    if (!ports_.frame.LoadComplete() || state_.transport.Quitting) return;
+    state_.transport.Quitting = true;
+    ports_.lifetime.QuitPlayer();
+}
+
+void Commands::Volume(double level) {
+    // With automatic volume on, only the target moves.
+    const bool volumeChanged = SetVolumeLevel(state_.volume, level);
+    ports_.view.DrawVolumeGauge();
+    if (volumeChanged) ports_.transport.SetVolume(state_.volume.Volume);
+    TraceEvent("volume", std::to_string(state_.volume.Volume) + " target " +
+                             std::to_string(state_.volume.AutoVolumeLevel));
+}
+
+void Commands::AutoVolume() {
+    const bool on = ToggleAutoVolume(state_.volume);
+    ports_.view.DrawVolumeGauge();
+    TraceEvent("automatic volume", on ? "on" : "off");
+}
+
+}  // namespace tivolane

@@ -1,0 +1,92 @@
+// The command layer: every user action runs here by number, whatever asked
+// for it (the main window's buttons, the control keys, the tray icon, and
+// the context menu, the full-screen bar, the playlist and options windows
+// as they come), so an action behaves the same from everywhere.
+// The context menu's commands keep their own numbers (1 to 810); the other
+// actions are the named numbers below. Commands reach the rest of the
+// player through the narrow ports and views they are given; they never
+// draw or touch the system themselves.
+#pragma once
+
+#include "player/core/controls.h"
+#include "player/core/player_state.h"
+#include "player/core/ports.h"
+#include "player/core/views.h"
+
+namespace tivolane {
+
+// The named commands (outside the context menu's numbers).
+enum CommandNumber : int {
+    kCommandOpen = 1001,         // the open dialog, then the chosen file
+    kCommandPrevious = 1002,     // the entry before the current one
+    kCommandNext = 1003,         // the entry after the current one
+    kCommandPlay = 1004,         // play from the position
+    kCommandPause = 1005,        // pause
+    kCommandStop = 1006,         // stop and rewind, paused at 0
+    kCommandPlaylist = 1007,     // show or hide the playlist window
+    kCommandMinimise = 1008,     // minimise the main window (a file loaded)
+    kCommandFullScreen = 1009,   // full screen or back to the window (video)
+    kCommandQuit = 1010,         // end the player (once its start is over)
+    kCommandVolume = 1011,       // argument: the level chosen (clamped to 0..128)
+    kCommandAutoVolume = 1012,   // automatic volume on or off
+    kCommandScreenshot = 1013,   // argument: the frame shown
+    kCommandRestore = 1014,      // the main window restored and shown
+    kCommandContextMenu = 1015,  // the context menu at the pointer
+};
+
+// How a caller asks for a command; tests of callers fake it.
+class CommandRunner {
+  public:
+    virtual ~CommandRunner() = default;
+    // false when `number` is no command (nothing happens then).
+    virtual bool Run(int number, double argument = 0) = 0;
+};
+
+// Everything the commands act on.
+struct CommandPorts {
+    TransportControl& transport;
+    PlaylistControl& playlist;
+    PlaylistWindow& playlistWindow;
+    VideoView& video;
+    MainWindowFrame& frame;
+    PlayerView& view;
+    PlayerTimers& timers;
+    Dialogs& dialogs;
+    PendingEvents& events;
+    Lifetime& lifetime;
+};
+
+class Commands final : public CommandRunner {
+  public:
+    Commands(PlayerState& state, CommandPorts ports) : state_(state), ports_(ports) {}
+    bool Run(int number, double argument = 0) override;
+
+  private:
+    void Open();
+    void MoveEntry(int delta);
+    void ShowPlaylistWhenSeveral();
+    void TogglePlaylist();
+    void FullScreen();
+    void Quit();
+    void Volume(double level);
+    void AutoVolume();
+
+    PlayerState& state_;
+    CommandPorts ports_;
+};
+
+// The command of each of the main window's ten buttons (0 open, 1 previous,
+// 2 next, 3 play, 4 pause, 5 stop, 6 playlist, 7 minimise, 8 full screen,
+// 9 close); 0 for any other index.
+int ButtonCommand(int button);
+
+// A level chosen for the volume (clamped to 0..128, halves to even): with
+// automatic volume on, it becomes the target and the volume stays;
+// otherwise it becomes the volume. true when the volume changed and must
+// reach the engine.
+bool SetVolumeLevel(VolumeState& volume, double level);
+// Automatic volume toggled (target 60 when switched on, 100 when off).
+// Returns the new AutoVolume.
+bool ToggleAutoVolume(VolumeState& volume);
+
+}  // namespace tivolane

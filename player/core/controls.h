@@ -1,0 +1,53 @@
+// What one part of the player asks of another: the transport, the playlist
+// and the opening of a file, each behind a small interface so that every
+// part is built and tested alone. player/app hands the real ones over.
+#pragma once
+
+#include <string>
+
+namespace tivolane {
+
+// The transport: playing, pausing and stopping the engine, and its volume.
+class TransportControl {
+  public:
+    virtual ~TransportControl() = default;
+    // The main window's play, pause and stop buttons.
+    virtual void PlayButton() = 0;
+    virtual void PauseButton() = 0;
+    virtual void StopButton() = 0;
+    // Plays the media from this position (seconds).
+    virtual void PlayFrom(double seconds) = 0;
+    // Holds the media paused at this position (seconds).
+    virtual void PauseAt(double seconds) = 0;
+    // Stops the engine and rewinds to 0.
+    virtual void StopMedia() = 0;
+    // The engine takes this volume (0..128).
+    virtual void SetVolume(int level) = 0;
+};
+
+// The playlist.
+class PlaylistControl {
+  public:
+    virtual ~PlaylistControl() = default;
+    virtual int Count() const = 0;
+    // Starts entry index; an index outside the list does nothing.
+    virtual void PlayEntry(int index) = 0;
+    // A list is loaded, any other path appended (and played when nothing is).
+    virtual void OpenMediaPath(const std::string& path) = 0;
+    // The current file ended: the playlist chooses what follows. true when
+    // the main tick must end there.
+    virtual bool EndOfFile() = 0;
+};
+
+// The opening sequence of one file.
+class MediaOpener {
+  public:
+    virtual ~MediaOpener() = default;
+    // Opens the file: its facts, a new engine graph, the picture, playing
+    // from 0 and the title (or the failure in the title).
+    virtual void LoadMedia(const std::string& path) = 0;
+    // The playlist has done every step of starting the entry.
+    virtual void EntryStartFinished() = 0;
+};
+
+}  // namespace tivolane

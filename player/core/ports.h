@@ -1,0 +1,70 @@
+// What the portable player asks of the system, as small ports the Win32
+// layer implements (player/app wires them) and unit tests fake in a few
+// lines. Each port is one capability; a module takes only the ports it uses.
+// Text is UTF-8; the implementations convert at the platform boundary.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tivolane {
+
+// The window messages of the user-interface thread.
+class PendingEvents {
+  public:
+    virtual ~PendingEvents() = default;
+    // Dispatches every window event already waiting, then returns.
+    virtual void LetPendingEventsRun() = 0;
+    // Runs `call` later from the message loop, after what runs now.
+    virtual void Post(std::function<void()> call) = 0;
+};
+
+// The keyboard and the mouse buttons, by virtual-key code.
+class KeyState {
+  public:
+    virtual ~KeyState() = default;
+    // Down now or pressed since the previous query; code 0 is never pressed.
+    virtual bool KeyPressed(int virtualKey) = 0;
+};
+
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+    // True when a file or folder of this name exists.
+    virtual bool PathExists(const std::string& path) = 0;
+    // The whole file as text, or nothing when it cannot be read.
+    virtual std::optional<std::string> ReadTextFile(const std::string& path) = 0;
+    // Writes the text to a new file beside `path` and renames it over `path`;
+    // false when any step failed (the previous file is then unchanged).
+    virtual bool WriteTextFileReplacing(const std::string& path, const std::string& text) = 0;
+};
+
+// The desktop around the player.
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+    // Keeps the screen saver and the display power saving from starting.
+    virtual void KeepScreenAwake() = 0;
+    // Lets the screen saver start again.
+    virtual void AllowScreenSaver() = 0;
+    // Asks the system to shut the computer down, then quits the player.
+    virtual void ShutdownComputer() = 0;
+};
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // The open dialog: the chosen full path, or "" when cancelled.
+    virtual std::string AskFileToOpen() = 0;
+};
+
+// The end of the program.
+class Lifetime {
+  public:
+    virtual ~Lifetime() = default;
+    // Stops playback, marks the player as quitting and unloads every window.
+    virtual void QuitPlayer() = 0;
+};
+
+}  // namespace tivolane

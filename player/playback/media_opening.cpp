@@ -1,0 +1,102 @@
+#include "player/playback/media_opening.h"
+
+#include "player/core/trace.h"
+#include "player/playback/time_format.h"
+
+namespace tivolane {
+
+void ApplyFileFacts(MediaState& media, const AviFileInfo& avi, const MediaHeader& header) {
+    media.FrameRate = avi.frameRate;
+    if (avi.read) {
+        media.FrameCount = avi.frameCount;
+        media.Duration = avi.duration;
+    }
+    media.VideoWidth = static_cast<int16_t>(header.width);
+    media.VideoHeight = static_cast<int16_t>(header.height);
+    if (header.setsCodec) media.CodecName = header.codecName;
+}
+
+std::string PlayingTitle(const PlayerState& state, const TextTables& texts) {
+    const MediaState& media = state.media;
+    const std::string duration = FormatTime(media.Duration);
+    const std::string& name = state.playlist.CurrentEntryName;
+    if (media.AudioOnly) return name + " -  " + texts.Label(1) + ": " + duration;
+    return name + " - " + texts.Label(1) + ": " + duration + " - " + "Codec: " + media.CodecName +
+           " - " + texts.Label(2) + ": " + std::to_string(media.VideoWidth) + " x " +
+           std::to_string(media.VideoHeight);
+}
+
+void MediaOpening::LoadMedia(const std::string& path) {
+    MediaState& media = state_.media;
+    // Until the entry's start is over (EntryStartFinished), other lines and
+    // files wait: the engine and the start let window messages run.
+    loading_ = true;
+    TraceEvent("file opened", path);
+    if (media.MediaActive) ports_.engine.Release();
+    state_.ui.InfoText = ports_.texts.Label(3);
+    ports_.view.DrawTitle();
+    {
+        const AviFileInfo avi = ports_.files.ReadAviFacts(path);
+        const std::unique_ptr<ByteSource> bytes = ports_.files.OpenBytes(path);
+        const MemoryBytes nothing("");
+        const ByteSource& file = bytes ? *bytes : static_cast<const ByteSource&>(nothing);
+        ApplyFileFacts(media, avi, ReadMediaHeader(DetectMediaKind(path, bytes.get()), file));
+    }
+    media.AudioOnly = media.VideoWidth < 11 || media.VideoHeight < 11;
+
+    if (!ports_.engine.Create(path, static_cast<bool>(media.AudioOnly))) {
+        OpenFailed(path);
+        return;
+    }
+    ports_.transport.StartMedia();
+    if (!media.AudioOnly) {
+        ports_.video.AttachPicture();
+        ports_.video.ShowWindowed(media.VideoWidth, media.VideoHeight);
+    }
+
+    media.Duration = ports_.engine.Duration();
+    if (media.Duration == 0) return;
+    failuresInARow_ = 0;
+    ports_.transport.PlayFrom(0);
+    state_.ui.ScrollX = 0;
+    state_.ui.InfoText = PlayingTitle(state_, ports_.texts);
+    if (media.AudioOnly) {
+        state_.ui.TitleIcon = 0;
+        ports_.view.DrawTitle();
+        ports_.video.HidePicture();
+        state_.video.FullScreen = false;
+    } else {
+        state_.ui.TitleIcon = 1;
+        ports_.view.DrawTitle();
+        state_.alarm.StopVolumeRamp = true;
+        ports_.video.ShowPicture();
+        state_.ui.ScreenSaverActive = false;
+    }
+    state_.transport.Paused = false;
+    state_.transport.Playing = true;
+    TraceEvent("entry started", state_.playlist.CurrentEntryName);
+}
+
+void MediaOpening::OpenFailed(const std::string& path) {
+    // A file the engine cannot render: say so in the title and, when it came
+    // from a list, go on as if it had ended (not past every entry in a row).
+    TraceEvent("file failed", path);
+    state_.media.MediaActive = false;
+    state_.ui.InfoText = ports_.texts.Label(81) + " " + state_.playlist.CurrentEntryName;
+    ports_.view.DrawTitle();
+    ++failuresInARow_;
+    failedEntryPending_ = failuresInARow_ < ports_.playlist.Count();
+    if (!failedEntryPending_) failuresInARow_ = 0;
+}
+
+void MediaOpening::EntryStartFinished() {
+    loading_ = false;
+    if (failedEntryPending_) {
+        failedEntryPending_ = false;
+        // Handled from the message loop, once the call that started it is over.
+        ports_.events.Post([this] { ports_.playlist.EndOfFile(); });
+    }
+    for (const auto& ended : onLoadingEnded) ended();
+}
+
+}  // namespace tivolane

@@ -1,0 +1,14 @@
+// The system's open dialog: one existing file chosen, its full path in
+// UTF-8, or "" when the user cancels. The filter is "name|pattern|..." as
+// the text tables give it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace tivolane::ui {
+
+std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter);
+
+}  // namespace tivolane::ui

@@ -1,0 +1,233 @@
+// The command layer: every action the main window's buttons, the keys and
+// the tray ask for, with the rest of the player faked.
+#include "player/core/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "player/mainwindow/main_buttons.h"
+#include "player/playback/transport.h"
+#include "tests/unit/playback_fakes.h"
+
+namespace tivolane {
+namespace {
+
+// Records what the commands ask of the playlist, its window, the video
+// window, the main window, the dialogs and the player's end.
+class FakeButtonsHost : public PlaylistControl,
+                        public PlaylistWindow,
+                        public VideoView,
+                        public MainWindowFrame,
+                        public PlayerTimers,
+                        public Dialogs,
+                        public PendingEvents,
+                        public Lifetime {
+  public:
+    std::string AskFileToOpen() override {
+        calls.push_back("dialog");
+        return chosen;
+    }
+    void OpenMediaPath(const std::string& path) override { calls.push_back("open " + path); }
+    void SetMainTimers(bool enabled) override {
+        calls.push_back(enabled ? "timers on" : "timers off");
+    }
+    void SetTitleTimer(bool) override {}
+    void SetRampTimer(bool) override {}
+    void LetPendingEventsRun() override {}
+    void Post(std::function<void()> call) override { call(); }
+    int Count() const override { return entries; }
+    void PlayEntry(int index) override { calls.push_back("play " + std::to_string(index)); }
+    bool EndOfFile() override { return false; }
+    bool IsShown() override { return playlistVisible; }
+    void ShowList() override { calls.push_back("show playlist"); }
+    void HideList() override { calls.push_back("hide playlist"); }
+    void DragAndDock() override { calls.push_back("dock"); }
+    void Minimise() override { calls.push_back("minimise"); }
+    void Restore() override { calls.push_back("restore"); }
+    void EnterFullScreen() override { calls.push_back("full screen"); }
+    void ShowWindowed(int, int) override { calls.push_back("windowed"); }
+    void AttachPicture() override {}
+    void ShowPicture() override {}
+    void HidePicture() override {}
+    void ZoomChanged() override {}
+    bool LoadComplete() override { return loaded; }
+    void QuitPlayer() override { calls.push_back("quit"); }
+
+    std::string chosen;
+    int entries = 1;
+    bool playlistVisible = false;
+    bool loaded = true;
+    std::vector<std::string> calls;
+};
+
+// A player with its transport, real commands and a recording host, for
+// clicking buttons.
+struct ButtonsRig {
+    PlayerState state;
+    testing::FakeEngine engine;
+    testing::FakeView shown;
+    Transport transport{state, engine, shown};
+    FakeButtonsHost host;
+    Commands commands{state, CommandPorts{transport, host, host, host, host, shown, host, host,
+                                          host, host}};
+
+    void Click(int index) { ClickMainButton(index, state.alarm, commands); }
+};
+
+std::string Joined(const std::vector<std::string>& calls) {
+    std::string text;
+    for (const auto& call : calls) text += (text.empty() ? "" : ", ") + call;
+    return text;
+}
+
+TEST(MainButtons, EachClickActsOnlyWhenItsConditionsHold) {
+    struct Case {
+        const char* name;
+        int index;
+        bool mediaActive, audioOnly, fullScreen, playlistVisible, loaded;
+        int entries;
+        std::string calls;
+    };
+    const Case cases[] = {
+        {"previous, loaded", 1, true, true, false, false, true, 3, "play 1, show playlist"},
+        {"next, one entry", 2, true, true, false, false, true, 1, "play 3"},
+        {"next, nothing loaded", 2, false, true, false, false, true, 3, "show playlist"},
+        {"next in full screen", 2, true, true, true, false, true, 3, "play 3"},
+        {"playlist shown", 6, true, true, false, true, true, 3, "hide playlist"},
+        {"playlist hidden", 6, false, true, false, false, true, 0, "dock, show playlist"},
+        {"minimise, loaded", 7, true, true, false, false, true, 1, "minimise, hide playlist"},
+        {"minimise, nothing loaded", 7, false, true, false, false, true, 1, ""},
+        {"full screen, audio", 8, true, true, false, false, true, 1, ""},
+        {"full screen, video", 8, true, false, false, false, true, 1, "full screen"},
+        {"windowed again", 8, true, false, true, false, true, 1, "windowed"},
+        {"close while loading", 9, false, true, false, false, false, 1, ""},
+        {"close", 9, false, true, false, false, true, 1, "quit"},
+        {"no such button", 10, true, false, false, false, true, 1, ""},
+    };
+    for (const Case& c : cases) {
+        ButtonsRig rig;
+        PlayerState& state = rig.state;
+        FakeButtonsHost& host = rig.host;
+        state.playlist.CurrentIndex = 2;
+        state.media.MediaActive = c.mediaActive;
+        state.media.AudioOnly = c.audioOnly;
+        state.video.FullScreen = c.fullScreen;
+        state.video.ZoomLevel = 3;
+        host.entries = c.entries;
+        host.playlistVisible = c.playlistVisible;
+        host.loaded = c.loaded;
+        rig.Click(c.index);
+        EXPECT_EQ(Joined(host.calls), c.calls) << c.name;
+        EXPECT_TRUE(static_cast<bool>(state.alarm.StopVolumeRamp)) << c.name;
+        if (c.index == 8 && c.calls == "full screen") {
+            EXPECT_EQ(state.video.ZoomLevel, 0);
+        }
+        if (c.index == 9) {
+            EXPECT_EQ(static_cast<bool>(state.transport.Quitting), c.calls == "quit");
+        }
+    }
+}
+
+TEST(MainButtons, CloseActsOnceAndTransportButtonsFollowTheirRules) {
+    ButtonsRig rig;
+    PlayerState& state = rig.state;
+    rig.Click(9);
+    rig.Click(9);
+    EXPECT_EQ(Joined(rig.host.calls), "quit");
+
+    // Without a file, play and pause do nothing and stop only pauses.
+    state = PlayerState{};
+    state.media.MediaActive = false;
+    state.transport.Paused = false;
+    rig.Click(3);
+    rig.Click(4);
+    EXPECT_FALSE(static_cast<bool>(state.transport.Paused));
+    rig.Click(5);
+    EXPECT_TRUE(static_cast<bool>(state.transport.Paused));
+
+    rig.engine.loaded = true;
+    rig.engine.duration = 10;
+    state.media.MediaActive = true;
+    state.media.Duration = 10;
+    state.media.Position = 4;
+    rig.Click(3);
+    EXPECT_TRUE(static_cast<bool>(state.transport.Playing));
+    EXPECT_FALSE(static_cast<bool>(state.transport.Paused));
+    EXPECT_EQ(rig.shown.shown, "pause both");
+    rig.Click(4);
+    EXPECT_TRUE(static_cast<bool>(state.transport.Paused));
+    EXPECT_EQ(rig.shown.shown, "play both");
+}
+
+TEST(MainButtons, OpenStopsTheTimersAndOpensOnlyANewChoice) {
+    struct Case {
+        std::string chosen;
+        int entries;
+        std::string calls;
+    };
+    const Case cases[] = {
+        {"", 1, "timers off, dialog, timers on"},
+        {"C:\\m\\a.mp3", 1, "timers off, dialog, timers on"},  // already open
+        {"C:\\m\\b.mp3", 2, "timers off, dialog, open C:\\m\\b.mp3, timers on, show playlist"},
+    };
+    for (const Case& c : cases) {
+        ButtonsRig rig;
+        rig.state.media.OpenPath = "C:\\m\\a.mp3";
+        rig.host.chosen = c.chosen;
+        rig.host.entries = c.entries;
+        rig.Click(0);
+        EXPECT_EQ(Joined(rig.host.calls), c.calls) << c.chosen;
+        if (c.chosen == "C:\\m\\b.mp3") {
+            EXPECT_EQ(rig.state.media.OpenPath, c.chosen);
+            EXPECT_EQ(rig.state.media.OpenFileTitle, "b.mp3");
+        }
+    }
+}
+
+TEST(Commands, VolumeTrayAndUnknownNumbers) {
+    ButtonsRig rig;
+    EXPECT_TRUE(rig.commands.Run(kCommandVolume, 64.5));
+    EXPECT_EQ(rig.state.volume.Volume, 64);
+    EXPECT_EQ(rig.engine.volume, EngineVolume(64)) << "the engine takes the new volume";
+    EXPECT_EQ(rig.shown.gaugeDrawn, 1);
+    EXPECT_TRUE(rig.commands.Run(kCommandAutoVolume));
+    EXPECT_TRUE(static_cast<bool>(rig.state.volume.AutoVolume));
+    EXPECT_EQ(rig.shown.gaugeDrawn, 2);
+    EXPECT_TRUE(rig.commands.Run(kCommandRestore));
+    EXPECT_EQ(Joined(rig.host.calls), "restore");
+    EXPECT_FALSE(rig.commands.Run(0));
+    EXPECT_FALSE(rig.commands.Run(999999));
+    EXPECT_FALSE(static_cast<bool>(rig.state.alarm.StopVolumeRamp)) << "only a button click ends the ramp";
+}
+
+TEST(GaugeVolume, ClampsTheLevelAndLeavesTheVolumeToTheAutomaticOne) {
+    struct Case {
+        bool autoVolume;
+        double level;
+        int volume, autoLevel;
+        bool changed;
+    };
+    const Case cases[] = {
+        {false, 127.6, 128, 100, true}, {false, 140, 128, 100, true},
+        {false, -5, 0, 100, true},      {false, 64.5, 64, 100, true},  // halves to even
+        {true, 140, 50, 128, false},    {true, 30.2, 50, 30, false},
+    };
+    for (const Case& c : cases) {
+        PlayerState state;
+        state.volume.Volume = 50;
+        state.volume.AutoVolume = c.autoVolume;
+        EXPECT_EQ(SetVolumeLevel(state.volume, c.level), c.changed) << c.level;
+        EXPECT_EQ(state.volume.Volume, c.autoVolume ? 50 : c.volume) << c.level;
+        EXPECT_EQ(state.volume.AutoVolumeLevel, c.autoLevel) << c.level;
+    }
+    PlayerState state;
+    EXPECT_TRUE(ToggleAutoVolume(state.volume));
+    EXPECT_EQ(state.volume.AutoVolumeLevel, 60);
+    EXPECT_FALSE(ToggleAutoVolume(state.volume));
+    EXPECT_EQ(state.volume.AutoVolumeLevel, 100);
+}
+
+}  // namespace
+}  // namespace tivolane
