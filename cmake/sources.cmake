@@ -42,6 +42,7 @@ set(TIVOLANE_UNIT_TESTS
 )
 
 set(TIVOLANE_WINE_TESTS
+    tests/wine/guard_test.cpp
     tests/wine/instance_handoff_test.cpp
     tests/wine/settings_store_test.cpp
     tests/wine/ui_test.cpp

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds both layers and runs the three test tiers: unit (native, under
 # AddressSanitizer and UndefinedBehaviorSanitizer), wine (the Win32 layer
-# against the real APIs) and e2e (the program driven as a user would).
+# against the real APIs) and e2e (the program driven as a user would),
+# after a check that includes point down the layers.
 # Ends with one line "N passed, N failed"; exits non-zero on any failure.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 trap tivolane_cleanup EXIT
@@ -32,6 +33,21 @@ count_gtest() {
 tivolane_ensure_packages
 mkdir -p "$TIVOLANE_BUILD/results"
 results="$TIVOLANE_BUILD/results"
+
+# One command counted as one test; its output goes with the log.
+count_check() {
+    if "$@" >&2; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+    fi
+}
+
+# The include layers (the checker's own cases, then the tree): a broken
+# rule fails the command, but the tiers still run.
+log "include layers"
+count_check python3 "$TIVOLANE_ROOT/scripts/check_layers.py" --self-test
+count_check python3 "$TIVOLANE_ROOT/scripts/check_layers.py"
 
 log "unit tier (native, sanitizers on)"
 native_dir="$(tivolane_build_native asan)"

@@ -1,5 +1,7 @@
 #include "player/ui/application_window_win.h"
 
+#include "player/ui/guard_win.h"
+
 namespace tivolane::ui {
 
 ApplicationWindow::ApplicationWindow(const std::wstring& title) {
@@ -19,6 +21,11 @@ ApplicationWindow::ApplicationWindow(const std::wstring& title) {
 
 LRESULT CALLBACK ApplicationWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
+    return GuardedWindowMessage("ApplicationWindow::WindowProc", &ApplicationWindow::HandleMessage,
+                                window, message, wParam, lParam);
+}
+
+LRESULT ApplicationWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* owner = WindowObject<ApplicationWindow>(window, message, lParam);
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && owner && owner->onActivated) {
         owner->onActivated();

@@ -3,6 +3,7 @@
 #include <oleidl.h>
 #include <shellapi.h>
 
+#include "player/ui/guard_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane::ui {
@@ -34,29 +35,49 @@ class FileDropTarget::Target final : public IDropTarget {
     }
 
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
-        FORMATETC format = FileListFormat();
-        accepting_ = data && data->QueryGetData(&format) == S_OK;
-        return Answer(effect);
+        return Guarded(
+            "FileDropTarget::DragEnter",
+            [&] {
+                FORMATETC format = FileListFormat();
+                accepting_ = data && data->QueryGetData(&format) == S_OK;
+                return Answer(effect);
+            },
+            [&] { return Refuse(effect); });
     }
     HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
-        return Answer(effect);
+        return Guarded(
+            "FileDropTarget::DragOver", [&] { return Answer(effect); },
+            [&] { return Refuse(effect); });
     }
     HRESULT STDMETHODCALLTYPE DragLeave() override {
-        accepting_ = false;
-        return S_OK;
+        return Guarded(
+            "FileDropTarget::DragLeave",
+            [&] {
+                accepting_ = false;
+                return S_OK;
+            },
+            [] { return E_UNEXPECTED; });
     }
     HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
         accepting_ = false;
+        return Guarded(
+            "FileDropTarget::Drop", [&] { return TakeDrop(data, effect); },
+            [&] { return Refuse(effect); });
+    }
+
+  private:
+    HRESULT TakeDrop(IDataObject* data, DWORD* effect) {
         if (effect) *effect = DROPEFFECT_NONE;
         if (!data) return S_OK;
-        FORMATETC format = FileListFormat();
-        STGMEDIUM medium{};
-        if (FAILED(data->GetData(&format, &medium))) return S_OK;
         std::vector<std::string> paths;
-        if (medium.tymed == TYMED_HGLOBAL && medium.hGlobal) {
-            paths = DroppedFilePaths(static_cast<HDROP>(medium.hGlobal));
+        {
+            FORMATETC format = FileListFormat();
+            StorageMedium medium;
+            if (FAILED(data->GetData(&format, &medium.value))) return S_OK;
+            if (medium.value.tymed == TYMED_HGLOBAL && medium.value.hGlobal) {
+                paths = DroppedFilePaths(static_cast<HDROP>(medium.value.hGlobal));
+            }
         }
-        ReleaseStgMedium(&medium);
         if (effect) *effect = DROPEFFECT_COPY;
         // The drop is answered first: the source is waiting, and adding the
         // files may take long and let messages run.
@@ -67,13 +88,26 @@ class FileDropTarget::Target final : public IDropTarget {
         return S_OK;
     }
 
-  private:
+    // The data a source handed over, released on every path out.
+    struct StorageMedium {
+        STGMEDIUM value{};
+        StorageMedium() = default;
+        ~StorageMedium() { ReleaseStgMedium(&value); }
+        StorageMedium(const StorageMedium&) = delete;
+        StorageMedium& operator=(const StorageMedium&) = delete;
+    };
+
     static FORMATETC FileListFormat() {
         return FORMATETC{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
     }
     HRESULT Answer(DWORD* effect) const {
         if (effect) *effect = accepting_ ? DROPEFFECT_COPY : DROPEFFECT_NONE;
         return S_OK;
+    }
+    // What every method answers when it failed: no drop here.
+    static HRESULT Refuse(DWORD* effect) {
+        if (effect) *effect = DROPEFFECT_NONE;
+        return E_UNEXPECTED;
     }
 
     LONG references_ = 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "player/ui/guard_win.h"
+
 namespace tivolane::ui {
 namespace {
 
@@ -120,7 +122,14 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         // Messages sent while CreateWindowEx runs, before the owner holds the handle.
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return form->Dispatch(message, wParam, lParam);
+    return Guarded(
+        "Form::WindowProc", [&] { return form->Dispatch(message, wParam, lParam); },
+        [&] {
+            // A part or handler failed before the destruction reached Dispatch's
+            // end: the handle must still be forgotten.
+            if (message == WM_NCDESTROY) form->window_.Release();
+            return FailedMessageAnswer(window, message, wParam, lParam);
+        });
 }
 
 LRESULT Form::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,5 +1,7 @@
 #include "player/ui/mouse_hook_win.h"
 
+#include "player/ui/guard_win.h"
+
 namespace tivolane::ui {
 namespace {
 
@@ -22,11 +24,17 @@ ThreadMouseHook::~ThreadMouseHook() {
 }
 
 LRESULT CALLBACK ThreadMouseHook::HookProc(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && threadHook && threadHook->onMessage_) {
-        const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-        threadHook->onMessage_(mouse->hwnd, static_cast<UINT>(wParam));
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    const auto next = [&] { return CallNextHookEx(nullptr, code, wParam, lParam); };
+    return Guarded(
+        "ThreadMouseHook::HookProc",
+        [&] {
+            if (code == HC_ACTION && threadHook && threadHook->onMessage_) {
+                const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+                threadHook->onMessage_(mouse->hwnd, static_cast<UINT>(wParam));
+            }
+            return next();
+        },
+        next);
 }
 
 }  // namespace tivolane::ui

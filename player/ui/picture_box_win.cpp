@@ -1,5 +1,6 @@
 #include "player/ui/picture_box_win.h"
 
+#include "player/ui/guard_win.h"
 #include "player/ui/surface_win.h"
 
 #include <algorithm>
@@ -94,6 +95,11 @@ COLORREF PictureBox::PixelAt(int x, int y) const {
 }
 
 LRESULT CALLBACK PictureBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return GuardedWindowMessage("PictureBox::WindowProc", &PictureBox::HandleMessage, window,
+                                message, wParam, lParam);
+}
+
+LRESULT PictureBox::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* box = WindowObject<PictureBox>(window, message, lParam);
     switch (message) {
         case WM_ERASEBKGND:

@@ -1,5 +1,7 @@
 #include "player/ui/subclass_win.h"
 
+#include "player/ui/guard_win.h"
+
 namespace tivolane::ui {
 namespace {
 
@@ -41,7 +43,14 @@ LRESULT CALLBACK WindowProcReplacement::Procedure(HWND window, UINT message, WPA
         return CallWindowProcW(previous, window, message, wParam, lParam);
     }
     const LRESULT result = CallWindowProcW(previous, window, message, wParam, lParam);
-    if (owner->observer_) owner->observer_(message, wParam, lParam);
+    // The old procedure has answered already: a failing observer changes
+    // nothing of that answer, and the message must not be handled twice.
+    Guarded(
+        "WindowProcReplacement::Procedure",
+        [&] {
+            if (owner->observer_) owner->observer_(message, wParam, lParam);
+        },
+        [] {});
     return result;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/ui/guard_win.h"
+
 namespace tivolane::ui {
 namespace {
 
@@ -163,6 +165,11 @@ void SurfaceWindow::ButtonUp(int button, int x, int y, WPARAM held) {
 
 LRESULT CALLBACK SurfaceWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                            LPARAM lParam) {
+    return GuardedWindowMessage("SurfaceWindow::WindowProc", &SurfaceWindow::HandleMessage, window,
+                                message, wParam, lParam);
+}
+
+LRESULT SurfaceWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = WindowObject<SurfaceWindow>(window, message, lParam);
     const int x = GET_X_LPARAM(lParam);
     const int y = GET_Y_LPARAM(lParam);

@@ -92,6 +92,7 @@ class SurfaceWindow {
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void CopyTo(HDC dc) const;
     void ButtonDown(int button, int x, int y);
     void ButtonUp(int button, int x, int y, WPARAM held);

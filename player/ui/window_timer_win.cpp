@@ -1,5 +1,7 @@
 #include "player/ui/window_timer_win.h"
 
+#include "player/ui/guard_win.h"
+
 namespace tivolane::ui {
 
 WindowTimer::WindowTimer(Form& owner, UINT intervalMs, std::function<void()> tick, bool enabled)
@@ -35,7 +37,7 @@ void WindowTimer::SetInterval(UINT intervalMs) {
 bool WindowTimer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
     if (message != WM_TIMER || wParam != Id()) return false;
     *result = 0;
-    if (enabled_) tick_();
+    if (enabled_) Guarded("WindowTimer tick", tick_, [] {});
     return true;
 }
 
