@@ -15,6 +15,7 @@ list(APPEND TIVOLANE_WIN32_SOURCES
 list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/alarm_test.cpp
     tests/unit/main_tick_test.cpp
+    tests/unit/media_opening_test.cpp
     tests/unit/media_header_test.cpp
     tests/unit/opening_test.cpp
     tests/unit/transport_test.cpp

@@ -4,7 +4,6 @@ set(TIVOLANE_PORTABLE_SOURCES
     player/startup/command_line.cpp
     player/startup/command_queue.cpp
     player/core/commands.cpp
-    player/core/player_state.cpp
     player/startup/settings.cpp
     player/startup/splash.cpp
     player/core/trace.cpp

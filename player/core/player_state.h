@@ -1,5 +1,6 @@
-// The player's shared state: one record of process-wide fields that every
-// module of the player reads and writes on the user-interface thread.
+// The player's state: one record, grouped by subject, owned by the player's
+// owner (player/app) and handed by reference to the modules that read and
+// write it, all on the user-interface thread.
 // Booleans of the state are StateBool, which can only hold -1 (true) or 0
 // (false), so a test for -1 and a test for non-zero always agree.
 // This header owns no platform handles; the engine's references and other
@@ -171,8 +172,5 @@ struct PlayerState {
     OptionsState options;
     UiState ui;
 };
-
-// The one player state of the process.
-PlayerState& Player();
 
 }  // namespace tivolane

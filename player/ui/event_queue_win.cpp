@@ -1,9 +1,8 @@
 #include "player/ui/event_queue_win.h"
 
-#include <exception>
 #include <utility>
 
-#include "player/core/trace.h"
+#include "player/ui/guard_win.h"
 #include "player/ui/pending_events_win.h"
 
 namespace tivolane::ui {
@@ -42,14 +41,13 @@ void EventQueue::RunOne() {
 LRESULT CALLBACK EventQueue::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* queue = WindowObject<EventQueue>(window, message, lParam);
     if (message != kRunPosted || !queue) return DefWindowProcW(window, message, wParam, lParam);
-    try {
-        queue->RunOne();
-    } catch (const std::exception& error) {
-        TraceEvent("error", std::string("posted call ") + error.what());
-    } catch (...) {
-        TraceEvent("error", "posted call unknown exception");
-    }
-    return 0;
+    return Guarded(
+        "EventQueue posted call",
+        [queue] {
+            queue->RunOne();
+            return LRESULT{0};
+        },
+        [] { return LRESULT{0}; });
 }
 
 }  // namespace tivolane::ui

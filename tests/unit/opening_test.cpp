@@ -1,6 +1,7 @@
 #include "player/playback/opening.h"
 
 #include "common/paths.h"
+#include "tests/unit/playlist_fake_host.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,31 @@ TEST(CommandLinePaths, TitleAndFolder) {
     EXPECT_EQ(TitleOf("a.mp3"), "a.mp3");
     EXPECT_EQ(FolderOf(R"(C:\m\a.mp3)"), R"(C:\m\)");
     EXPECT_EQ(FolderOf("a.mp3"), "");
+}
+
+TEST(CommandLinePaths, ALongTextIsCutAtACharacterEdge) {
+    EXPECT_EQ(CutToUtf16Units("abc", 2), "ab");
+    EXPECT_EQ(CutToUtf16Units("été", 2), "ét");
+    // A character past the basic plane takes two units: it is kept whole or not at all.
+    EXPECT_EQ(CutToUtf16Units("a\xF0\x9F\x8E\xB5" "b", 2), "a");
+    EXPECT_EQ(CutToUtf16Units("a\xF0\x9F\x8E\xB5" "b", 3), "a\xF0\x9F\x8E\xB5");
+    EXPECT_EQ(CutToUtf16Units("", 5), "");
+}
+
+TEST(OpenCommandLine, AListIsLoadedWholeAndPathsOpenUntilThePlayerQuits) {
+    PlayerState state;
+    FakePlaylistHost host{state};
+    Playliste list{state, host.Ports()};
+    host.files["C:\\l.m3u"] = "C:\\m\\a.mp3\r\n";
+    host.allPathsExist = true;
+    OpenCommandLine("\"C:\\l.m3u\"", state, list, host, host);
+    EXPECT_EQ(host.list2, std::vector<std::string>{"C:\\m\\a.mp3"});
+
+    host.onPendingEvents = [&] { state.transport.Quitting = true; };
+    OpenCommandLine("C:\\b.mp3 C:\\c.mp3", state, list, host, host);
+    EXPECT_EQ(host.list2, (std::vector<std::string>{"C:\\m\\a.mp3", "C:\\b.mp3"}))
+        << "c.mp3 is left once the player quits";
+    EXPECT_EQ(state.media.OpenFileTitle, "b.mp3");
 }
 
 }  // namespace
