@@ -1,5 +1,6 @@
 # What the player and the popup-menu component both use: the portable part
-# (pixel blocks, rounding, path texts), built natively and with mingw.
+# (pixel blocks, rounding, path texts), built natively and with mingw, and
+# on Windows the Win32 part (error texts).
 add_library(tivolane_common STATIC
     common/paths.cpp
     common/pixel_block.cpp
@@ -7,3 +8,12 @@ add_library(tivolane_common STATIC
 )
 target_include_directories(tivolane_common PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(tivolane_common PRIVATE -Wall -Wextra)
+
+if(WIN32)
+    add_library(tivolane_common_win32 STATIC
+        common/error_text_win.cpp
+    )
+    target_link_libraries(tivolane_common_win32 PUBLIC tivolane_common user32 gdi32)
+    target_compile_options(tivolane_common_win32 PRIVATE -Wall -Wextra)
+    set(COMMON_WINE_TESTS ${CMAKE_SOURCE_DIR}/tests/wine/common_test.cpp)
+endif()
