@@ -1,6 +1,6 @@
 # What the player and the popup-menu component both use: the portable part
 # (pixel blocks, rounding, path texts), built natively and with mingw, and
-# on Windows the Win32 part (error texts).
+# on Windows the Win32 part (layered windows and regions, error texts).
 add_library(tivolane_common STATIC
     common/paths.cpp
     common/pixel_block.cpp
@@ -12,6 +12,7 @@ target_compile_options(tivolane_common PRIVATE -Wall -Wextra)
 if(WIN32)
     add_library(tivolane_common_win32 STATIC
         common/error_text_win.cpp
+        common/layered_window_win.cpp
     )
     target_link_libraries(tivolane_common_win32 PUBLIC tivolane_common user32 gdi32)
     target_compile_options(tivolane_common_win32 PRIVATE -Wall -Wextra)

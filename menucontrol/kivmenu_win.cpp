@@ -144,7 +144,7 @@ HRESULT KIVmenu::Initialize() {
     window.PlacePanel(ResolveColour(state.values.ColourOf(Property::BackColor)));
     // An opacity outside a byte leaves the window as it is until the next layout.
     if (const auto opacity = ToByte(state.values.Stored(Property::TransparenceMenu)))
-        SetWindowAlpha(window.Hwnd(), *opacity);
+        window.SetOpacity(*opacity);
     state.commandBox = commandBox_.Get();
     return S_OK;
 }

@@ -213,7 +213,7 @@ HRESULT MenuState::ApplyLayout() {
     Window().Repaint(window.PanelHwnd());
     const auto opacity = ToByte(values.Stored(Property::TransparenceMenu));
     if (!opacity) return CTL_E_OVERFLOW;
-    SetWindowAlpha(window.Hwnd(), *opacity);
+    window.SetOpacity(*opacity);
     const int menuCorner = static_cast<int16_t>(values.Stored(Property::RoundMenu));
     window.SetRoundOutline(menuCorner);
     SetRoundRegion(window.PanelHwnd(), menuCorner);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/layered_window_win.h"
+
 namespace kivmenu {
 
 namespace {
@@ -37,21 +39,15 @@ struct MenuWindow::Surface {
     UniqueWindow window;  // destroyed before the pixels it paints
 };
 
-void SetWindowAlpha(HWND window, uint8_t opacity) {
-    const LONG style = GetWindowLongW(window, GWL_EXSTYLE);
-    if (!(style & WS_EX_LAYERED)) SetWindowLongW(window, GWL_EXSTYLE, style | WS_EX_LAYERED);
-    SetLayeredWindowAttributes(window, 0, opacity, LWA_COLORKEY | LWA_ALPHA);
-}
-
 void SetRoundRegion(HWND window, int corner) {
     RECT client{};
     GetClientRect(window, &client);
     const auto width = static_cast<int16_t>(client.right);
     const auto height = static_cast<int16_t>(client.bottom);
-    UniqueRegion region(CreateRoundRectRgn(0, 0, width, height, corner, corner));
-    // The window owns the region once it is set. A hidden window has nothing
-    // to redraw yet.
-    if (region && SetWindowRgn(window, region.Get(), IsWindowVisible(window))) region.Release();
+    // A hidden window has nothing to redraw yet.
+    tivolane::ui::SetWindowRegion(
+        window, UniqueRegion(CreateRoundRectRgn(0, 0, width, height, corner, corner)),
+        IsWindowVisible(window));
 }
 
 MenuWindow::MenuWindow(HINSTANCE instance, const MenuWindowHost& host)
@@ -121,6 +117,10 @@ void MenuWindow::Flush() {
 void MenuWindow::SetBackground(COLORREF colour) {
     background_ = colour;
     InvalidateRect(window_.Get(), nullptr, TRUE);
+}
+
+void MenuWindow::SetOpacity(uint8_t opacity) {
+    tivolane::ui::SetWindowTransparency(window_.Get(), true, false, opacity, RGB(0, 0, 0));
 }
 
 void MenuWindow::PlacePanel(COLORREF background) {

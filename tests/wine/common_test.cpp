@@ -7,9 +7,26 @@
 #include <string>
 
 #include "common/error_text_win.h"
+#include "common/layered_window_win.h"
 
 namespace tivolane {
 namespace {
+
+TEST(SetWindowRegion, TheWindowTakesTheRegionOrStaysAsItWas) {
+    ui::UniqueWindow window(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 50, 40, nullptr,
+                                            nullptr, nullptr, nullptr));
+    ASSERT_TRUE(window);
+    const ui::UniqueRegion seen(CreateRectRgn(0, 0, 0, 0));
+    EXPECT_FALSE(ui::SetWindowRegion(window.Get(), ui::UniqueRegion(), false));
+    EXPECT_EQ(GetWindowRgn(window.Get(), seen.Get()), ERROR);  // still none
+    ASSERT_TRUE(
+        ui::SetWindowRegion(window.Get(), ui::UniqueRegion(CreateRectRgn(5, 5, 20, 15)), false));
+    ASSERT_EQ(GetWindowRgn(window.Get(), seen.Get()), SIMPLEREGION);
+    RECT box{};
+    GetRgnBox(seen.Get(), &box);
+    EXPECT_EQ(box.right, 20);
+    EXPECT_EQ(box.bottom, 15);
+}
 
 std::wstring Utf16(const std::string& utf8) {
     std::wstring text(utf8.size(), L'\0');
