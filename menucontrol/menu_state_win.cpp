@@ -6,10 +6,13 @@
 #include <map>
 #include <mutex>
 
+#include "common/screen_dpi_win.h"
 #include "menucontrol/item_image.h"
 #include "menucontrol/layout.h"
 
 namespace kivmenu {
+
+using tivolane::ui::ScreenTwipsPerPixel;
 
 namespace {
 
@@ -99,7 +102,8 @@ HRESULT MenuState::PlaceAndRender(int index, bool fromAdd) {
     const int itemHeight = values.Stored(Property::ItemHeight);
     const Rect rect = ItemRect(index, window.Panel().Width(), itemHeight);
     window.PlaceItem(index, rect);
-    const auto heightTwips = WindowHeightTwips(index + 1, itemHeight, TwipsPerPixel(LOGPIXELSY));
+    const auto heightTwips =
+        WindowHeightTwips(index + 1, itemHeight, ScreenTwipsPerPixel(LOGPIXELSY));
     if (!heightTwips) return CTL_E_OVERFLOW;
     if (fromAdd) SetWindowHeight(*heightTwips);
     const int corner = static_cast<int16_t>(values.Stored(Property::Rounditem));
@@ -199,7 +203,7 @@ void MenuState::DrawPanelBar() {
 
 void MenuState::SetWindowHeight(int16_t twips) {
     MenuWindow& window = Window();
-    window.SetInnerSize(window.InnerWidth(), twips / TwipsPerPixel(LOGPIXELSY));
+    window.SetInnerSize(window.InnerWidth(), twips / ScreenTwipsPerPixel(LOGPIXELSY));
     window.PlacePanel(ResolveColour(values.ColourOf(Property::BackColor)));
 }
 
@@ -224,7 +228,7 @@ HRESULT MenuState::ApplyLayout() {
         if (FAILED(hr)) return hr;
     }
     const auto heightTwips = WindowHeightTwips(items.Count(), values.Stored(Property::ItemHeight),
-                                               TwipsPerPixel(LOGPIXELSY));
+                                               ScreenTwipsPerPixel(LOGPIXELSY));
     SetWindowHeight(*heightTwips);  // checked for every item above
     window.SetRoundOutline(menuCorner);
     SetRoundRegion(window.PanelHwnd(), menuCorner);
@@ -244,8 +248,8 @@ HRESULT MenuState::Show(long x, long y) {
     window.Flush();
     SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    const int tppX = TwipsPerPixel(LOGPIXELSX);
-    const int tppY = TwipsPerPixel(LOGPIXELSY);
+    const int tppX = ScreenTwipsPerPixel(LOGPIXELSX);
+    const int tppY = ScreenTwipsPerPixel(LOGPIXELSY);
     RECT rect{};
     GetWindowRect(hwnd, &rect);
     const Placement place =

@@ -5,8 +5,11 @@
 #include <cstring>
 
 #include "common/layered_window_win.h"
+#include "common/screen_dpi_win.h"
 
 namespace kivmenu {
+
+using tivolane::ui::ScreenTwipsPerPixel;
 
 namespace {
 
@@ -53,8 +56,8 @@ void SetRoundRegion(HWND window, int corner) {
 MenuWindow::MenuWindow(HINSTANCE instance, const MenuWindowHost& host)
     : instance_(instance), host_(host) {
     RegisterClasses(instance);
-    const int width = kDesignWidthTwips / TwipsPerPixel(LOGPIXELSX);
-    const int height = kDesignHeightTwips / TwipsPerPixel(LOGPIXELSY);
+    const int width = kDesignWidthTwips / ScreenTwipsPerPixel(LOGPIXELSX);
+    const int height = kDesignHeightTwips / ScreenTwipsPerPixel(LOGPIXELSY);
     window_.Reset(CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kFrameClass,
                                   L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
                                   nullptr, instance, this));
@@ -168,8 +171,8 @@ void MenuWindow::Repaint(HWND child) { InvalidateRect(child, nullptr, FALSE); }
 void MenuWindow::Recreate() {
     Hide();
     DestroyItems();
-    SetInnerSize(kDesignWidthTwips / TwipsPerPixel(LOGPIXELSX),
-                 kDesignHeightTwips / TwipsPerPixel(LOGPIXELSY));
+    SetInnerSize(kDesignWidthTwips / ScreenTwipsPerPixel(LOGPIXELSX),
+                 kDesignHeightTwips / ScreenTwipsPerPixel(LOGPIXELSY));
     check_[0] = MakeBuiltInCheckMark();
     check_[1] = check_[0].Copy();
 }

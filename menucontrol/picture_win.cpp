@@ -5,7 +5,11 @@
 #include <array>
 #include <string_view>
 
+#include "common/screen_dpi_win.h"
+
 namespace kivmenu {
+
+using tivolane::ui::ScreenDpi;
 
 namespace {
 
@@ -147,25 +151,6 @@ UniqueFont GdiFontFrom(IFontDisp* fontDisp) {
         if (SUCCEEDED(font->get_Charset(&value))) logFont.lfCharSet = static_cast<BYTE>(value);
     }
     return UniqueFont(CreateFontIndirectW(&logFont));
-}
-
-// The screen's resolution does not change while the library runs; asking the
-// system each time costs a display round trip under some drivers.
-int ScreenDpi(int axis) {
-    static const int dpiX = [] {
-        WindowDc screen(nullptr);
-        return GetDeviceCaps(screen.Get(), LOGPIXELSX);
-    }();
-    static const int dpiY = [] {
-        WindowDc screen(nullptr);
-        return GetDeviceCaps(screen.Get(), LOGPIXELSY);
-    }();
-    return axis == LOGPIXELSX ? dpiX : dpiY;
-}
-
-int TwipsPerPixel(int axis) {
-    const int dpi = ScreenDpi(axis);
-    return dpi > 0 ? 1440 / dpi : 15;
 }
 
 }  // namespace kivmenu

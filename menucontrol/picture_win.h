@@ -37,9 +37,4 @@ ComPtr<IFontDisp> MakeDefaultFont();
 // character set as a GDI font for the screen.
 UniqueFont GdiFontFrom(IFontDisp* font);
 
-// The screen's dots per inch along LOGPIXELSX or LOGPIXELSY.
-int ScreenDpi(int axis);
-// Twips per screen pixel along LOGPIXELSX or LOGPIXELSY (15 at 96 dpi).
-int TwipsPerPixel(int axis);
-
 }  // namespace kivmenu
