@@ -1,7 +1,7 @@
 # What the player and the popup-menu component both use: the portable part
 # (pixel blocks, rounding, path texts, twips), built natively and with
-# mingw, and on Windows the Win32 part (layered windows and regions, the
-# screen's resolution, error texts).
+# mingw, and on Windows the Win32 part (DIB surfaces, layered windows and
+# regions, the screen's resolution, error texts).
 add_library(tivolane_common STATIC
     common/paths.cpp
     common/pixel_block.cpp
@@ -15,6 +15,7 @@ set(COMMON_UNIT_TESTS ${CMAKE_SOURCE_DIR}/tests/unit/twips_test.cpp)
 
 if(WIN32)
     add_library(tivolane_common_win32 STATIC
+        common/dib_surface_win.cpp
         common/error_text_win.cpp
         common/layered_window_win.cpp
         common/screen_dpi_win.cpp

@@ -15,7 +15,6 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/menucontrol/kivmeacx.rc PROPERTI
 
 add_library(kivmeacx SHARED
     menucontrol/connection_point_win.cpp
-    menucontrol/dib_surface_win.cpp
     menucontrol/kivmenu_win.cpp
     menucontrol/menu_state_win.cpp
     menucontrol/menu_window_win.cpp

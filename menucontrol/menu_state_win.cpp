@@ -143,7 +143,7 @@ HRESULT MenuState::RenderBoth(int index) {
         const HRESULT hr = RenderItem(index, resources,
                                       ResolveColour(values.ColourOf(image.colour)), image.normal);
         if (FAILED(hr)) return hr;
-        const PixelView view = Window().ItemPixels(index).View();
+        const PixelView view = ViewOf(Window().ItemPixels(index));
         const size_t bytes = std::min(size, static_cast<size_t>(view.width) * view.height * 4);
         std::copy_n(view.data, bytes, image.bits->begin());
     }
@@ -160,7 +160,7 @@ HRESULT MenuState::RenderItem(int index, const ItemResources& resources, COLORRE
     const auto weight = ToByte(values.Stored(Property::TransparenceItem));
     if (!weight) return CTL_E_OVERFLOW;
     const Rect rect = ItemRect(index, panel.Width(), values.Stored(Property::ItemHeight));
-    PaintItemBackground(surface.View(), panel.View(), rect, background, *weight);
+    PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, background, *weight);
 
     const bool title = item.style == kStyleTitle;
     HDC dc = surface.Dc();
@@ -187,13 +187,13 @@ HRESULT MenuState::RenderItem(int index, const ItemResources& resources, COLORRE
                          ResolveColour(values.ColourOf(Property::VbarColor2))};
     decorations.picture = resources.picture ? &*resources.picture : nullptr;
     decorations.check = resources.check ? &*resources.check : nullptr;
-    PaintItemDecorations(surface.View(), decorations);
+    PaintItemDecorations(ViewOf(surface), decorations);
     return S_OK;
 }
 
 void MenuState::DrawPanelBar() {
     DibSurface& panel = Window().Panel();
-    const PixelView view = panel.View();
+    const PixelView view = ViewOf(panel);
     for (const Line& line : PanelBar(values.Stored(Property::VbarLeft), panel.Height(),
                                      ResolveColour(values.ColourOf(Property::VbarColor1)),
                                      ResolveColour(values.ColourOf(Property::VbarColor2))))
@@ -210,7 +210,7 @@ void MenuState::SetWindowHeight(int16_t twips) {
 HRESULT MenuState::ApplyLayout() {
     MenuWindow& window = Window();
     const COLORREF back = ResolveColour(values.ColourOf(Property::BackColor));
-    Fill(window.Panel().View(), back);
+    Fill(ViewOf(window.Panel()), back);
     window.SetBackground(ResolveColour(values.ColourOf(Property::BorderColor)));
     window.SetInnerSize(values.Stored(Property::Largeur), window.InnerHeight());
     window.PlacePanel(back);

@@ -42,6 +42,10 @@ struct MenuWindow::Surface {
     UniqueWindow window;  // destroyed before the pixels it paints
 };
 
+PixelView ViewOf(DibSurface& surface) {
+    return {reinterpret_cast<uint8_t*>(surface.Pixels()), surface.Width(), surface.Height()};
+}
+
 void SetRoundRegion(HWND window, int corner) {
     RECT client{};
     GetClientRect(window, &client);
@@ -199,7 +203,7 @@ void MenuWindow::ShowItemImage(Surface& surface, bool hover) {
     const MenuItem* item = host_.ItemAt(surface.index);
     if (!item) return;
     const std::vector<uint8_t>& bits = hover ? item->hoverBits : item->normalBits;
-    const PixelView view = surface.pixels.View();
+    const PixelView view = ViewOf(surface.pixels);
     const size_t size = static_cast<size_t>(view.width) * view.height * 4;
     if (bits.size() < size) return;
     std::memcpy(view.data, bits.data(), size);
@@ -281,10 +285,8 @@ LRESULT CALLBACK MenuWindow::SurfaceProc(HWND window, UINT message, WPARAM wPara
     if (!surface) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
         case WM_PAINT: {
-            PAINTSTRUCT paint{};
-            HDC dc = BeginPaint(window, &paint);
-            surface->pixels.Paint(dc);
-            EndPaint(window, &paint);
+            tivolane::ui::PaintScope paint(window);
+            surface->pixels.Paint(paint.Dc());
             return 0;
         }
         case WM_ERASEBKGND:

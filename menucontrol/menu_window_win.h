@@ -12,13 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "menucontrol/dib_surface_win.h"
+#include "common/dib_surface_win.h"
 #include "menucontrol/handles_win.h"
 #include "menucontrol/item_store.h"
 #include "menucontrol/layout.h"
 #include "menucontrol/picture_win.h"
 
 namespace kivmenu {
+
+using tivolane::ui::DibSurface;
+
+// The surface's pixels as bytes, after any pending GDI drawing has landed.
+PixelView ViewOf(DibSurface& surface);
 
 // What the window needs from the state that owns it.
 class MenuWindowHost {

@@ -6,11 +6,57 @@
 #include <cctype>
 #include <string>
 
+#include "common/dib_surface_win.h"
 #include "common/error_text_win.h"
 #include "common/layered_window_win.h"
+#include "common/pixel_block.h"
 
 namespace tivolane {
 namespace {
+
+using ui::DibSurface;
+
+Colour At(DibSurface& surface, int x, int y) {
+    return PixelOf(surface.Pixels()[static_cast<size_t>(y) * surface.Width() + x]);
+}
+
+TEST(DibSurface, ResizeKeepsWhatStillFitsAndFillsTheRest) {
+    DibSurface surface;
+    EXPECT_EQ(surface.Pixels(), nullptr);
+    ASSERT_TRUE(surface.Resize(4, 3, RGB(10, 20, 30)));
+    EXPECT_EQ(At(surface, 3, 2), RGB(10, 20, 30));
+    surface.Pixels()[1 * 4 + 2] = PixelOf(RGB(200, 0, 0));  // (2, 1)
+
+    ASSERT_TRUE(surface.Resize(6, 2, RGB(0, 0, 255)));
+    EXPECT_EQ(At(surface, 2, 1), RGB(200, 0, 0));
+    EXPECT_EQ(At(surface, 3, 1), RGB(10, 20, 30));
+    EXPECT_EQ(At(surface, 4, 0), RGB(0, 0, 255));  // the new columns
+    EXPECT_EQ(At(surface, 5, 1), RGB(0, 0, 255));
+
+    surface.Clear(RGB(1, 2, 3));
+    EXPECT_EQ(At(surface, 2, 1), RGB(1, 2, 3));
+}
+
+TEST(DibSurface, GdiDrawingLandsInThePixels) {
+    DibSurface surface;
+    ASSERT_TRUE(surface.Resize(8, 8, RGB(0, 0, 0)));
+    const RECT square{2, 2, 5, 5};
+    ui::UniqueBrush brush(CreateSolidBrush(RGB(0, 128, 255)));
+    FillRect(surface.Dc(), &square, brush.Get());
+    EXPECT_EQ(At(surface, 3, 3), RGB(0, 128, 255));
+    EXPECT_EQ(At(surface, 5, 5), RGB(0, 0, 0));
+}
+
+TEST(DibSurface, ASizeTheSystemRefusesLeavesItEmpty) {
+    DibSurface surface;
+    ASSERT_TRUE(surface.Resize(3, 3, RGB(0, 0, 0)));
+    EXPECT_FALSE(surface.Resize(1 << 30, 1 << 30, RGB(0, 0, 0)));
+    EXPECT_EQ(surface.Width(), 0);
+    EXPECT_EQ(surface.Height(), 0);
+    EXPECT_EQ(surface.Pixels(), nullptr);
+    EXPECT_TRUE(surface.Resize(-1, 5, RGB(0, 0, 0)));  // nothing asked, nothing made
+    EXPECT_EQ(surface.Pixels(), nullptr);
+}
 
 TEST(SetWindowRegion, TheWindowTakesTheRegionOrStaysAsItWas) {
     ui::UniqueWindow window(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 50, 40, nullptr,
