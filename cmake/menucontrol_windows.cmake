@@ -15,7 +15,6 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/menucontrol/kivmeacx.rc PROPERTI
 
 add_library(kivmeacx SHARED
     menucontrol/connection_point_win.cpp
-    menucontrol/dib_surface_win.cpp
     menucontrol/kivmenu_win.cpp
     menucontrol/menu_state_win.cpp
     menucontrol/menu_window_win.cpp
@@ -29,7 +28,7 @@ set_target_properties(kivmeacx PROPERTIES PREFIX "" SUFFIX ".ocx")
 target_include_directories(kivmeacx PRIVATE ${CMAKE_SOURCE_DIR} ${menu_generated})
 target_compile_definitions(kivmeacx PRIVATE ${win_defs})
 target_compile_options(kivmeacx PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra>)
-target_link_libraries(kivmeacx PRIVATE menucontrol_portable ole32 oleaut32 uuid user32 gdi32 advapi32)
+target_link_libraries(kivmeacx PRIVATE menucontrol_portable tivolane_common_win32 ole32 oleaut32 uuid user32 gdi32 advapi32)
 target_link_options(kivmeacx PRIVATE -static)
 set_property(SOURCE menucontrol/kivmeacx.rc APPEND PROPERTY INCLUDE_DIRECTORIES ${menu_generated})
 

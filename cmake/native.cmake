@@ -1,7 +1,7 @@
 # Native build: unit tests of the portable layers and, without sanitizers,
 # the benchmarks.
 find_package(GTest REQUIRED)
-add_executable(unit_tests ${TIVOLANE_UNIT_TESTS} ${MENUCONTROL_UNIT_TESTS})
+add_executable(unit_tests ${TIVOLANE_UNIT_TESTS} ${MENUCONTROL_UNIT_TESTS} ${COMMON_UNIT_TESTS})
 target_link_libraries(unit_tests PRIVATE tivolane_portable ${MENUCONTROL_UNIT_LIBS}
     GTest::gtest GTest::gtest_main)
 target_compile_options(unit_tests PRIVATE -Wall -Wextra)

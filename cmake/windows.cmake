@@ -6,7 +6,7 @@ add_library(tivolane_win32 STATIC ${TIVOLANE_WIN32_SOURCES})
 target_include_directories(tivolane_win32 PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tivolane_win32 PUBLIC ${win_defs})
 target_compile_options(tivolane_win32 PRIVATE -Wall -Wextra)
-target_link_libraries(tivolane_win32 PUBLIC tivolane_portable
+target_link_libraries(tivolane_win32 PUBLIC tivolane_portable tivolane_common_win32
     ole32 oleaut32 uuid strmiids shell32 shlwapi comctl32 comdlg32 gdi32 user32 advapi32 winmm
     msimg32)
 target_compile_definitions(tivolane_portable PUBLIC ${win_defs})
@@ -24,7 +24,7 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-add_executable(wine_tests ${TIVOLANE_WINE_TESTS} ${MENUCONTROL_WINE_TESTS})
+add_executable(wine_tests ${TIVOLANE_WINE_TESTS} ${MENUCONTROL_WINE_TESTS} ${COMMON_WINE_TESTS})
 target_link_libraries(wine_tests PRIVATE tivolane_win32 ${MENUCONTROL_WINE_LIBS} gtest gtest_main)
 # The built-in pictures, so that tests load them from their own module.
 tivolane_add_skin_bitmaps(wine_tests)

@@ -13,8 +13,8 @@ void PaintItemDecorations(PixelView surface, const Decorations& decorations) {
         for (const Line& line : ItemRules(decorations.rules))
             DrawLine(surface, line.x1, line.y1, line.x2, line.y2, line.colour);
     }
-    if (decorations.picture) DrawKeyedPicture(surface, decorations.picture->View(), true, false);
-    if (decorations.check) DrawKeyedPicture(surface, decorations.check->View(), true, true);
+    if (decorations.picture) DrawKeyedPicture(surface, ViewOf(*decorations.picture), true, false);
+    if (decorations.check) DrawKeyedPicture(surface, ViewOf(*decorations.check), true, true);
 }
 
 }  // namespace kivmenu

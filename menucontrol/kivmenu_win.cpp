@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/error_text_win.h"
 #include "menucontrol/command_channel.h"
 #include "menucontrol/persistence_win.h"
 #include "menucontrol/picture_win.h"
@@ -20,7 +21,9 @@ constexpr DISPID kDispidShow = 0x60030018;
 constexpr DISPID kEventMouseClick = 1;
 constexpr DISPID kEventMouseLeave = 2;
 
-const wchar_t* Describe(HRESULT hr) {
+// The control's own run-time errors by their usual names; any other failure
+// in the system's words.
+std::wstring Describe(HRESULT hr) {
     switch (hr) {
         case CTL_E_OVERFLOW:
             return L"Overflow";
@@ -29,7 +32,7 @@ const wchar_t* Describe(HRESULT hr) {
         case DISP_E_TYPEMISMATCH:
             return L"Type mismatch";
         default:
-            return L"Unexpected error";
+            return tivolane::HresultText(hr);
     }
 }
 
@@ -41,7 +44,7 @@ HRESULT Report(HRESULT hr) {
     if (SUCCEEDED(CreateErrorInfo(create.Put()))) {
         create->SetGUID(IID__KIVmenu);
         create->SetSource(const_cast<LPOLESTR>(L"KIVmenuActiveX.KIVmenu"));
-        create->SetDescription(const_cast<LPOLESTR>(Describe(hr)));
+        create->SetDescription(Describe(hr).data());
         ComPtr<IErrorInfo> info = create.As<IErrorInfo>(IID_IErrorInfo);
         SetErrorInfo(0, info.Get());
     }
@@ -141,7 +144,7 @@ HRESULT KIVmenu::Initialize() {
     window.PlacePanel(ResolveColour(state.values.ColourOf(Property::BackColor)));
     // An opacity outside a byte leaves the window as it is until the next layout.
     if (const auto opacity = ToByte(state.values.Stored(Property::TransparenceMenu)))
-        SetWindowAlpha(window.Hwnd(), *opacity);
+        window.SetOpacity(*opacity);
     state.commandBox = commandBox_.Get();
     return S_OK;
 }

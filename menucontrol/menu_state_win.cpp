@@ -6,10 +6,13 @@
 #include <map>
 #include <mutex>
 
+#include "common/screen_dpi_win.h"
 #include "menucontrol/item_image.h"
 #include "menucontrol/layout.h"
 
 namespace kivmenu {
+
+using tivolane::ui::ScreenTwipsPerPixel;
 
 namespace {
 
@@ -99,7 +102,8 @@ HRESULT MenuState::PlaceAndRender(int index, bool fromAdd) {
     const int itemHeight = values.Stored(Property::ItemHeight);
     const Rect rect = ItemRect(index, window.Panel().Width(), itemHeight);
     window.PlaceItem(index, rect);
-    const auto heightTwips = WindowHeightTwips(index + 1, itemHeight, TwipsPerPixel(LOGPIXELSY));
+    const auto heightTwips =
+        WindowHeightTwips(index + 1, itemHeight, ScreenTwipsPerPixel(LOGPIXELSY));
     if (!heightTwips) return CTL_E_OVERFLOW;
     if (fromAdd) SetWindowHeight(*heightTwips);
     const int corner = static_cast<int16_t>(values.Stored(Property::Rounditem));
@@ -139,7 +143,7 @@ HRESULT MenuState::RenderBoth(int index) {
         const HRESULT hr = RenderItem(index, resources,
                                       ResolveColour(values.ColourOf(image.colour)), image.normal);
         if (FAILED(hr)) return hr;
-        const PixelView view = Window().ItemPixels(index).View();
+        const PixelView view = ViewOf(Window().ItemPixels(index));
         const size_t bytes = std::min(size, static_cast<size_t>(view.width) * view.height * 4);
         std::copy_n(view.data, bytes, image.bits->begin());
     }
@@ -156,7 +160,7 @@ HRESULT MenuState::RenderItem(int index, const ItemResources& resources, COLORRE
     const auto weight = ToByte(values.Stored(Property::TransparenceItem));
     if (!weight) return CTL_E_OVERFLOW;
     const Rect rect = ItemRect(index, panel.Width(), values.Stored(Property::ItemHeight));
-    PaintItemBackground(surface.View(), panel.View(), rect, background, *weight);
+    PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, background, *weight);
 
     const bool title = item.style == kStyleTitle;
     HDC dc = surface.Dc();
@@ -183,13 +187,13 @@ HRESULT MenuState::RenderItem(int index, const ItemResources& resources, COLORRE
                          ResolveColour(values.ColourOf(Property::VbarColor2))};
     decorations.picture = resources.picture ? &*resources.picture : nullptr;
     decorations.check = resources.check ? &*resources.check : nullptr;
-    PaintItemDecorations(surface.View(), decorations);
+    PaintItemDecorations(ViewOf(surface), decorations);
     return S_OK;
 }
 
 void MenuState::DrawPanelBar() {
     DibSurface& panel = Window().Panel();
-    const PixelView view = panel.View();
+    const PixelView view = ViewOf(panel);
     for (const Line& line : PanelBar(values.Stored(Property::VbarLeft), panel.Height(),
                                      ResolveColour(values.ColourOf(Property::VbarColor1)),
                                      ResolveColour(values.ColourOf(Property::VbarColor2))))
@@ -199,21 +203,21 @@ void MenuState::DrawPanelBar() {
 
 void MenuState::SetWindowHeight(int16_t twips) {
     MenuWindow& window = Window();
-    window.SetInnerSize(window.InnerWidth(), twips / TwipsPerPixel(LOGPIXELSY));
+    window.SetInnerSize(window.InnerWidth(), twips / ScreenTwipsPerPixel(LOGPIXELSY));
     window.PlacePanel(ResolveColour(values.ColourOf(Property::BackColor)));
 }
 
 HRESULT MenuState::ApplyLayout() {
     MenuWindow& window = Window();
     const COLORREF back = ResolveColour(values.ColourOf(Property::BackColor));
-    Fill(window.Panel().View(), back);
+    Fill(ViewOf(window.Panel()), back);
     window.SetBackground(ResolveColour(values.ColourOf(Property::BorderColor)));
     window.SetInnerSize(values.Stored(Property::Largeur), window.InnerHeight());
     window.PlacePanel(back);
     Window().Repaint(window.PanelHwnd());
     const auto opacity = ToByte(values.Stored(Property::TransparenceMenu));
     if (!opacity) return CTL_E_OVERFLOW;
-    SetWindowAlpha(window.Hwnd(), *opacity);
+    window.SetOpacity(*opacity);
     const int menuCorner = static_cast<int16_t>(values.Stored(Property::RoundMenu));
     window.SetRoundOutline(menuCorner);
     SetRoundRegion(window.PanelHwnd(), menuCorner);
@@ -224,7 +228,7 @@ HRESULT MenuState::ApplyLayout() {
         if (FAILED(hr)) return hr;
     }
     const auto heightTwips = WindowHeightTwips(items.Count(), values.Stored(Property::ItemHeight),
-                                               TwipsPerPixel(LOGPIXELSY));
+                                               ScreenTwipsPerPixel(LOGPIXELSY));
     SetWindowHeight(*heightTwips);  // checked for every item above
     window.SetRoundOutline(menuCorner);
     SetRoundRegion(window.PanelHwnd(), menuCorner);
@@ -244,8 +248,8 @@ HRESULT MenuState::Show(long x, long y) {
     window.Flush();
     SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    const int tppX = TwipsPerPixel(LOGPIXELSX);
-    const int tppY = TwipsPerPixel(LOGPIXELSY);
+    const int tppX = ScreenTwipsPerPixel(LOGPIXELSX);
+    const int tppY = ScreenTwipsPerPixel(LOGPIXELSY);
     RECT rect{};
     GetWindowRect(hwnd, &rect);
     const Placement place =

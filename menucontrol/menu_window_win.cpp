@@ -4,7 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/layered_window_win.h"
+#include "common/screen_dpi_win.h"
+
 namespace kivmenu {
+
+using tivolane::ui::ScreenTwipsPerPixel;
 
 namespace {
 
@@ -37,10 +42,8 @@ struct MenuWindow::Surface {
     UniqueWindow window;  // destroyed before the pixels it paints
 };
 
-void SetWindowAlpha(HWND window, uint8_t opacity) {
-    const LONG style = GetWindowLongW(window, GWL_EXSTYLE);
-    if (!(style & WS_EX_LAYERED)) SetWindowLongW(window, GWL_EXSTYLE, style | WS_EX_LAYERED);
-    SetLayeredWindowAttributes(window, 0, opacity, LWA_COLORKEY | LWA_ALPHA);
+PixelView ViewOf(DibSurface& surface) {
+    return {reinterpret_cast<uint8_t*>(surface.Pixels()), surface.Width(), surface.Height()};
 }
 
 void SetRoundRegion(HWND window, int corner) {
@@ -48,17 +51,17 @@ void SetRoundRegion(HWND window, int corner) {
     GetClientRect(window, &client);
     const auto width = static_cast<int16_t>(client.right);
     const auto height = static_cast<int16_t>(client.bottom);
-    UniqueRegion region(CreateRoundRectRgn(0, 0, width, height, corner, corner));
-    // The window owns the region once it is set. A hidden window has nothing
-    // to redraw yet.
-    if (region && SetWindowRgn(window, region.Get(), IsWindowVisible(window))) region.Release();
+    // A hidden window has nothing to redraw yet.
+    tivolane::ui::SetWindowRegion(
+        window, UniqueRegion(CreateRoundRectRgn(0, 0, width, height, corner, corner)),
+        IsWindowVisible(window));
 }
 
 MenuWindow::MenuWindow(HINSTANCE instance, const MenuWindowHost& host)
     : instance_(instance), host_(host) {
     RegisterClasses(instance);
-    const int width = kDesignWidthTwips / TwipsPerPixel(LOGPIXELSX);
-    const int height = kDesignHeightTwips / TwipsPerPixel(LOGPIXELSY);
+    const int width = kDesignWidthTwips / ScreenTwipsPerPixel(LOGPIXELSX);
+    const int height = kDesignHeightTwips / ScreenTwipsPerPixel(LOGPIXELSY);
     window_.Reset(CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kFrameClass,
                                   L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
                                   nullptr, instance, this));
@@ -123,6 +126,10 @@ void MenuWindow::SetBackground(COLORREF colour) {
     InvalidateRect(window_.Get(), nullptr, TRUE);
 }
 
+void MenuWindow::SetOpacity(uint8_t opacity) {
+    tivolane::ui::SetWindowTransparency(window_.Get(), true, false, opacity, RGB(0, 0, 0));
+}
+
 void MenuWindow::PlacePanel(COLORREF background) {
     const int width = InnerWidth() - 2;
     const int height = InnerHeight() - 2;
@@ -168,8 +175,8 @@ void MenuWindow::Repaint(HWND child) { InvalidateRect(child, nullptr, FALSE); }
 void MenuWindow::Recreate() {
     Hide();
     DestroyItems();
-    SetInnerSize(kDesignWidthTwips / TwipsPerPixel(LOGPIXELSX),
-                 kDesignHeightTwips / TwipsPerPixel(LOGPIXELSY));
+    SetInnerSize(kDesignWidthTwips / ScreenTwipsPerPixel(LOGPIXELSX),
+                 kDesignHeightTwips / ScreenTwipsPerPixel(LOGPIXELSY));
     check_[0] = MakeBuiltInCheckMark();
     check_[1] = check_[0].Copy();
 }
@@ -196,7 +203,7 @@ void MenuWindow::ShowItemImage(Surface& surface, bool hover) {
     const MenuItem* item = host_.ItemAt(surface.index);
     if (!item) return;
     const std::vector<uint8_t>& bits = hover ? item->hoverBits : item->normalBits;
-    const PixelView view = surface.pixels.View();
+    const PixelView view = ViewOf(surface.pixels);
     const size_t size = static_cast<size_t>(view.width) * view.height * 4;
     if (bits.size() < size) return;
     std::memcpy(view.data, bits.data(), size);
@@ -278,10 +285,8 @@ LRESULT CALLBACK MenuWindow::SurfaceProc(HWND window, UINT message, WPARAM wPara
     if (!surface) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
         case WM_PAINT: {
-            PAINTSTRUCT paint{};
-            HDC dc = BeginPaint(window, &paint);
-            surface->pixels.Paint(dc);
-            EndPaint(window, &paint);
+            tivolane::ui::PaintScope paint(window);
+            surface->pixels.Paint(paint.Dc());
             return 0;
         }
         case WM_ERASEBKGND:

@@ -12,13 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "menucontrol/dib_surface_win.h"
+#include "common/dib_surface_win.h"
 #include "menucontrol/handles_win.h"
 #include "menucontrol/item_store.h"
 #include "menucontrol/layout.h"
 #include "menucontrol/picture_win.h"
 
 namespace kivmenu {
+
+using tivolane::ui::DibSurface;
+
+// The surface's pixels as bytes, after any pending GDI drawing has landed.
+PixelView ViewOf(DibSurface& surface);
 
 // What the window needs from the state that owns it.
 class MenuWindowHost {
@@ -47,6 +52,9 @@ class MenuWindow {
     void SetRoundOutline(int corner);
     void Flush();
     void SetBackground(COLORREF colour);
+    // Layered, black transparent (the key colour) and the rest at the
+    // opacity. Failures of the layered-window calls are ignored.
+    void SetOpacity(uint8_t opacity);
 
     // The panel at (1, 1), the window's inner size less 2 each way, keeping
     // its drawing.
@@ -97,9 +105,6 @@ class MenuWindow {
     std::optional<int> pendingCorner_;
 };
 
-// SetWindowAlpha: layered with constant opacity and black as the colour key.
-// Failures of the layered-window calls are ignored.
-void SetWindowAlpha(HWND window, uint8_t opacity);
 // SetRoundRegion: clips the window to a rounded rectangle of its inner size.
 void SetRoundRegion(HWND window, int corner);
 

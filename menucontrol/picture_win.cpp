@@ -1,11 +1,15 @@
 #include "menucontrol/picture_win.h"
 
-#include "menucontrol/dib_surface_win.h"
-
 #include <array>
 #include <string_view>
 
+#include "common/dib_surface_win.h"
+#include "common/screen_dpi_win.h"
+
 namespace kivmenu {
+
+using tivolane::ui::ScreenDpi;
+using tivolane::ui::TopDownBitmapInfo;
 
 namespace {
 
@@ -15,10 +19,10 @@ std::optional<PixelBlock> ReadBitmap(HBITMAP bitmap) {
     if (facts.bmWidth <= 0 || facts.bmHeight <= 0 || facts.bmWidth > kLargestPicture ||
         facts.bmHeight > kLargestPicture)
         return std::nullopt;
-    PixelBlock block(facts.bmWidth, facts.bmHeight);
+    PixelBlock block = PixelBlock::Filled(facts.bmWidth, facts.bmHeight, 0);
     BITMAPINFO info = TopDownBitmapInfo(block.width, block.height, 32);
     WindowDc screen(nullptr);
-    if (GetDIBits(screen.Get(), bitmap, 0, block.height, block.bytes.data(), &info,
+    if (GetDIBits(screen.Get(), bitmap, 0, block.height, block.pixels.data(), &info,
                   DIB_RGB_COLORS) != block.height)
         return std::nullopt;
     return block;
@@ -149,23 +153,10 @@ UniqueFont GdiFontFrom(IFontDisp* fontDisp) {
     return UniqueFont(CreateFontIndirectW(&logFont));
 }
 
-// The screen's resolution does not change while the library runs; asking the
-// system each time costs a display round trip under some drivers.
-int ScreenDpi(int axis) {
-    static const int dpiX = [] {
-        WindowDc screen(nullptr);
-        return GetDeviceCaps(screen.Get(), LOGPIXELSX);
-    }();
-    static const int dpiY = [] {
-        WindowDc screen(nullptr);
-        return GetDeviceCaps(screen.Get(), LOGPIXELSY);
-    }();
-    return axis == LOGPIXELSX ? dpiX : dpiY;
-}
-
-int TwipsPerPixel(int axis) {
-    const int dpi = ScreenDpi(axis);
-    return dpi > 0 ? 1440 / dpi : 15;
+COLORREF ResolveColour(uint32_t colour) {
+    COLORREF rgb = 0;
+    if (FAILED(OleTranslateColor(colour, nullptr, &rgb))) rgb = colour & 0x00FFFFFF;
+    return rgb;
 }
 
 }  // namespace kivmenu

@@ -1,6 +1,7 @@
-// Pictures and fonts as the menu draws them: the pixels of a host's picture
-// object (read again at every redraw), the built-in 18 × 13 check mark, the
-// default font object, and a GDI font made from a font object's attributes.
+// Pictures, fonts and colours as the menu draws them: the pixels of a host's
+// picture object (read again at every redraw), the built-in 18 × 13 check
+// mark, the default font object, a GDI font made from a font object's
+// attributes, and the RGB form of a stored colour.
 #pragma once
 
 #include <ocidl.h>
@@ -37,9 +38,7 @@ ComPtr<IFontDisp> MakeDefaultFont();
 // character set as a GDI font for the screen.
 UniqueFont GdiFontFrom(IFontDisp* font);
 
-// The screen's dots per inch along LOGPIXELSX or LOGPIXELSY.
-int ScreenDpi(int axis);
-// Twips per screen pixel along LOGPIXELSX or LOGPIXELSY (15 at 96 dpi).
-int TwipsPerPixel(int axis);
+// The RGB form of a stored colour, system colours translated.
+COLORREF ResolveColour(uint32_t colour);
 
 }  // namespace kivmenu

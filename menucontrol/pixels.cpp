@@ -6,10 +6,13 @@
 
 namespace kivmenu {
 
-PixelBlock::PixelBlock(int w, int h)
-    : width(std::max(w, 0)),
-      height(std::max(h, 0)),
-      bytes(static_cast<size_t>(width) * height * 4, 0) {}
+PixelView ViewOf(PixelBlock& block) {
+    return {reinterpret_cast<uint8_t*>(block.pixels.data()), block.width, block.height};
+}
+
+ConstPixelView ViewOf(const PixelBlock& block) {
+    return {reinterpret_cast<const uint8_t*>(block.pixels.data()), block.width, block.height};
+}
 
 namespace {
 

@@ -1,22 +1,23 @@
-// Raw 32-bit pixel blocks and the pixel operations of the menu: blue, green,
-// red and a fourth byte per pixel, rows top to bottom, width × 4 bytes per
-// row. Views borrow memory (a DIB section or a vector); PixelBlock owns it.
-// Every operation clips to the target: nothing is read or written outside
-// the blocks it is given.
+// The pixel operations of the menu on raw 32-bit pixels: blue, green, red
+// and a fourth byte per pixel, rows top to bottom, width × 4 bytes per row.
+// Views borrow the bytes of a pixel block (common/pixel_block.h) or of a DIB
+// section. Every operation clips to the target: nothing is read or written
+// outside the blocks it is given.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "common/pixel_block.h"
 #include "common/rounding.h"
 
 namespace kivmenu {
 
+using tivolane::PixelBlock;
 using tivolane::RoundHalfEven;
 
 // A colour as the control stores it: 0x00BBGGRR.
-using Colour = uint32_t;
+using tivolane::Colour;
 
 struct PixelView {
     uint8_t* data = nullptr;
@@ -35,17 +36,9 @@ struct ConstPixelView {
     const uint8_t* Row(int y) const { return data + static_cast<size_t>(y) * width * 4; }
 };
 
-struct PixelBlock {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> bytes;
-
-    PixelBlock() = default;
-    PixelBlock(int w, int h);
-    PixelView View() { return {bytes.data(), width, height}; }
-    ConstPixelView View() const { return {bytes.data(), width, height}; }
-};
-
+// The bytes of a block (the pixels' own memory).
+PixelView ViewOf(PixelBlock& block);
+ConstPixelView ViewOf(const PixelBlock& block);
 
 void Fill(PixelView target, Colour colour);
 

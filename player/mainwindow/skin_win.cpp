@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/error_text_win.h"
 #include "common/handles_win.h"
 
 namespace tivolane {
@@ -37,7 +38,7 @@ SkinFileResult ReadSkinFile(const std::wstring& path) {
         const DWORD error = GetLastError();
         // No skin file is the usual case: the built-in skin is used silently.
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
-        return Damaged("the file cannot be opened (error " + std::to_string(error) + ")");
+        return Damaged("the file cannot be opened: " + Win32ErrorText(error));
     }
     const ui::UniqueKernelHandle file(opened);
     LARGE_INTEGER size{};

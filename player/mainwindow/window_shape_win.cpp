@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "common/layered_window_win.h"
+
 namespace tivolane {
 namespace {
 
@@ -58,10 +60,7 @@ ui::UniqueRegion ShapeFromPicture(const PixelBlock& picture) {
 }
 
 bool ApplyWindowShape(HWND window, const PixelBlock& picture) {
-    ui::UniqueRegion region = ShapeFromPicture(picture);
-    if (!region || !SetWindowRgn(window, region.Get(), TRUE)) return false;
-    region.Release();  // the window owns it now and deletes it
-    return true;
+    return ui::SetWindowRegion(window, ShapeFromPicture(picture), true);
 }
 
 }  // namespace tivolane

@@ -1,6 +1,6 @@
 #include "player/startup/splash_win.h"
 
-#include "player/mainwindow/window_transparency_win.h"
+#include "common/layered_window_win.h"
 #include "player/core/trace.h"
 #include "player/startup/version.h"
 #include "player/ui/text_win.h"
@@ -81,7 +81,7 @@ void FrmSplash::Tick() {
         Close();
         return;
     }
-    if (step.opacity) SetWindowTransparency(Hwnd(), true, false, *step.opacity, kWhite);
+    if (step.opacity) ui::SetWindowTransparency(Hwnd(), true, false, *step.opacity, kWhite);
     pictureProg_->FillBox(0, 0, step.barEnd, 8, kBarColour);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/handles_win.h"
+#include "common/screen_dpi_win.h"  // the twips of designs in screen pixels
 
 namespace tivolane::ui {
 
@@ -37,9 +38,6 @@ public:
     // true when the message was this part's; *result is then the answer.
     virtual bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) = 0;
 };
-
-int TwipsToPixelsX(int twips);
-int TwipsToPixelsY(int twips);
 
 class Form {
 public:

@@ -14,20 +14,6 @@ constexpr wchar_t kSurfaceWindowClass[] = L"TivolaneSurfaceWindow";
 
 }  // namespace
 
-UniqueBitmap CreateTopDownBitmap(int width, int height, uint32_t** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // rows top to bottom
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pixels = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    *bits = bitmap ? static_cast<uint32_t*>(pixels) : nullptr;
-    return bitmap;
-}
-
 void RegisterChildWindowClass(const wchar_t* name, WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -41,36 +27,13 @@ void RegisterChildWindowClass(const wchar_t* name, WNDPROC procedure) {
 }
 
 Surface::Surface(int width, int height) {
-    memoryDc_.Reset(CreateCompatibleDC(nullptr));
     SetFont(L"Arial", 8.25);
     Resize(width, height);
 }
 
-Surface::~Surface() { Release(); }
-
-void Surface::Release() {
-    // The bitmap must leave the DC before it is deleted.
-    if (memoryDc_ && previousBitmap_) SelectObject(memoryDc_.Get(), previousBitmap_);
-    previousBitmap_ = nullptr;
-    bitmap_.Reset();
-    bits_ = nullptr;
-}
-
 void Surface::Resize(int width, int height) {
-    Release();
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
-    uint32_t* bits = nullptr;
-    bitmap_ = CreateTopDownBitmap(width_, height_, &bits);
-    if (!bitmap_ || !memoryDc_) return;
-    bits_ = bits;
-    previousBitmap_ = SelectObject(memoryDc_.Get(), bitmap_.Get());
-    std::fill(bits_, bits_ + static_cast<size_t>(width_) * height_, 0u);
-}
-
-uint32_t* Surface::Bits() {
-    GdiFlush();
-    return bits_;
+    pixels_.Resize(std::max(1, width), std::max(1, height), RGB(0, 0, 0));
+    pixels_.Clear(RGB(0, 0, 0));
 }
 
 void Surface::SetFont(const std::wstring& name, double points) {
@@ -84,19 +47,18 @@ void Surface::SetFont(const std::wstring& name, double points) {
 }
 
 int Surface::TextWidth(const std::wstring& text) const {
-    if (!memoryDc_ || text.empty()) return 0;
-    SelectedObject font(memoryDc_.Get(), font_.Get());
+    if (!Dc() || text.empty()) return 0;
+    SelectedObject font(Dc(), font_.Get());
     SIZE size{};
-    if (!GetTextExtentPoint32W(memoryDc_.Get(), text.c_str(), static_cast<int>(text.size()),
-                               &size)) {
+    if (!GetTextExtentPoint32W(Dc(), text.c_str(), static_cast<int>(text.size()), &size)) {
         return 0;
     }
     return size.cx;
 }
 
 void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour) {
-    if (!bits_ || text.empty()) return;
-    HDC dc = memoryDc_.Get();
+    if (Width() == 0 || text.empty()) return;
+    HDC dc = Dc();
     SelectedObject font(dc, font_.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
@@ -119,9 +81,7 @@ void SurfaceWindow::Place(int x, int y) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SurfaceWindow::CopyTo(HDC dc) const {
-    BitBlt(dc, 0, 0, surface_.Width(), surface_.Height(), surface_.Dc(), 0, 0, SRCCOPY);
-}
+void SurfaceWindow::CopyTo(HDC dc) const { surface_.Paint(dc); }
 
 void SurfaceWindow::Present() {
     if (!window_) return;

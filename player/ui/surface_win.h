@@ -1,8 +1,8 @@
-// Off-screen drawing for owner-drawn displays. A Surface is a 32-bit
-// top-down DIB section selected into its own memory DC: its pixels can be
-// written directly as raw blocks (bytes blue, green, red, unused; rows top
-// to bottom) and text is printed into it with GDI in the surface's font,
-// with a transparent background. A SurfaceWindow is a child window that
+// Off-screen drawing for owner-drawn displays. A Surface is a DIB surface
+// (common/dib_surface_win.h): its pixels can be written directly as raw
+// blocks (bytes blue, green, red, unused; rows top to bottom) and text is
+// printed into it with GDI in the surface's font, with a transparent
+// background. A SurfaceWindow is a child window that
 // shows a Surface: every paint, and every Present, copies the whole surface
 // onto the window in one BitBlt.
 #pragma once
@@ -13,13 +13,10 @@
 #include <functional>
 #include <string>
 
+#include "common/dib_surface_win.h"
 #include "common/handles_win.h"
 
 namespace tivolane::ui {
-
-// A 32-bit DIB section of width x height pixels, rows top to bottom; *bits
-// receives its pixels (null on failure).
-UniqueBitmap CreateTopDownBitmap(int width, int height, uint32_t** bits);
 
 // Registers, once per process, a window class of child windows with the
 // arrow cursor and the given procedure.
@@ -29,32 +26,24 @@ class Surface {
   public:
     // At least 1 x 1 pixels; starts black, in "Arial" 8.25.
     Surface(int width, int height);
-    ~Surface();
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
 
-    // A new, black picture of the given size.
+    // A new, black picture of the given size (at least 1 x 1).
     void Resize(int width, int height);
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return pixels_.Width(); }
+    int Height() const { return pixels_.Height(); }
     // The pixels, Width() x Height(), after any pending GDI drawing has
     // landed; null when the bitmap could not be made.
-    uint32_t* Bits();
-    HDC Dc() const { return memoryDc_.Get(); }
+    uint32_t* Bits() { return pixels_.Pixels(); }
+    HDC Dc() const { return pixels_.Dc(); }
+    // Copies the whole surface to (0, 0) of `target`.
+    void Paint(HDC target) const { pixels_.Paint(target); }
 
     void SetFont(const std::wstring& name, double points);
     int TextWidth(const std::wstring& text) const;
     void PrintText(int x, int y, const std::wstring& text, COLORREF colour);
 
   private:
-    void Release();
-
-    int width_ = 0;
-    int height_ = 0;
-    uint32_t* bits_ = nullptr;
-    UniqueMemoryDC memoryDc_;
-    UniqueBitmap bitmap_;
-    HGDIOBJ previousBitmap_ = nullptr;
+    DibSurface pixels_;
     UniqueFont font_;
 };
 

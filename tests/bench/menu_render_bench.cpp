@@ -14,15 +14,15 @@ void PlayerMenuPixels(benchmark::State& state) {
     const int width = 200 - 2 - 10;
     const int itemHeight = 20;
     const int items = 25;
-    PixelBlock panel(198, 20 + items * itemHeight - 2);
-    Fill(panel.View(), 0x00404040);
-    PixelBlock picture(16, 16);
-    Fill(picture.View(), 0x00FF00FF);
-    Fill({picture.bytes.data() + 16 * 4 * 4, 16, 8}, 0x0000C000);
-    PixelBlock check(12, 9);
-    Fill({check.bytes.data() + 12 * 4 * 3, 12, 3}, 0x00FFFFFF);
-    PixelBlock surface(width, itemHeight);
-    std::vector<std::vector<uint8_t>> normal(items), hover(items);
+    PixelBlock panel = PixelBlock::Filled(198, 20 + items * itemHeight - 2, 0);
+    Fill(ViewOf(panel), 0x00404040);
+    PixelBlock picture = PixelBlock::Filled(16, 16, 0);
+    Fill(ViewOf(picture), 0x00FF00FF);
+    Fill({ViewOf(picture).data + 16 * 4 * 4, 16, 8}, 0x0000C000);
+    PixelBlock check = PixelBlock::Filled(12, 9, 0);
+    Fill({ViewOf(check).data + 12 * 4 * 3, 12, 3}, 0x00FFFFFF);
+    PixelBlock surface = PixelBlock::Filled(width, itemHeight, 0);
+    std::vector<std::vector<uint32_t>> normal(items), hover(items);
     for (auto _ : state) {
         for (int i = 0; i < items; ++i) {
             const Rect rect = ItemRect(i, panel.width, itemHeight);
@@ -32,13 +32,13 @@ void PlayerMenuPixels(benchmark::State& state) {
             d.rules = {style, false, width, itemHeight, 30, 60, 50, 0x00202020, 0x00808080};
             d.picture = style == 0 ? &picture : nullptr;
             d.check = i % 3 == 0 ? &check : nullptr;
-            PaintItemBackground(surface.View(), panel.View(), rect, 0x00FFC0C0, 150);
-            PaintItemDecorations(surface.View(), d);
-            hover[i] = surface.bytes;
+            PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, 0x00FFC0C0, 150);
+            PaintItemDecorations(ViewOf(surface), d);
+            hover[i] = surface.pixels;
             d.rules.normalImage = true;
-            PaintItemBackground(surface.View(), panel.View(), rect, 0x00404040, 150);
-            PaintItemDecorations(surface.View(), d);
-            normal[i] = surface.bytes;
+            PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, 0x00404040, 150);
+            PaintItemDecorations(ViewOf(surface), d);
+            normal[i] = surface.pixels;
         }
         benchmark::DoNotOptimize(normal.data());
         benchmark::ClobberMemory();

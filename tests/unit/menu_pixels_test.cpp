@@ -9,19 +9,20 @@ namespace {
 
 // A block of one colour (0x00BBGGRR) with a marker in its fourth bytes.
 PixelBlock Solid(int w, int h, Colour colour) {
-    PixelBlock block(w, h);
-    Fill(block.View(), colour);
-    for (size_t i = 3; i < block.bytes.size(); i += 4) block.bytes[i] = 0x77;
+    PixelBlock block = PixelBlock::Filled(w, h, 0);
+    Fill(ViewOf(block), colour);
+    uint8_t* bytes = ViewOf(block).data;
+    for (size_t i = 3; i < block.pixels.size() * 4; i += 4) bytes[i] = 0x77;
     return block;
 }
 
 Colour At(const PixelBlock& block, int x, int y) {
-    const uint8_t* p = block.View().Row(y) + x * 4;
+    const uint8_t* p = ViewOf(block).Row(y) + x * 4;
     return Colour{p[2]} | Colour{p[1]} << 8 | Colour{p[0]} << 16;
 }
 
 void Set(PixelBlock& block, int x, int y, Colour colour) {
-    uint8_t* p = block.View().Row(y) + x * 4;
+    uint8_t* p = ViewOf(block).Row(y) + x * 4;
     p[0] = static_cast<uint8_t>(colour >> 16);
     p[1] = static_cast<uint8_t>(colour >> 8);
     p[2] = static_cast<uint8_t>(colour);
@@ -40,15 +41,15 @@ TEST(MenuPixels, KeyedCopyLeavesOutPixelsMatchingTheKeyInAnyChannel) {
     Set(source, 2, 0, 0x00AABB30);                // same red as the key: left out
     Set(source, 3, 0, 0x00102031);                // same blue and green: left out
     PixelBlock target = Solid(10, 1, 0x00FFFFFF);
-    DrawKeyedPicture(target.View(), source.View(), true, false);
+    DrawKeyedPicture(ViewOf(target), ViewOf(source), true, false);
     EXPECT_EQ(At(target, 2, 0), 0x00FFFFFFu);  // the key pixel itself
     EXPECT_EQ(At(target, 3, 0), 0x00AABBCCu);
     EXPECT_EQ(At(target, 4, 0), 0x00FFFFFFu);
     EXPECT_EQ(At(target, 5, 0), 0x00FFFFFFu);
-    EXPECT_EQ(target.bytes[3 * 4 + 3], 0x77);  // fourth byte of the target kept
+    EXPECT_EQ(ViewOf(target).data[3 * 4 + 3], 0x77);  // fourth byte of the target kept
 
     PixelBlock unkeyed = Solid(10, 1, 0x00FFFFFF);
-    DrawKeyedPicture(unkeyed.View(), source.View(), false, false);
+    DrawKeyedPicture(ViewOf(unkeyed), ViewOf(source), false, false);
     EXPECT_EQ(At(unkeyed, 2, 0), 0x00102030u);
     EXPECT_EQ(At(unkeyed, 4, 0), 0x00AABB30u);
 }
@@ -68,7 +69,7 @@ TEST(MenuPixels, KeyedPicturePlacement) {
         PixelBlock source = Solid(c.sourceW, c.sourceH, 0);
         Set(source, 1, 1, 0x00123456);
         PixelBlock target = Solid(c.targetW, c.targetH, 0x00FFFFFF);
-        DrawKeyedPicture(target.View(), source.View(), true, c.right);
+        DrawKeyedPicture(ViewOf(target), ViewOf(source), true, c.right);
         EXPECT_EQ(At(target, c.expectX, c.expectY), 0x00123456u)
             << c.targetW << "x" << c.targetH << " <- " << c.sourceW << "x" << c.sourceH;
     }
@@ -83,13 +84,13 @@ TEST(MenuPixels, KeyedPictureIsClippedToTheTarget) {
     } cases[] = {{40, 40, false}, {40, 3, true}, {3, 40, true}};
     for (const auto& c : cases) {
         PixelBlock source = Solid(c.sourceW, c.sourceH, 0x00FFFFFF);
-        Fill({source.bytes.data() + 4, c.sourceW - 1, 1}, 0x00010203);  // row 0 but the key
-        for (int y = 1; y < c.sourceH; ++y) Fill({source.View().Row(y), c.sourceW, 1}, 0x00010203);
+        Fill({ViewOf(source).data + 4, c.sourceW - 1, 1}, 0x00010203);  // row 0 but the key
+        for (int y = 1; y < c.sourceH; ++y) Fill({ViewOf(source).Row(y), c.sourceW, 1}, 0x00010203);
         // Guard bytes on both sides of the target's pixels.
         std::vector<uint8_t> memory(16 + 10 * 8 * 4 + 16, 0xEE);
         PixelView target{memory.data() + 16, 10, 8};
         Fill(target, 0x00808080);
-        DrawKeyedPicture(target, source.View(), true, c.right);
+        DrawKeyedPicture(target, ViewOf(source), true, c.right);
         for (int i = 0; i < 16; ++i) {
             EXPECT_EQ(memory[i], 0xEE);
             EXPECT_EQ(memory[memory.size() - 1 - i], 0xEE);
@@ -98,9 +99,9 @@ TEST(MenuPixels, KeyedPictureIsClippedToTheTarget) {
     // A source row that would run past the right edge stops there instead of
     // continuing on the next row.
     PixelBlock wide = Solid(12, 1, 0);
-    Fill({wide.bytes.data() + 4, 11, 1}, 0x00010203);
+    Fill({ViewOf(wide).data + 4, 11, 1}, 0x00010203);
     PixelBlock target = Solid(10, 3, 0x00FFFFFF);
-    DrawKeyedPicture(target.View(), wide.View(), true, false);
+    DrawKeyedPicture(ViewOf(target), ViewOf(wide), true, false);
     EXPECT_EQ(At(target, 9, 1), 0x00010203u);
     EXPECT_EQ(At(target, 0, 2), 0x00FFFFFFu);
 }
@@ -117,43 +118,43 @@ TEST(MenuPixels, BlendWeighsThePanelOverTheSurface) {
     for (const Case& c : cases) {
         PixelBlock panel = Solid(20, 20, 0x00C0C0C0);
         PixelBlock item = Solid(4, 4, 0x00402000);
-        BlendFrom(item.View(), panel.View(), 5, 10, c.weight);
+        BlendFrom(ViewOf(item), ViewOf(panel), 5, 10, c.weight);
         EXPECT_EQ(At(item, 3, 3), c.expect) << int{c.weight};
     }
     // The panel is read from the item's place on it.
     PixelBlock panel = Solid(20, 20, 0);
     Set(panel, 6, 11, 0x00FFFFFF);
     PixelBlock item = Solid(4, 4, 0);
-    BlendFrom(item.View(), panel.View(), 5, 10, 255);
+    BlendFrom(ViewOf(item), ViewOf(panel), 5, 10, 255);
     EXPECT_EQ(At(item, 1, 1), 0x00FFFFFFu);
     EXPECT_EQ(At(item, 0, 0), 0u);
     // An item reaching past the panel blends only the part over it.
-    Fill(item.View(), 0x00FFFFFF);
-    BlendFrom(item.View(), panel.View(), 18, 18, 255);
+    Fill(ViewOf(item), 0x00FFFFFF);
+    BlendFrom(ViewOf(item), ViewOf(panel), 18, 18, 255);
     EXPECT_EQ(At(item, 1, 1), 0u);
     EXPECT_EQ(At(item, 2, 2), 0x00FFFFFFu);
 }
 
 TEST(MenuPixels, LinesLeaveOutTheirEndPointAndClip) {
     PixelBlock block = Solid(10, 10, 0);
-    DrawLine(block.View(), 2, 3, 6, 3, 0x000000FF);
+    DrawLine(ViewOf(block), 2, 3, 6, 3, 0x000000FF);
     EXPECT_EQ(At(block, 2, 3), 0x000000FFu);
     EXPECT_EQ(At(block, 5, 3), 0x000000FFu);
     EXPECT_EQ(At(block, 6, 3), 0u);
-    DrawLine(block.View(), 8, 5, 6, 5, 0x0000FF00);  // right to left
+    DrawLine(ViewOf(block), 8, 5, 6, 5, 0x0000FF00);  // right to left
     EXPECT_EQ(At(block, 8, 5), 0x0000FF00u);
     EXPECT_EQ(At(block, 6, 5), 0u);
-    DrawLine(block.View(), 4, -5, 4, 50, 0x00FF0000);  // clipped vertical
+    DrawLine(ViewOf(block), 4, -5, 4, 50, 0x00FF0000);  // clipped vertical
     EXPECT_EQ(At(block, 4, 0), 0x00FF0000u);
     EXPECT_EQ(At(block, 4, 9), 0x00FF0000u);
-    DrawLine(block.View(), -3, 20, 30, 20, 0x00FF0000);  // off the block: nothing
+    DrawLine(ViewOf(block), -3, 20, 30, 20, 0x00FF0000);  // off the block: nothing
 }
 
 TEST(MenuPixels, ItemImageDrawsBarRulesPictureAndCheck) {
     PixelBlock panel = Solid(190, 100, 0x00404040);
-    PixelBlock surface(180, 20);
+    PixelBlock surface = PixelBlock::Filled(180, 20, 0);
     const Rect item = {5, 10, 180, 20};
-    PaintItemBackground(surface.View(), panel.View(), item, 0x00000080, 0);
+    PaintItemBackground(ViewOf(surface), ViewOf(panel), item, 0x00000080, 0);
     EXPECT_EQ(At(surface, 0, 0), 0x00000080u);
 
     PixelBlock picture = Solid(16, 16, 0x00FF00FF);
@@ -165,7 +166,7 @@ TEST(MenuPixels, ItemImageDrawsBarRulesPictureAndCheck) {
     d.rules = {kStyleSeparator, true, 180, 20, 30, 40, 0, 0x00111111, 0x00222222};
     d.picture = &picture;
     d.check = &check;
-    PaintItemDecorations(surface.View(), d);
+    PaintItemDecorations(ViewOf(surface), d);
     EXPECT_EQ(At(surface, 25, 0), 0x00111111u);  // bar continued at VbarLeft − 5
     EXPECT_EQ(At(surface, 26, 19), 0x00222222u);
     EXPECT_EQ(At(surface, 100, 10), 0x00111111u);  // separator rule at m = 10

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "player/mainwindow/window_transparency_win.h"
+#include "common/layered_window_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/picture_box_win.h"

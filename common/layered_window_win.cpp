@@ -1,8 +1,8 @@
-#include "player/mainwindow/window_transparency_win.h"
+#include "common/layered_window_win.h"
 
 #include <algorithm>
 
-namespace tivolane {
+namespace tivolane::ui {
 
 bool SetWindowTransparency(HWND window, bool useAlpha, bool keyOnly, int alpha, COLORREF key) {
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
@@ -15,4 +15,10 @@ bool SetWindowTransparency(HWND window, bool useAlpha, bool keyOnly, int alpha, 
            FALSE;
 }
 
-}  // namespace tivolane
+bool SetWindowRegion(HWND window, UniqueRegion region, bool redraw) {
+    if (!region || !SetWindowRgn(window, region.Get(), redraw)) return false;
+    region.Release();  // the window deletes it
+    return true;
+}
+
+}  // namespace tivolane::ui
