@@ -25,6 +25,9 @@ void WindowTimer::Arm() {
 }
 
 void WindowTimer::SetEnabled(bool enabled) {
+    // Arming again would restart the countdown: a timer switched on at every
+    // tick of a faster one would never come due.
+    if (enabled == enabled_) return;
     enabled_ = enabled;
     Arm();
 }

@@ -16,6 +16,7 @@ public:
     WindowTimer(const WindowTimer&) = delete;
     WindowTimer& operator=(const WindowTimer&) = delete;
 
+    // Setting the state it already has changes nothing: the countdown goes on.
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
     void SetInterval(UINT intervalMs);

@@ -64,6 +64,21 @@ TEST(WindowTimer, TicksWhileEnabledOnly) {
     EXPECT_EQ(ticks, stopped);
 }
 
+// Regression: the main tick (25 ms) switches the title timer on at every
+// tick; each switch restarted its countdown, so a 50 ms title timer never ticked.
+TEST(WindowTimer, SwitchingOnAnEnabledTimerKeepsItsCountdown) {
+    CountingForm form;
+    form.Load();
+    int ticks = 0;
+    WindowTimer timer(form, 50, [&] { ++ticks; });
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 400) {
+        timer.SetEnabled(true);
+        PumpFor(10);
+    }
+    EXPECT_GE(ticks, 3);
+}
+
 TEST(PictureBox, FillsInItsUserScaleAndKeepsThePicture) {
     CountingForm form;
     form.Load();
