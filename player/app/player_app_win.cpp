@@ -26,6 +26,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
           .settings = settings_,
           .folders = folders_,
           .timeFormat = timeFormat_,
+          .events = events_,
           .playlistWindow = form3_,
           .videoWindow = form1_,
           .tick = [this] { tick_.Tick(); },
@@ -74,7 +75,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                 .settings = settings_,
                                 .openCommandLine = [this](const std::string& line) { OpenLine(line); },
                                 .entryStarting = [this] { return opening_.Loading(); },
-                                .loadWindows = [this] { form1_.Load(); }}) {
+                                .loadWindows = [this] { form1_.Load(); },
+                                .events = events_}) {
     form1_.onLoad = [this] { LoadWindows(); };
     form1_.onAttachPicture = [this](HWND window) { engine_.AttachVideo(window); };
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };

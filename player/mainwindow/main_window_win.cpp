@@ -17,7 +17,6 @@
 namespace tivolane {
 namespace {
 
-constexpr UINT kOpenWaitingDrops = WM_APP + 2;
 
 // The tray icon's notifications that the main window answers.
 constexpr int kTrayDoubleClick = 515;  // left double-click
@@ -84,7 +83,7 @@ void Form2::OnLoad() {
     controls_->ShapeWindow();
     ui::LetPendingEventsRun();
     // Settings, then the texts in the chosen language.
-    options_ = LoadOptions(state, links_.settings, links_.folders, links_.timeFormat);
+    LoadOptions(state, links_.settings, links_.folders, links_.timeFormat);
     TraceEvent("settings loaded", DescribeOptions(state));
     ui::LetPendingEventsRun();
     PauseForLoadTesting();
@@ -149,7 +148,7 @@ void Form2::WireControls() {
         FilesDropped(std::move(paths));
     };
     links_.opening.onLoadingEnded.push_back([this] {
-        if (IsLoaded() && !waitingDrops_.empty()) PostMessageW(Hwnd(), kOpenWaitingDrops, 0, 0);
+        if (!waitingDrops_.empty()) links_.events.Post([this] { OpenWaitingDrops(); });
     });
     auto seconds = [&state](int x) {
         return ProgressSecondsAt(x, state.ui.Skin[kSkinProgress].Width, state.media.Duration);
@@ -304,16 +303,17 @@ void Form2::TrayNotification(int message) {
     inTrayNotification_ = false;
 }
 
+void Form2::OpenWaitingDrops() {
+    while (IsLoaded() && !waitingDrops_.empty() && !links_.opening.Loading() &&
+           !links_.state.transport.Quitting) {
+        const std::vector<std::string> paths = std::move(waitingDrops_.front());
+        waitingDrops_.erase(waitingDrops_.begin());
+        links_.playlist.AddDroppedFiles(paths);
+    }
+}
+
 bool Form2::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
     switch (message) {
-        case kOpenWaitingDrops:
-            while (!waitingDrops_.empty() && !links_.opening.Loading() &&
-                   !links_.state.transport.Quitting) {
-                const std::vector<std::string> paths = std::move(waitingDrops_.front());
-                waitingDrops_.erase(waitingDrops_.begin());
-                links_.playlist.AddDroppedFiles(paths);
-            }
-            break;
         case WM_MOUSEMOVE:
             // The background covers the window: a mouse move of the window
             // itself is a notification of the tray icon.

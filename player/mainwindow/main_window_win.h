@@ -39,6 +39,7 @@ struct MainWindowLinks {
     SettingsStore& settings;
     FolderShell& folders;
     TimeTextFormat& timeFormat;
+    PendingEvents& events;  // drops that waited are opened from there
     ui::Form& playlistWindow;  // docked below the main window
     ui::Form& videoWindow;     // kept below the screen's top
     std::function<void()> tick;      // Timer2, every 25 ms
@@ -90,6 +91,8 @@ class Form2 final : public ui::Form,
     void WireControls();
     void PressOnWindow(int button);
     void FilesDropped(std::vector<std::string> paths);
+    // The drops that waited for an entry's start, once no entry starts.
+    void OpenWaitingDrops();
     void TrayNotification(int message);
 
     // SeekHost (DrawProgress is the view's)
@@ -100,7 +103,6 @@ class Form2 final : public ui::Form,
     void LetPendingEventsRun() override;
 
     MainWindowLinks links_;
-    OptionsView options_;
     std::unique_ptr<ui::WindowTimer> timer1_;
     std::unique_ptr<ui::WindowTimer> timer2_;
     std::unique_ptr<MainDisplays> displays_;

@@ -10,7 +10,6 @@ namespace {
 // (it is being created, or renamed for its own search) looks again for this long.
 constexpr DWORD kFindPreviousWaitMs = 1500;
 constexpr DWORD kFindPreviousPollMs = 20;
-constexpr UINT kOpenWaiting = WM_APP + 1;
 
 }  // namespace
 
@@ -60,7 +59,7 @@ void Demarrage::QueueCommandLine(const std::string& text) {
     // opening a file; it is opened from the message loop, after what runs.
     list1_.Queue(text, static_cast<bool>(links_.state.video.VideoFormReady), [this](const std::string& line) {
         waiting_.push_back(line);
-        PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
+        PostOpenWaitingLines();
     });
 }
 
@@ -75,15 +74,12 @@ void Demarrage::OpenWaitingLines() {
     opening_ = false;
 }
 
-void Demarrage::EntryStartEnded() {
-    if (IsLoaded()) PostMessageW(Hwnd(), kOpenWaiting, 0, 0);
-}
+void Demarrage::EntryStartEnded() { PostOpenWaitingLines(); }
 
-bool Demarrage::OnMessage(UINT message, WPARAM, LPARAM, LRESULT* result) {
-    if (message != kOpenWaiting) return false;
-    OpenWaitingLines();
-    *result = 0;
-    return true;
+void Demarrage::PostOpenWaitingLines() {
+    links_.events.Post([this] {
+        if (IsLoaded()) OpenWaitingLines();
+    });
 }
 
 void Demarrage::OnUnload() { monInstance_.reset(); }

@@ -13,6 +13,7 @@
 
 #include "player/startup/command_queue.h"
 #include "player/core/player_state.h"
+#include "player/core/ports.h"
 #include "player/startup/instance_handoff_win.h"
 #include "player/startup/settings.h"
 #include "player/ui/form_win.h"
@@ -28,6 +29,8 @@ struct DemarrageLinks {
     std::function<bool()> entryStarting;
     // Loads the video window, which loads the others.
     std::function<void()> loadWindows;
+    // Where opening the waiting lines is posted, to run after what runs now.
+    PendingEvents& events;
 };
 
 class Demarrage : public ui::Form {
@@ -47,11 +50,12 @@ class Demarrage : public ui::Form {
 
   protected:
     void OnLoad() override;
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnUnload() override;
     void OnCloseRequest() override {}
 
   private:
+    void PostOpenWaitingLines();
+
     ui::ApplicationWindow& application_;
     const InstanceIndicator& indicator_;
     std::string commandLine_;
