@@ -11,7 +11,7 @@ void BM_MainTick(benchmark::State& run) {
     PlayerState state;
     testing::FakeEngine engine;
     testing::FakeView buttons;
-    testing::FakeTickHost host;
+    testing::FakePlayerPorts host;
     Transport transport(state, engine, buttons);
     Commands commands(state, host.CommandPortsWith(transport, buttons));
     MainTick tick(state, transport, host.TickPortsWith(buttons, commands));

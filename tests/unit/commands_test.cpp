@@ -14,54 +14,6 @@
 namespace tivolane {
 namespace {
 
-// Records what the commands ask of the playlist, its window, the video
-// window, the main window, the dialogs and the player's end.
-class FakeButtonsHost : public PlaylistControl,
-                        public PlaylistWindow,
-                        public VideoView,
-                        public MainWindowFrame,
-                        public PlayerTimers,
-                        public Dialogs,
-                        public PendingEvents,
-                        public Lifetime {
-  public:
-    std::string AskFileToOpen() override {
-        calls.push_back("dialog");
-        return chosen;
-    }
-    void OpenMediaPath(const std::string& path) override { calls.push_back("open " + path); }
-    void SetMainTimers(bool enabled) override {
-        calls.push_back(enabled ? "timers on" : "timers off");
-    }
-    void SetTitleTimer(bool) override {}
-    void SetRampTimer(bool) override {}
-    void LetPendingEventsRun() override {}
-    void Post(std::function<void()> call) override { call(); }
-    int Count() const override { return entries; }
-    void PlayEntry(int index) override { calls.push_back("play " + std::to_string(index)); }
-    bool EndOfFile() override { return false; }
-    bool IsShown() override { return playlistVisible; }
-    void ShowList() override { calls.push_back("show playlist"); }
-    void HideList() override { calls.push_back("hide playlist"); }
-    void DragAndDock() override { calls.push_back("dock"); }
-    void Minimise() override { calls.push_back("minimise"); }
-    void Restore() override { calls.push_back("restore"); }
-    void EnterFullScreen() override { calls.push_back("full screen"); }
-    void ShowWindowed(int, int) override { calls.push_back("windowed"); }
-    void AttachPicture() override {}
-    void ShowPicture() override {}
-    void HidePicture() override {}
-    void ZoomChanged() override {}
-    bool LoadComplete() override { return loaded; }
-    void QuitPlayer() override { calls.push_back("quit"); }
-
-    std::string chosen;
-    int entries = 1;
-    bool playlistVisible = false;
-    bool loaded = true;
-    std::vector<std::string> calls;
-};
-
 // A player with its transport, real commands and a recording host, for
 // clicking buttons.
 struct ButtonsRig {
@@ -69,9 +21,8 @@ struct ButtonsRig {
     testing::FakeEngine engine;
     testing::FakeView shown;
     Transport transport{state, engine, shown};
-    FakeButtonsHost host;
-    Commands commands{state, CommandPorts{transport, host, host, host, host, shown, host, host,
-                                          host, host}};
+    testing::FakePlayerPorts host;
+    Commands commands{state, host.CommandPortsWith(transport, shown)};
 
     void Click(int index) { ClickMainButton(index, state.alarm, commands); }
 };
@@ -109,7 +60,7 @@ TEST(MainButtons, EachClickActsOnlyWhenItsConditionsHold) {
     for (const Case& c : cases) {
         ButtonsRig rig;
         PlayerState& state = rig.state;
-        FakeButtonsHost& host = rig.host;
+        testing::FakePlayerPorts& host = rig.host;
         state.playlist.CurrentIndex = 2;
         state.media.MediaActive = c.mediaActive;
         state.media.AudioOnly = c.audioOnly;
@@ -119,7 +70,7 @@ TEST(MainButtons, EachClickActsOnlyWhenItsConditionsHold) {
         host.playlistVisible = c.playlistVisible;
         host.loaded = c.loaded;
         rig.Click(c.index);
-        EXPECT_EQ(Joined(host.calls), c.calls) << c.name;
+        EXPECT_EQ(Joined(host.actions), c.calls) << c.name;
         EXPECT_TRUE(static_cast<bool>(state.alarm.StopVolumeRamp)) << c.name;
         if (c.index == 8 && c.calls == "full screen") {
             EXPECT_EQ(state.video.ZoomLevel, 0);
@@ -135,7 +86,7 @@ TEST(MainButtons, CloseActsOnceAndTransportButtonsFollowTheirRules) {
     PlayerState& state = rig.state;
     rig.Click(9);
     rig.Click(9);
-    EXPECT_EQ(Joined(rig.host.calls), "quit");
+    EXPECT_EQ(Joined(rig.host.actions), "quit");
 
     // Without a file, play and pause do nothing and stop only pauses.
     state = PlayerState{};
@@ -178,7 +129,7 @@ TEST(MainButtons, OpenStopsTheTimersAndOpensOnlyANewChoice) {
         rig.host.chosen = c.chosen;
         rig.host.entries = c.entries;
         rig.Click(0);
-        EXPECT_EQ(Joined(rig.host.calls), c.calls) << c.chosen;
+        EXPECT_EQ(Joined(rig.host.actions), c.calls) << c.chosen;
         if (c.chosen == "C:\\m\\b.mp3") {
             EXPECT_EQ(rig.state.media.OpenPath, c.chosen);
             EXPECT_EQ(rig.state.media.OpenFileTitle, "b.mp3");
@@ -196,7 +147,7 @@ TEST(Commands, VolumeTrayAndUnknownNumbers) {
     EXPECT_TRUE(static_cast<bool>(rig.state.volume.AutoVolume));
     EXPECT_EQ(rig.shown.gaugeDrawn, 2);
     EXPECT_TRUE(rig.commands.Run(kCommandRestore));
-    EXPECT_EQ(Joined(rig.host.calls), "restore");
+    EXPECT_EQ(Joined(rig.host.actions), "restore");
     EXPECT_FALSE(rig.commands.Run(0));
     EXPECT_FALSE(rig.commands.Run(999999));
     EXPECT_FALSE(static_cast<bool>(rig.state.alarm.StopVolumeRamp)) << "only a button click ends the ramp";

@@ -9,13 +9,13 @@ namespace {
 
 using testing::FakeView;
 using testing::FakeEngine;
-using testing::FakeTickHost;
+using testing::FakePlayerPorts;
 
 struct MainTickTest : ::testing::Test {
     PlayerState state;
     FakeEngine engine;
     FakeView buttons;
-    FakeTickHost host;
+    FakePlayerPorts host;
     Transport transport{state, engine, buttons};
     Commands commands{state, host.CommandPortsWith(transport, buttons)};
     MainTick tick{state, transport, host.TickPortsWith(buttons, commands)};

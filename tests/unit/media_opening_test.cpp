@@ -37,7 +37,7 @@ struct OpeningRig {
     PlayerState state;
     RenderingEngine engine;
     testing::FakeView view;
-    testing::FakeTickHost host;  // the video window, the events and the playlist
+    testing::FakePlayerPorts host;  // the video window, the events and the playlist
     FakeMediaFiles files;
     TextTables texts;
     Transport transport{state, engine, view};

@@ -50,18 +50,19 @@ class FakeView : public PlayerView {
     int gaugeDrawn = 0;
 };
 
-// The rest of the player around the tick: keys, timers, the video window,
-// the desktop and the playlist, with real commands run on top of them.
-class FakeTickHost : public KeyState,
-                     public PlayerTimers,
-                     public VideoView,
-                     public Desktop,
-                     public PlaylistControl,
-                     public PlaylistWindow,
-                     public MainWindowFrame,
-                     public Dialogs,
-                     public PendingEvents,
-                     public Lifetime {
+// The rest of the player around the tick and the commands: keys, timers,
+// the video window, the desktop, the playlist and its window, the main
+// window, the open dialog and the player's end, each call recorded.
+class FakePlayerPorts : public KeyState,
+                        public PlayerTimers,
+                        public VideoView,
+                        public Desktop,
+                        public PlaylistControl,
+                        public PlaylistWindow,
+                        public MainWindowFrame,
+                        public Dialogs,
+                        public PendingEvents,
+                        public Lifetime {
   public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
     int Count() const override { return entries; }
@@ -71,29 +72,34 @@ class FakeTickHost : public KeyState,
         actions.push_back("end of file");
         return endsTick;
     }
-    void SetMainTimers(bool) override {}
+    void SetMainTimers(bool enabled) override {
+        actions.push_back(enabled ? "timers on" : "timers off");
+    }
     void SetTitleTimer(bool enabled) override { timersEnabled = enabled; }
     void SetRampTimer(bool) override {}
-    void ShowWindowed(int, int) override {}
+    void ShowWindowed(int, int) override { actions.push_back("windowed"); }
     void AttachPicture() override {}
     void ShowPicture() override {}
     void HidePicture() override {}
-    void EnterFullScreen() override {}
+    void EnterFullScreen() override { actions.push_back("full screen"); }
     void ZoomChanged() override { actions.push_back("zoom"); }
     void KeepScreenAwake() override {}
     void AllowScreenSaver() override {}
     void ShutdownComputer() override {}
-    bool IsShown() override { return false; }
+    bool IsShown() override { return playlistVisible; }
     void ShowList() override { actions.push_back("show playlist"); }
-    void HideList() override {}
-    bool LoadComplete() override { return true; }
-    void Minimise() override {}
-    void Restore() override {}
-    void DragAndDock() override {}
-    std::string AskFileToOpen() override { return {}; }
+    void HideList() override { actions.push_back("hide playlist"); }
+    bool LoadComplete() override { return loaded; }
+    void Minimise() override { actions.push_back("minimise"); }
+    void Restore() override { actions.push_back("restore"); }
+    void DragAndDock() override { actions.push_back("dock"); }
+    std::string AskFileToOpen() override {
+        actions.push_back("dialog");
+        return chosen;
+    }
     void LetPendingEventsRun() override {}
     void Post(std::function<void()> call) override { call(); }
-    void QuitPlayer() override {}
+    void QuitPlayer() override { actions.push_back("quit"); }
 
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
@@ -107,6 +113,9 @@ class FakeTickHost : public KeyState,
     int entries = 1;
     bool endsTick = false;
     bool timersEnabled = true;
+    std::string chosen;  // what the open dialog gives
+    bool playlistVisible = false;
+    bool loaded = true;
     std::vector<std::string> actions;
 };
 
