@@ -2,9 +2,9 @@
 // (common/dib_surface_win.h): its pixels can be written directly as raw
 // blocks (bytes blue, green, red, unused; rows top to bottom) and text is
 // printed into it with GDI in the surface's font, with a transparent
-// background. A SurfaceWindow is a child window that
-// shows a Surface: every paint, and every Present, copies the whole surface
-// onto the window in one BitBlt.
+// background. A SurfaceWindow is a child window that shows a Surface: every
+// paint, and every Present, copies the whole surface onto the window in one
+// BitBlt.
 #pragma once
 
 #include <windows.h>
@@ -32,7 +32,7 @@ class Surface {
     int Width() const { return pixels_.Width(); }
     int Height() const { return pixels_.Height(); }
     // The pixels, Width() x Height(), after any pending GDI drawing has
-    // landed; null when the bitmap could not be made.
+    // landed; null (and the surface 0 x 0) when the bitmap could not be made.
     uint32_t* Bits() { return pixels_.Pixels(); }
     HDC Dc() const { return pixels_.Dc(); }
     // Copies the whole surface to (0, 0) of `target`.
