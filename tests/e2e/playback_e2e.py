@@ -34,10 +34,12 @@ def test_two_audio_files_play_in_order_with_sound_then_stop_and_rewind(desktop):
                "the second file to start after the first")
     wait_until(lambda: [r for r in player.trace.of("end of file") if r[3] == "b.wav"], 15,
                "the end of the last file")
-    after_end = [r for r in player.trace.events()
-                 if r[0] >= player.trace.of("end of file")[-1][0]]
-    expect(any(r[2] == "transport change" and r[3] == "paused" for r in after_end),
-           "the player stops at the end of the list")
+    # Stopping the graph comes between the end of the file and the play button
+    # showing again, so the stop is waited for, not read at once.
+    end_time = player.trace.of("end of file")[-1][0]
+    wait_until(lambda: [r for r in player.trace.events() if r[0] >= end_time and
+                        r[2] == "transport change" and r[3] == "paused"], 10,
+               "the player to stop at the end of the list")
     expect(len(player.trace.of("entry started")) == 2, "nothing more started")
     expect(process.poll() is None and desktop.visible_window(MAIN_TITLE), "still running")
     player.quit(process)
