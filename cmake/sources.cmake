@@ -3,6 +3,7 @@
 set(TIVOLANE_PORTABLE_SOURCES
     player/startup/command_line.cpp
     player/startup/command_queue.cpp
+    player/commands/context_menu.cpp
     player/core/commands.cpp
     player/startup/settings.cpp
     player/startup/splash.cpp
@@ -28,11 +29,14 @@ set(TIVOLANE_WIN32_SOURCES
     player/ui/text_win.cpp
     player/ui/window_timer_win.cpp
     player/video/video_window_win.cpp
+    player/video/virtual_screen_win.cpp
+    player/video/window_layer_win.cpp
 )
 
 set(TIVOLANE_UNIT_TESTS
     tests/unit/command_line_test.cpp
     tests/unit/commands_test.cpp
+    tests/unit/context_menu_test.cpp
     tests/unit/command_queue_test.cpp
     tests/unit/settings_test.cpp
     tests/unit/splash_test.cpp
