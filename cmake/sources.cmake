@@ -43,6 +43,8 @@ set(TIVOLANE_UNIT_TESTS
     tests/unit/trace_test.cpp
 )
 
+list(APPEND TIVOLANE_BENCHMARKS tests/bench/context_menu_bench.cpp)
+
 set(TIVOLANE_WINE_TESTS
     tests/wine/guard_test.cpp
     tests/wine/instance_handoff_test.cpp
