@@ -48,6 +48,7 @@ list(APPEND TIVOLANE_BENCHMARKS tests/bench/context_menu_bench.cpp)
 set(TIVOLANE_WINE_TESTS
     tests/wine/guard_test.cpp
     tests/wine/instance_handoff_test.cpp
+    tests/wine/screens_and_layers_test.cpp
     tests/wine/settings_store_test.cpp
     tests/wine/ui_test.cpp
 )
