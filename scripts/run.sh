@@ -32,7 +32,9 @@ files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
     demo="$TIVOLANE_BUILD/demo/demo.avi"
     if [ ! -f "$demo" ]; then
-        "$TIVOLANE_ROOT/tests/fixtures/make_media.sh" demo "$demo"
+        # Made beside and renamed: an interrupted run leaves no half clip.
+        "$TIVOLANE_ROOT/tests/fixtures/make_media.sh" demo "${demo%.avi}.part.avi"
+        mv -f "${demo%.avi}.part.avi" "$demo"
     fi
     files=("$demo")
 fi
