@@ -48,6 +48,8 @@ def main(runs):
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for(lambda: trace.exists() and "splash closed" in trace.read_text("utf-8", "replace"),
              "the start to end", 60)
+    wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Tivolane2010$").stdout.split(),
+             "the main window to be mapped")
     main_window = xdotool("search", "--onlyvisible", "--name", "^Tivolane2010$").stdout.split()[0]
     pid = xdotool("getwindowpid", main_window).stdout.strip()
     geometry = dict(line.split("=") for line in
