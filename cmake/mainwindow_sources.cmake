@@ -6,7 +6,9 @@ list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/mainwindow/progress_seek.cpp
 )
 list(APPEND TIVOLANE_WIN32_SOURCES
+    player/mainwindow/context_menu_control_win.cpp
     player/mainwindow/main_controls_win.cpp
+    player/ui/desktop_window_watch_win.cpp
     player/ui/file_drop_win.cpp
     player/ui/mouse_hook_win.cpp
     player/ui/tool_tips_win.cpp

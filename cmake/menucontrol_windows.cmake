@@ -39,3 +39,7 @@ target_compile_definitions(menu_host PRIVATE ${win_defs})
 target_link_libraries(menu_host PRIVATE ole32 oleaut32 uuid user32 gdi32)
 target_link_options(menu_host PRIVATE -municode)
 add_dependencies(menu_host kivmeacx)
+
+# The player loads the component from its own folder: building the player
+# builds it too.
+add_dependencies(Tivolane kivmeacx)

@@ -3,6 +3,7 @@
 set(TIVOLANE_PORTABLE_SOURCES
     player/startup/command_line.cpp
     player/startup/command_queue.cpp
+    player/commands/context_menu.cpp
     player/core/commands.cpp
     player/startup/settings.cpp
     player/startup/splash.cpp
@@ -28,20 +29,26 @@ set(TIVOLANE_WIN32_SOURCES
     player/ui/text_win.cpp
     player/ui/window_timer_win.cpp
     player/video/video_window_win.cpp
+    player/video/virtual_screen_win.cpp
+    player/video/window_layer_win.cpp
 )
 
 set(TIVOLANE_UNIT_TESTS
     tests/unit/command_line_test.cpp
     tests/unit/commands_test.cpp
+    tests/unit/context_menu_test.cpp
     tests/unit/command_queue_test.cpp
     tests/unit/settings_test.cpp
     tests/unit/splash_test.cpp
     tests/unit/trace_test.cpp
 )
 
+list(APPEND TIVOLANE_BENCHMARKS tests/bench/context_menu_bench.cpp)
+
 set(TIVOLANE_WINE_TESTS
     tests/wine/guard_test.cpp
     tests/wine/instance_handoff_test.cpp
+    tests/wine/screens_and_layers_test.cpp
     tests/wine/settings_store_test.cpp
     tests/wine/ui_test.cpp
 )

@@ -36,13 +36,27 @@ bool DibSurface::Resize(int width, int height, COLORREF fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) return true;
+    const uint32_t pixel = PixelOf(fill & 0x00FFFFFF);
+    if (width == width_ && width > 0 && height > 0 && height <= rows_) {
+        // The rows are there already: only the new ones are filled.
+        uint32_t* pixels = Pixels();
+        if (height > height_)
+            std::fill(pixels + static_cast<size_t>(width) * height_,
+                      pixels + static_cast<size_t>(width) * height, pixel);
+        height_ = height;
+        return true;
+    }
     UniqueBitmap bitmap;
     uint32_t* bits = nullptr;
-    if (width > 0 && height > 0) bitmap = CreateTopDownBitmap(width, height, &bits);
+    // Half as many rows again, for a surface that keeps growing downwards.
+    int rows = height + height / 2;
+    if (width > 0 && height > 0) {
+        bitmap = CreateTopDownBitmap(width, rows, &bits);
+        if (!bitmap) bitmap = CreateTopDownBitmap(width, rows = height, &bits);
+    }
     const bool made = bitmap || width == 0 || height == 0;
-    if (!bitmap) width = height = 0;
+    if (!bitmap) width = height = rows = 0;
 
-    const uint32_t pixel = PixelOf(fill & 0x00FFFFFF);
     std::fill(bits, bits + static_cast<size_t>(width) * height, pixel);
     // A picture that grows keeps what had been drawn on it.
     const uint32_t* old = Pixels();
@@ -52,6 +66,7 @@ bool DibSurface::Resize(int width, int height, COLORREF fill) {
                     bits + static_cast<size_t>(y) * width);
     }
     Select(std::move(bitmap), bits, width, height);
+    rows_ = rows;
     return made;
 }
 

@@ -2,7 +2,9 @@
 // selected into a memory DC of its own. The pixels are raw 32-bit words
 // (bytes blue, green, red, fourth; rows top to bottom), written directly or
 // through the DC. Resizing keeps the pixels that still fit and fills the new
-// area. The surface owns its DC and bitmap; it knows nothing of windows.
+// area; the bitmap keeps room for half as many rows again, so a surface that
+// grows downwards row by row (a menu's panel) is not made anew each time.
+// The surface owns its DC and bitmap; it knows nothing of windows.
 #pragma once
 
 #include <windows.h>
@@ -52,6 +54,7 @@ class DibSurface {
     uint32_t* bits_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    int rows_ = 0;  // the bitmap's own height, Height() or more
 };
 
 }  // namespace tivolane::ui

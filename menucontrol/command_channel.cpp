@@ -10,7 +10,10 @@ int16_t ArgumentValue(std::string_view argument) {
     const auto notSpace = argument.find_first_not_of(' ');
     if (notSpace == std::string_view::npos) return 0;
     argument = argument.substr(notSpace, argument.find_last_not_of(' ') - notSpace + 1);
-    if (!argument.empty() && argument.front() == '+') argument.remove_prefix(1);
+    if (!argument.empty() && argument.front() == '+') {
+        argument.remove_prefix(1);
+        if (!argument.empty() && argument.front() == '-') return 0;  // a sign after a sign
+    }
     int16_t value = 0;
     const auto [end, error] =
         std::from_chars(argument.data(), argument.data() + argument.size(), value);

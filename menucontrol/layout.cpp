@@ -1,5 +1,7 @@
 #include "menucontrol/layout.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace kivmenu {
@@ -54,9 +56,14 @@ std::vector<Line> PanelBar(int vbarLeft, int panelHeight, Colour colour1, Colour
 }
 
 Placement ShowPlacement(int x, int y, int windowWidth, int windowHeight, int screenHeight) {
-    int top = y;
-    if (screenHeight - windowHeight < y) top = screenHeight - windowHeight;
-    return {x - windowWidth / 2, top};
+    // A script may pass any 32-bit point: worked out wide, then held to int.
+    const auto held = [](int64_t value) {
+        return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+    };
+    const int64_t lowest = int64_t{screenHeight} - windowHeight;
+    const int64_t top = lowest < y ? lowest : y;
+    return {held(int64_t{x} - windowWidth / 2), held(top)};
 }
 
 }  // namespace kivmenu

@@ -92,7 +92,7 @@ IFontDisp* MenuState::Font(Property which) {
 HRESULT MenuState::AddItem(MenuItem item) {
     if (!items.Add(std::move(item))) return CTL_E_OVERFLOW;
     MenuWindow& window = Window();
-    window.DestroyItemsAfter(items.LastIndex() - 1);  // a surface left from before is replaced
+    window.ReleaseItemsAfter(items.LastIndex() - 1);  // a surface left from before is replaced
     return PlaceAndRender(items.LastIndex(), true);
 }
 
@@ -107,11 +107,11 @@ HRESULT MenuState::PlaceAndRender(int index, bool fromAdd) {
     if (!heightTwips) return CTL_E_OVERFLOW;
     if (fromAdd) SetWindowHeight(*heightTwips);
     const int corner = static_cast<int16_t>(values.Stored(Property::Rounditem));
-    SetRoundRegion(window.ItemHwnd(index), corner);
+    window.RoundItem(index, corner);
     if (fromAdd) {
         const int menuCorner = static_cast<int16_t>(values.Stored(Property::RoundMenu));
         window.SetRoundOutline(menuCorner);
-        SetRoundRegion(window.PanelHwnd(), menuCorner);
+        window.RoundPanel(menuCorner);
         window.ShowItem(index);
         if (values.Stored(Property::Vbar)) DrawPanelBar();
     }
@@ -220,7 +220,7 @@ HRESULT MenuState::ApplyLayout() {
     window.SetOpacity(*opacity);
     const int menuCorner = static_cast<int16_t>(values.Stored(Property::RoundMenu));
     window.SetRoundOutline(menuCorner);
-    SetRoundRegion(window.PanelHwnd(), menuCorner);
+    window.RoundPanel(menuCorner);
     if (items.LastIndex() < 0) return S_OK;
 
     for (int i = 0; i <= items.LastIndex(); ++i) {
@@ -231,7 +231,7 @@ HRESULT MenuState::ApplyLayout() {
                                                ScreenTwipsPerPixel(LOGPIXELSY));
     SetWindowHeight(*heightTwips);  // checked for every item above
     window.SetRoundOutline(menuCorner);
-    SetRoundRegion(window.PanelHwnd(), menuCorner);
+    window.RoundPanel(menuCorner);
     if (values.Stored(Property::Vbar)) DrawPanelBar();
     return S_OK;
 }

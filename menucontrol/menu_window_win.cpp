@@ -40,6 +40,10 @@ struct MenuWindow::Surface {
     bool pressed = false;
     DibSurface pixels;
     UniqueWindow window;  // destroyed before the pixels it paints
+    // The rounded outline it was last clipped to (width -1: none yet).
+    int regionWidth = -1;
+    int regionHeight = -1;
+    int regionCorner = 0;
 };
 
 PixelView ViewOf(DibSurface& surface) {
@@ -76,6 +80,7 @@ MenuWindow::~MenuWindow() {
     if (window_) KillTimer(window_.Get(), kTimer1);
     if (GetCapture() && GetParent(GetParent(GetCapture())) == window_.Get()) ReleaseCapture();
     items_.clear();
+    spare_.clear();
     panel_.reset();
 }
 
@@ -119,6 +124,19 @@ void MenuWindow::Flush() {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (const auto corner = std::exchange(pendingCorner_, std::nullopt))
         SetRoundRegion(window_.Get(), *corner);
+    if (std::exchange(panelMovePending_, false)) MovePanel();
+    if (const auto corner = std::exchange(pendingPanelCorner_, std::nullopt))
+        SetRoundRegion(panel_->window.Get(), *corner);
+}
+
+void MenuWindow::RoundPanel(int corner) {
+    pendingPanelCorner_ = corner;
+    if (IsWindowVisible(window_.Get())) Flush();
+}
+
+void MenuWindow::MovePanel() {
+    MoveWindow(panel_->window.Get(), 1, 1, panel_->pixels.Width(), panel_->pixels.Height(),
+               IsWindowVisible(window_.Get()));
 }
 
 void MenuWindow::SetBackground(COLORREF colour) {
@@ -134,8 +152,8 @@ void MenuWindow::PlacePanel(COLORREF background) {
     const int width = InnerWidth() - 2;
     const int height = InnerHeight() - 2;
     panel_->pixels.Resize(width, height, background);
-    MoveWindow(panel_->window.Get(), 1, 1, std::max(width, 0), std::max(height, 0),
-               IsWindowVisible(window_.Get()));
+    panelMovePending_ = true;
+    if (IsWindowVisible(window_.Get())) Flush();
 }
 
 DibSurface& MenuWindow::Panel() { return panel_->pixels; }
@@ -144,6 +162,11 @@ HWND MenuWindow::PanelHwnd() const { return panel_->window.Get(); }
 MenuWindow::Surface& MenuWindow::Item(int index) {
     if (static_cast<int>(items_.size()) <= index) items_.resize(static_cast<size_t>(index) + 1);
     auto& slot = items_[static_cast<size_t>(index)];
+    if (!slot && !spare_.empty()) {
+        slot = std::move(spare_.back());
+        spare_.pop_back();
+        slot->index = index;
+    }
     if (!slot) slot = MakeSurface(panel_->window.Get(), index);
     return *slot;
 }
@@ -158,11 +181,35 @@ void MenuWindow::PlaceItem(int index, const Rect& rect) {
                std::max(rect.height, 0), IsWindowVisible(window_.Get()));
 }
 
-void MenuWindow::DestroyItems() { DestroyItemsAfter(-1); }
+void MenuWindow::RoundItem(int index, int corner) {
+    Surface& surface = Item(index);
+    RECT client{};
+    GetClientRect(surface.window.Get(), &client);
+    if (surface.regionWidth == client.right && surface.regionHeight == client.bottom &&
+        surface.regionCorner == corner)
+        return;
+    SetRoundRegion(surface.window.Get(), corner);
+    surface.regionWidth = client.right;
+    surface.regionHeight = client.bottom;
+    surface.regionCorner = corner;
+}
 
-void MenuWindow::DestroyItemsAfter(int lastIndex) {
+void MenuWindow::DestroyItems() {
+    items_.clear();
+    spare_.clear();
+}
+
+void MenuWindow::ReleaseItemsAfter(int lastIndex) {
     const auto keep = static_cast<size_t>(std::max(lastIndex + 1, 0));
-    if (items_.size() > keep) items_.resize(keep);
+    while (items_.size() > keep) {
+        std::unique_ptr<Surface> surface = std::move(items_.back());
+        items_.pop_back();
+        if (!surface) continue;
+        SetWindowPos(surface->window.Get(), nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        surface->pressed = false;
+        spare_.push_back(std::move(surface));
+    }
 }
 
 void MenuWindow::ShowItem(int index) {
@@ -174,7 +221,7 @@ void MenuWindow::Repaint(HWND child) { InvalidateRect(child, nullptr, FALSE); }
 
 void MenuWindow::Recreate() {
     Hide();
-    DestroyItems();
+    ReleaseItemsAfter(-1);
     SetInnerSize(kDesignWidthTwips / ScreenTwipsPerPixel(LOGPIXELSX),
                  kDesignHeightTwips / ScreenTwipsPerPixel(LOGPIXELSY));
     check_[0] = MakeBuiltInCheckMark();

@@ -57,8 +57,10 @@ class MenuWindow {
     void SetOpacity(uint8_t opacity);
 
     // The panel at (1, 1), the window's inner size less 2 each way, keeping
-    // its drawing.
+    // its drawing; and its rounded outline. Like the window's own, its place
+    // and outline wait for the showing while the window is hidden.
     void PlacePanel(COLORREF background);
+    void RoundPanel(int corner);
     DibSurface& Panel();
     HWND PanelHwnd() const;
 
@@ -67,8 +69,13 @@ class MenuWindow {
     DibSurface& ItemPixels(int index);
     HWND ItemHwnd(int index);
     void PlaceItem(int index, const Rect& rect);
+    // SetRoundRegion on item i, unless it is clipped that way already.
+    void RoundItem(int index, int corner);
+    // The surfaces past lastIndex are hidden and kept to serve as later
+    // items: making and clipping a child window costs more than drawing an
+    // item, and a menu is rebuilt before every showing.
+    void ReleaseItemsAfter(int lastIndex);
     void DestroyItems();
-    void DestroyItemsAfter(int lastIndex);
     void ShowItem(int index);
     void Repaint(HWND child);
 
@@ -92,6 +99,7 @@ class MenuWindow {
     void ShowItemImage(Surface& surface, bool hover);
     void SendCommand(const char* command, int16_t retour) const;
     std::unique_ptr<Surface> MakeSurface(HWND parent, int index);
+    void MovePanel();
 
     HINSTANCE instance_;
     const MenuWindowHost& host_;
@@ -99,10 +107,13 @@ class MenuWindow {
     UniqueWindow window_;
     std::unique_ptr<Surface> panel_;
     std::vector<std::unique_ptr<Surface>> items_;
+    std::vector<std::unique_ptr<Surface>> spare_;  // hidden, for later items
     ComPtr<IPictureDisp> check_[2];
     bool overItem_ = false;
     std::optional<SIZE> pendingSize_;
     std::optional<int> pendingCorner_;
+    bool panelMovePending_ = false;
+    std::optional<int> pendingPanelCorner_;
 };
 
 // SetRoundRegion: clips the window to a rounded rectangle of its inner size.

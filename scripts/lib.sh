@@ -58,19 +58,24 @@ tivolane_build_native() {
     local dir="$TIVOLANE_BUILD/native-$sanitize"
     local flag=OFF
     [ "$sanitize" = "asan" ] && flag=ON
-    : >"$dir.log"
+    : >"$dir.log" || return 1
     tivolane_logged "$dir.log" cmake -S "$TIVOLANE_ROOT" -B "$dir" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVOLANE_SANITIZE="$flag"
-    tivolane_logged "$dir.log" cmake --build "$dir" -j "$(nproc)"
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVOLANE_SANITIZE="$flag" || return 1
+    tivolane_logged "$dir.log" cmake --build "$dir" -j "$(nproc)" || return 1
     echo "$dir"
 }
 
+# The Windows build: the targets named, or everything; prints its folder.
+# Called as "dir=$(tivolane_build_windows ...)", where errexit does not reach
+# inside, so every step returns on its own failure.
 tivolane_build_windows() {
     local dir="$TIVOLANE_BUILD/windows"
-    : >"$dir.log"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    : >"$dir.log" || return 1
     tivolane_logged "$dir.log" cmake -S "$TIVOLANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$TIVOLANE_ROOT/cmake/mingw-w64.cmake"
-    tivolane_logged "$dir.log" cmake --build "$dir" -j "$(nproc)"
+        -DCMAKE_TOOLCHAIN_FILE="$TIVOLANE_ROOT/cmake/mingw-w64.cmake" || return 1
+    tivolane_logged "$dir.log" cmake --build "$dir" -j "$(nproc)" "${targets[@]}" || return 1
     echo "$dir"
 }
 

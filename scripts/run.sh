@@ -7,8 +7,24 @@ trap tivolane_cleanup EXIT
 
 tivolane_ensure_packages
 mkdir -p "$TIVOLANE_BUILD"
-windows_dir="$(tivolane_build_windows)"
+log "building Tivolane.exe and kivmeacx.ocx (the first build takes a few minutes)"
+if ! windows_dir="$(tivolane_build_windows Tivolane kivmeacx)"; then
+    log "the build failed (above); nothing was started"
+    exit 1
+fi
 tivolane_start_display
+if [ "$TIVOLANE_OWN_DISPLAY" = 1 ]; then
+    # Nobody sees a virtual display: what it shows goes to a picture file.
+    screen="$TIVOLANE_BUILD/screen.png"
+    (
+        while sleep 3; do
+            import -window root "$screen.part.png" 2>/dev/null && mv -f "$screen.part.png" "$screen"
+        done
+    ) &
+    tivolane_remember $!
+    log "no display was running: the player shows on the virtual display $DISPLAY"
+    log "its picture is written to $screen every 3 seconds (or point a VNC server at $DISPLAY)"
+fi
 tivolane_start_sound
 tivolane_start_wine
 
@@ -16,7 +32,9 @@ files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
     demo="$TIVOLANE_BUILD/demo/demo.avi"
     if [ ! -f "$demo" ]; then
-        "$TIVOLANE_ROOT/tests/fixtures/make_media.sh" demo "$demo"
+        # Made beside and renamed: an interrupted run leaves no half clip.
+        "$TIVOLANE_ROOT/tests/fixtures/make_media.sh" demo "${demo%.avi}.part.avi"
+        mv -f "${demo%.avi}.part.avi" "$demo"
     fi
     files=("$demo")
 fi

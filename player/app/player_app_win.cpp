@@ -9,6 +9,8 @@
 #include "player/playback/opening.h"
 #include "player/ui/file_dialog_win.h"
 #include "player/ui/pending_events_win.h"
+#include "player/ui/text_win.h"
+#include "player/video/window_layer_win.h"
 
 namespace tivolane {
 
@@ -52,6 +54,24 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                       .events = events_,
                                       .texts = texts_,
                                       .random = random_}),
+      menu_(state_, ContextMenuPorts{.menu = form2_.ContextMenu(),
+                                     .video = form1_,
+                                     .options = form5_,
+                                     .layers = *this,
+                                     .playlist = playlist_,
+                                     .playlistWindow = form3_,
+                                     .frame = form2_,
+                                     .view = form2_,
+                                     .timers = form2_,
+                                     .dialogs = *this,
+                                     .desktop = desktop_,
+                                     .screens = screens_,
+                                     .pointer = pointer_,
+                                     .settings = *this,
+                                     .events = events_,
+                                     .lifetime = *this,
+                                     .texts = texts_,
+                                     .timeFormat = timeFormat_}),
       commands_(state_, CommandPorts{.transport = transport_,
                                      .playlist = playlist_,
                                      .playlistWindow = form3_,
@@ -61,7 +81,9 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                      .timers = form2_,
                                      .dialogs = *this,
                                      .events = events_,
-                                     .lifetime = *this}),
+                                     .lifetime = *this,
+                                     .menu = menu_,
+                                     .settings = *this}),
       tick_(state_, transport_,
             TickPorts{.keys = keys_,
                       .view = form2_,
@@ -153,6 +175,20 @@ void PlayerApp::UnloadWindows() {
 
 std::string PlayerApp::AskFileToOpen() {
     return ui::AskFileToOpen(form2_.Hwnd(), texts_.Label(51), texts_.Label(52));
+}
+
+bool PlayerApp::AskYesNo(const std::string& message, const std::string& title) {
+    return MessageBoxW(form2_.Hwnd(), ui::Widen(message).c_str(), ui::Widen(title).c_str(),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void PlayerApp::SaveSettings() {
+    SaveOptions(state_, settings_, timeFormat_);
+    TraceEvent("settings saved");
+}
+
+void PlayerApp::SetWindowLayer(int mode) {
+    tivolane::SetWindowLayer(mode, form2_.Hwnd(), form5_.Hwnd());
 }
 
 }  // namespace tivolane

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "player/commands/context_menu.h"
 #include "player/core/commands.h"
 #include "player/core/player_state.h"
 #include "player/core/ports.h"
@@ -30,12 +31,17 @@
 #include "player/startup/splash_win.h"
 #include "player/ui/event_queue_win.h"
 #include "player/ui/key_state_win.h"
+#include "player/ui/pointer_win.h"
 #include "player/video/video_window_win.h"
+#include "player/video/virtual_screen_win.h"
 #include "player/video/volume_display_win.h"
 
 namespace tivolane {
 
-class PlayerApp final : private Lifetime, private Dialogs {
+class PlayerApp final : private Lifetime,
+                        private Dialogs,
+                        private SettingsSaver,
+                        private WindowLayers {
   public:
     PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
               std::string commandLine);
@@ -58,6 +64,11 @@ class PlayerApp final : private Lifetime, private Dialogs {
     void QuitPlayer() override;
     // Dialogs
     std::string AskFileToOpen() override;
+    bool AskYesNo(const std::string& message, const std::string& title) override;
+    // SettingsSaver
+    void SaveSettings() override;
+    // WindowLayers
+    void SetWindowLayer(int mode) override;
 
     std::string commandLine_;
     PlayerState state_;
@@ -71,6 +82,8 @@ class PlayerApp final : private Lifetime, private Dialogs {
     AnsiListFiles listFiles_;
     DiskMediaFiles mediaFiles_;
     DirectShowEngine engine_;
+    VirtualScreen screens_;
+    ui::SystemPointer pointer_;
 
     FrmSplash splash_;
     Form1 form1_;
@@ -82,6 +95,7 @@ class PlayerApp final : private Lifetime, private Dialogs {
     Transport transport_;
     MediaOpening opening_;
     Playliste playlist_;
+    ContextMenu menu_;
     Commands commands_;
     MainTick tick_;
     Demarrage demarrage_;

@@ -16,8 +16,8 @@ constexpr double kVolumeTop = 128;
 
 int ButtonCommand(int button) {
     static constexpr std::array<int, 10> kButtons = {
-        kCommandOpen,  kCommandPrevious, kCommandNext,     kCommandPlay,       kCommandPause,
-        kCommandStop,  kCommandPlaylist, kCommandMinimise, kCommandFullScreen, kCommandQuit};
+        kCommandOpen, kCommandPrevious, kCommandNext,     kCommandPlay,       kCommandPause,
+        kCommandStop, kCommandPlaylist, kCommandMinimise, kCommandFullScreen, kCommandQuit};
     if (button < 0 || button >= static_cast<int>(kButtons.size())) return 0;
     return kButtons[static_cast<size_t>(button)];
 }
@@ -67,7 +67,7 @@ bool Commands::Run(int number, double argument) {
             ports_.playlistWindow.HideList();
             break;
         case kCommandFullScreen:
-            FullScreen();
+            if (!state_.media.AudioOnly) ToggleFullScreen(state_, ports_.video);
             break;
         case kCommandQuit:
             Quit();
@@ -86,10 +86,13 @@ bool Commands::Run(int number, double argument) {
             ports_.frame.Restore();
             break;
         case kCommandContextMenu:
-            TraceEvent("context menu requested", "");
+            ports_.menu.ShowContextMenu();
+            break;
+        case kCommandCloseRequest:
+            CloseRequest();
             break;
         default:
-            return false;
+            return ports_.menu.RunCommand(number);
     }
     return true;
 }
@@ -98,17 +101,33 @@ void Commands::ShowPlaylistWhenSeveral() {
     if (!state_.video.FullScreen && ports_.playlist.Count() > 1) ports_.playlistWindow.ShowList();
 }
 
-void Commands::Open() {
+bool AskAndOpenFile(PlayerState& state, PlayerTimers& timers, Dialogs& dialogs,
+                    PlaylistControl& playlist, PendingEvents& events) {
     // The tick must not run against a half-opened file while the dialog is up.
-    ports_.timers.SetMainTimers(false);
-    const std::string path = ports_.dialogs.AskFileToOpen();
-    if (!path.empty() && path != state_.media.OpenPath) {
-        state_.media.OpenFileTitle = std::string(TitleOf(path));
-        state_.media.OpenPath = path;
-        ports_.playlist.OpenMediaPath(path);
+    timers.SetMainTimers(false);
+    const std::string path = dialogs.AskFileToOpen();
+    const bool opened = !path.empty() && path != state.media.OpenPath;
+    if (opened) {
+        state.media.OpenFileTitle = std::string(TitleOf(path));
+        state.media.OpenPath = path;
+        playlist.OpenMediaPath(path);
     }
-    ports_.events.LetPendingEventsRun();
-    ports_.timers.SetMainTimers(true);
+    events.LetPendingEventsRun();
+    timers.SetMainTimers(true);
+    return opened;
+}
+
+void ToggleFullScreen(PlayerState& state, VideoView& video) {
+    if (state.video.FullScreen) {
+        video.ShowWindowed(state.media.VideoWidth, state.media.VideoHeight);
+    } else {
+        state.video.ZoomLevel = 0;
+        video.EnterFullScreen();
+    }
+}
+
+void Commands::Open() {
+    AskAndOpenFile(state_, ports_.timers, ports_.dialogs, ports_.playlist, ports_.events);
     ShowPlaylistWhenSeveral();
 }
 
@@ -127,18 +146,17 @@ void Commands::TogglePlaylist() {
     }
 }
 
-void Commands::FullScreen() {
-    if (state_.media.AudioOnly) return;
-    if (state_.video.FullScreen) {
-        ports_.video.ShowWindowed(state_.media.VideoWidth, state_.media.VideoHeight);
-    } else {
-        state_.video.ZoomLevel = 0;
-        ports_.video.EnterFullScreen();
-    }
-}
-
 void Commands::Quit() {
     if (!ports_.frame.LoadComplete() || state_.transport.Quitting) return;
+    state_.transport.Quitting = true;
+    ports_.lifetime.QuitPlayer();
+}
+
+// Whenever it comes, even in the middle of the start: what the user set is
+// kept and the player ends.
+void Commands::CloseRequest() {
+    if (state_.transport.Quitting) return;
+    ports_.settings.SaveSettings();
     state_.transport.Quitting = true;
     ports_.lifetime.QuitPlayer();
 }

@@ -2,8 +2,9 @@
 // for it (the main window's buttons, the control keys, the tray icon, and
 // the context menu, the full-screen bar, the playlist and options windows
 // as they come), so an action behaves the same from everywhere.
-// The context menu's commands keep their own numbers (1 to 810); the other
-// actions are the named numbers below. Commands reach the rest of the
+// The context menu's commands keep their own numbers (0 to 810) and run in
+// the menu's own command function; the other actions are the named
+// numbers below. Commands reach the rest of the
 // player through the narrow ports and views they are given; they never
 // draw or touch the system themselves.
 #pragma once
@@ -17,21 +18,22 @@ namespace tivolane {
 
 // The named commands (outside the context menu's numbers).
 enum CommandNumber : int {
-    kCommandOpen = 1001,         // the open dialog, then the chosen file
-    kCommandPrevious = 1002,     // the entry before the current one
-    kCommandNext = 1003,         // the entry after the current one
-    kCommandPlay = 1004,         // play from the position
-    kCommandPause = 1005,        // pause
-    kCommandStop = 1006,         // stop and rewind, paused at 0
-    kCommandPlaylist = 1007,     // show or hide the playlist window
-    kCommandMinimise = 1008,     // minimise the main window (a file loaded)
-    kCommandFullScreen = 1009,   // full screen or back to the window (video)
-    kCommandQuit = 1010,         // end the player (once its start is over)
-    kCommandVolume = 1011,       // argument: the level chosen (clamped to 0..128)
-    kCommandAutoVolume = 1012,   // automatic volume on or off
-    kCommandScreenshot = 1013,   // argument: the frame shown
-    kCommandRestore = 1014,      // the main window restored and shown
-    kCommandContextMenu = 1015,  // the context menu at the pointer
+    kCommandOpen = 1001,          // the open dialog, then the chosen file
+    kCommandPrevious = 1002,      // the entry before the current one
+    kCommandNext = 1003,          // the entry after the current one
+    kCommandPlay = 1004,          // play from the position
+    kCommandPause = 1005,         // pause
+    kCommandStop = 1006,          // stop and rewind, paused at 0
+    kCommandPlaylist = 1007,      // show or hide the playlist window
+    kCommandMinimise = 1008,      // minimise the main window (a file loaded)
+    kCommandFullScreen = 1009,    // full screen or back to the window (video)
+    kCommandQuit = 1010,          // end the player (once its start is over)
+    kCommandVolume = 1011,        // argument: the level chosen (clamped to 0..128)
+    kCommandAutoVolume = 1012,    // automatic volume on or off
+    kCommandScreenshot = 1013,    // argument: the frame shown
+    kCommandRestore = 1014,       // the main window restored and shown
+    kCommandContextMenu = 1015,   // the context menu at the pointer
+    kCommandCloseRequest = 1016,  // the system asks the player to end (saves the options first)
 };
 
 // How a caller asks for a command; tests of callers fake it.
@@ -54,6 +56,8 @@ struct CommandPorts {
     Dialogs& dialogs;
     PendingEvents& events;
     Lifetime& lifetime;
+    MenuCommands& menu;
+    SettingsSaver& settings;
 };
 
 class Commands final : public CommandRunner {
@@ -66,8 +70,8 @@ class Commands final : public CommandRunner {
     void MoveEntry(int delta);
     void ShowPlaylistWhenSeveral();
     void TogglePlaylist();
-    void FullScreen();
     void Quit();
+    void CloseRequest();
     void Volume(double level);
     void AutoVolume();
 
@@ -79,6 +83,14 @@ class Commands final : public CommandRunner {
 // 2 next, 3 play, 4 pause, 5 stop, 6 playlist, 7 minimise, 8 full screen,
 // 9 close); 0 for any other index.
 int ButtonCommand(int button);
+
+// The open dialog, with the main timers off while it shows; the chosen file
+// is opened unless it is the one already open. True when a file was opened.
+bool AskAndOpenFile(PlayerState& state, PlayerTimers& timers, Dialogs& dialogs,
+                    PlaylistControl& playlist, PendingEvents& events);
+
+// Full screen, or back to the window when in full screen.
+void ToggleFullScreen(PlayerState& state, VideoView& video);
 
 // A level chosen for the volume (clamped to 0..128, halves to even): with
 // automatic volume on, it becomes the target and the volume stays;

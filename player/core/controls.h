@@ -50,4 +50,15 @@ class MediaOpener {
     virtual void EntryStartFinished() = 0;
 };
 
+// The context menu and its numbered commands.
+class MenuCommands {
+  public:
+    virtual ~MenuCommands() = default;
+    // Carries out a command of the menu's numbers and rebuilds the menu;
+    // false (and nothing done) for a number that is no menu command.
+    virtual bool RunCommand(int command) = 0;
+    // The menu, rebuilt, at the mouse pointer.
+    virtual void ShowContextMenu() = 0;
+};
+
 }  // namespace tivolane

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "player/core/player_state.h"
+
 namespace tivolane {
 
 // The window messages of the user-interface thread.
@@ -50,6 +52,35 @@ class Desktop {
     virtual void AllowScreenSaver() = 0;
     // Asks the system to shut the computer down, then quits the player.
     virtual void ShutdownComputer() = 0;
+    // The page in the user's browser; any failure is ignored.
+    virtual void OpenWebPage(const std::string& address) = 0;
+};
+
+// The display monitors.
+class Screens {
+  public:
+    virtual ~Screens() = default;
+    // Reads the list of monitors again; how many there are (at least 1).
+    virtual int LoadVirtualScreen() = 0;
+};
+
+// The mouse pointer on the screen.
+class Pointer {
+  public:
+    virtual ~Pointer() = default;
+    // Its position in screen pixels.
+    virtual ScreenPoint Position() = 0;
+    // The size of a screen pixel in twips, across and down.
+    virtual int TwipsPerPixelX() = 0;
+    virtual int TwipsPerPixelY() = 0;
+};
+
+// The stored options.
+class SettingsSaver {
+  public:
+    virtual ~SettingsSaver() = default;
+    // Writes every stored option from the state.
+    virtual void SaveSettings() = 0;
 };
 
 class Dialogs {
@@ -57,6 +88,8 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // The open dialog: the chosen full path, or "" when cancelled.
     virtual std::string AskFileToOpen() = 0;
+    // A question box with Yes and No; true for Yes.
+    virtual bool AskYesNo(const std::string& message, const std::string& title) = 0;
 };
 
 // The end of the program.

@@ -90,6 +90,58 @@ class VideoView {
     virtual void EnterFullScreen() = 0;
     // The state's ZoomLevel changed.
     virtual void ZoomChanged() = 0;
+    // The playlist shown over the full-screen picture.
+    virtual void ShowFullScreenPlaylist() = 0;
+    // The control bar, the full-screen playlist and the volume indicator
+    // hidden (before full screen moves to another monitor).
+    virtual void HideFullScreenOverlays() = 0;
+};
+
+// The pictures the context menu's items may carry.
+enum class MenuIcon { None, Reduce, FullScreen, AutoVolume, Shutdown, Alarm, Close };
+
+// One item of the context menu: a normal item, a title or a separator, and
+// the command number it reports when clicked (0 for titles and separators).
+struct MenuItem {
+    static constexpr int kNormal = 0;
+    static constexpr int kTitle = 1;
+    static constexpr int kSeparator = 2;
+    std::string caption;
+    int style = kNormal;
+    bool checked = false;
+    int command = 0;
+    MenuIcon icon = MenuIcon::None;
+    bool operator==(const MenuItem&) const = default;
+};
+
+// The context menu's control: filled item by item, then shown.
+class ContextMenuView {
+  public:
+    virtual ~ContextMenuView() = default;
+    virtual void Reset() = 0;
+    virtual void AddItem(const MenuItem& item) = 0;
+    // Centred on the point horizontally, its top at the point (screen
+    // twips); false when the menu could not be shown.
+    virtual bool Show(int xTwips, int yTwips) = 0;
+};
+
+// The options window, as far as the commands reach it.
+class OptionsWindow {
+  public:
+    virtual ~OptionsWindow() = default;
+    virtual void ShowOptions() = 0;
+    // Its alarm, automatic-volume and shutdown boxes show these ticks.
+    virtual void ShowTicks(bool alarm, bool autoVolume, bool shutdown) = 0;
+};
+
+// The order of the player's windows on the desktop.
+class WindowLayers {
+  public:
+    virtual ~WindowLayers() = default;
+    // 2: the main window on top of other windows, shown without activation;
+    // 5: the same, then the options window out of the topmost band; any
+    // other mode does nothing.
+    virtual void SetWindowLayer(int mode) = 0;
 };
 
 }  // namespace tivolane

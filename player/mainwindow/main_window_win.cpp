@@ -52,7 +52,9 @@ Form2::Form2(MainWindowLinks links)
                           .heightTwips = kSkinHeight * 15,
                           .border = ui::Border::None,
                           .background = 0x00606060}),
-      links_(std::move(links)) {}
+      links_(std::move(links)),
+      menu_(GetModuleHandleW(nullptr), links_.events,
+            [this](int command) { links_.commands.Run(command); }) {}
 
 Form2::~Form2() = default;
 
@@ -74,6 +76,9 @@ void Form2::OnLoad() {
     DrawVolumeGauge();
     timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, links_.tick);
     timer1_ = std::make_unique<ui::WindowTimer>(*this, 1000, links_.rampTick, false);
+    desktopWatch_ = std::make_unique<ui::DesktopWindowWatch>(
+        // Posted: the quit unloads this window and its timers.
+        *this, [this] { links_.events.Post([this] { CloseRequested("desktop window destroyed"); }); });
     // Centred across the screen, in its upper part, clear of the splash.
     RECT window;
     GetWindowRect(Hwnd(), &window);
@@ -283,9 +288,17 @@ void Form2::OnUnload() {
     displays_.reset();
     timer1_.reset();
     timer2_.reset();
+    desktopWatch_.reset();
 }
 
-void Form2::OnCloseRequest() { ClickMainButton(9, links_.state.alarm, links_.commands); }
+// Whoever asks (the system's close, the task bar, the end of the session),
+// the player ends; only the close button waits for the end of the start.
+void Form2::CloseRequested(const char* source) {
+    TraceEvent("close requested", source);
+    links_.commands.Run(kCommandCloseRequest);
+}
+
+void Form2::OnCloseRequest() { CloseRequested("close"); }
 
 void Form2::Restore() {
     if (IsIconic(Hwnd())) ShowWindow(Hwnd(), SW_RESTORE);
@@ -312,12 +325,18 @@ void Form2::OpenWaitingDrops() {
     }
 }
 
-bool Form2::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
+bool Form2::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     switch (message) {
         case WM_MOUSEMOVE:
             // The background covers the window: a mouse move of the window
             // itself is a notification of the tray icon.
             TrayNotification(GET_X_LPARAM(lParam));
+            break;
+        case WM_QUERYENDSESSION:
+            *result = TRUE;
+            return true;
+        case WM_ENDSESSION:
+            if (wParam) CloseRequested("end of session");
             break;
         default:
             return false;

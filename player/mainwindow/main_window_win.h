@@ -6,7 +6,8 @@
 // volume gauge, dragging the window (the playlist window stays docked
 // below it), dropped files, and the tray icon's notifications, which reach
 // it as mouse moves whose x is the notification's message number. What a
-// button, the gauge or the tray asks for runs as a command.
+// button, the gauge, the tray or the context menu asks for runs as a
+// command; every request to close the window ends the player.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "player/core/commands.h"
 #include "player/core/views.h"
+#include "player/mainwindow/context_menu_control_win.h"
 #include "player/mainwindow/displays_win.h"
 #include "player/mainwindow/main_controls_win.h"
 #include "player/mainwindow/progress_seek.h"
@@ -22,6 +24,7 @@
 #include "player/playback/transport.h"
 #include "player/playlist/playlist.h"
 #include "player/startup/settings.h"
+#include "player/ui/desktop_window_watch_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/window_timer_win.h"
 
@@ -76,6 +79,9 @@ class Form2 final : public ui::Form,
     void Restore() override;
     void DragAndDock() override;
 
+    // KIVmenu1, the context menu's control.
+    ContextMenuView& ContextMenu() { return menu_; }
+
     // The controls, for the tests' and tools' eyes (null until loaded).
     const MainControls* Controls() const { return controls_.get(); }
 
@@ -94,6 +100,7 @@ class Form2 final : public ui::Form,
     // The drops that waited for an entry's start, once no entry starts.
     void OpenWaitingDrops();
     void TrayNotification(int message);
+    void CloseRequested(const char* source);
 
     // SeekHost (DrawProgress is the view's)
     void PauseAt(double seconds) override;
@@ -103,8 +110,10 @@ class Form2 final : public ui::Form,
     void LetPendingEventsRun() override;
 
     MainWindowLinks links_;
+    ContextMenuControl menu_;
     std::unique_ptr<ui::WindowTimer> timer1_;
     std::unique_ptr<ui::WindowTimer> timer2_;
+    std::unique_ptr<ui::DesktopWindowWatch> desktopWatch_;
     std::unique_ptr<MainDisplays> displays_;
     std::unique_ptr<MainControls> controls_;
     std::vector<std::vector<std::string>> waitingDrops_;

@@ -224,6 +224,56 @@ def display_picture(name):
     return [[colour if char == "#" else DISPLAY_GROUND for char in row] for row in art]
 
 
+# The context menu's 16 x 16 icons. The menu leaves out every pixel that
+# matches the top-left pixel in any one channel, so the ground is magenta
+# and no drawing colour has a red or blue of 255 or a green of 0.
+MENU_GROUND = (255, 0, 255)
+MENU_COLOURS = {
+    "d": (40, 40, 48),     # dark outline
+    "w": (240, 240, 232),  # light face
+    "g": (40, 168, 64),    # green curve
+    "r": (208, 48, 40),    # red
+    "b": (64, 112, 208),   # blue screen
+    "y": (232, 192, 40),   # yellow
+}
+MENU_ICONS = {
+    "MENUREDUCTION": [
+        "................", ".dddddddddddddd.", ".dbbbbbbbbbbbbd.", ".dbbbbbbbbbbbbd.",
+        ".dbbddddddddbbd.", ".dbbdwwwwwwdbbd.", ".dbbdwwwwwwdbbd.", ".dbbdwwwwwwdbbd.",
+        ".dbbdwwwwwwdbbd.", ".dbbddddddddbbd.", ".dbbbbbbbbbbbbd.", ".dbbbbbbbbbbbbd.",
+        ".dddddddddddddd.", "......dddd......", "....dddddddd....", "................"],
+    "MENUPECRAN": [
+        "................", ".dddddddddddddd.", ".dbbbbbbbbbbbbd.", ".dbwwwbbbbwwwbd.",
+        ".dbwwbbbbbbwwbd.", ".dbwbbbbbbbbwbd.", ".dbbbbbbbbbbbbd.", ".dbbbbbbbbbbbbd.",
+        ".dbwbbbbbbbbwbd.", ".dbwwbbbbbbwwbd.", ".dbwwwbbbbwwwbd.", ".dbbbbbbbbbbbbd.",
+        ".dddddddddddddd.", "......dddd......", "....dddddddd....", "................"],
+    "MENUCOURBEVERT": [
+        "................", "................", "..........ggg...", ".........g...g..",
+        "........g.....g.", "........g.....g.", ".......g........", "..g....g........",
+        ".g.g..g.........", ".g..gg..........", "g...............", "g...............",
+        "dddddddddddddddd", "................", "................", "................"],
+    "MENUVEILLE": [
+        ".......dd.......", ".......rr.......", "...dd..rr..dd...", "..drr..rr..rrd..",
+        ".drr...rr...rrd.", ".dr....rr....rd.", "dr.....rr.....rd", "dr............rd",
+        "dr............rd", "dr............rd", ".dr..........rd.", ".drr........rrd.",
+        "..drrr....rrrd..", "...ddrrrrrrdd...", ".....dddddd.....", "................"],
+    "MENUREVEIL": [
+        ".yy..........yy.", "yyy..dddddd..yyy", "yy.ddwwwwwwdd.yy", "..dwwwwddwwwwd..",
+        ".dwwwwwddwwwwwd.", ".dwwwwwddwwwwwd.", "dwwwwwwddwwwwwwd", "dwwwwwwddddddwwd",
+        "dwwwwwwddddddwwd", "dwwwwwwwwwwwwwwd", ".dwwwwwwwwwwwwd.", ".dwwwwwwwwwwwwd.",
+        "..dwwwwwwwwwwd..", "...dddwwwwddd...", "..dd..dddd..dd..", "................"],
+    "MENUFERMETURE": [
+        "................", ".rrr........rrr.", ".rrrr......rrrr.", "..rrrr....rrrr..",
+        "...rrrr..rrrr...", "....rrrrrrrr....", ".....rrrrrr.....", "......rrrr......",
+        "......rrrr......", ".....rrrrrr.....", "....rrrrrrrr....", "...rrrr..rrrr...",
+        "..rrrr....rrrr..", ".rrrr......rrrr.", ".rrr........rrr.", "................"],
+}
+
+
+def menu_icon(name):
+    return stamp(blank(16, 16, MENU_GROUND), MENU_ICONS[name], MENU_COLOURS, 0, 0)
+
+
 def pictures():
     """Every picture by resource name, as a function that draws it."""
     drawn = {}
@@ -242,6 +292,8 @@ def pictures():
     drawn["CURSEUR0"] = cursor_target
     for name in DISPLAY_PICTURES:
         drawn[name] = lambda n=name: display_picture(n)
+    for name in MENU_ICONS:
+        drawn[name] = lambda n=name: menu_icon(n)
     return drawn
 
 

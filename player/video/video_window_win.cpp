@@ -31,5 +31,7 @@ void Form1::AttachPicture() {
 // requests show in the trace until then.
 void Form1::EnterFullScreen() { TraceEvent("full screen requested", ""); }
 void Form1::ZoomChanged() { TraceEvent("zoom requested", ""); }
+void Form1::ShowFullScreenPlaylist() { TraceEvent("full-screen playlist requested", ""); }
+void Form1::HideFullScreenOverlays() { TraceEvent("full-screen overlays hidden", ""); }
 
 }  // namespace tivolane

@@ -28,6 +28,8 @@ class Form1 final : public ui::Form, public VideoView {
     void HidePicture() override { Hide(); }
     void EnterFullScreen() override;
     void ZoomChanged() override;
+    void ShowFullScreenPlaylist() override;
+    void HideFullScreenOverlays() override;
 
   protected:
     void OnLoad() override;

@@ -135,10 +135,9 @@ def test_built_in_skin_is_shaped_and_its_buttons_follow_the_pointer(desktop):
     _xdotool("mousemove", x + 100, y + 72, "click", "3")
     desktop.probe("post", MAIN_TITLE, WM_MOUSEMOVE, 0, 512)
     desktop.probe("post", MAIN_TITLE, WM_MOUSEMOVE, 0, 517)
-    wait_until(lambda: len(player.trace.of("context menu requested")) == 2, 5,
-               "two context menu requests")
+    wait_until(lambda: len(player.trace.of("menu shown")) == 2, 10, "the menu shown twice")
     time.sleep(0.5)
-    expect(len(player.trace.of("context menu requested")) == 2, "only two")
+    expect(len(player.trace.of("menu shown")) == 2, "only two")
     expect(player.trace.of("skin loaded")[0][3] == "built-in", "the built-in skin")
     player.quit(process)
 

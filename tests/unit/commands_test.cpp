@@ -147,9 +147,12 @@ TEST(Commands, VolumeTrayAndUnknownNumbers) {
     EXPECT_TRUE(static_cast<bool>(rig.state.volume.AutoVolume));
     EXPECT_EQ(rig.shown.gaugeDrawn, 2);
     EXPECT_TRUE(rig.commands.Run(kCommandRestore));
-    EXPECT_EQ(Joined(rig.host.actions), "restore");
-    EXPECT_FALSE(rig.commands.Run(0));
+    EXPECT_TRUE(rig.commands.Run(kCommandContextMenu));
+    EXPECT_TRUE(rig.commands.Run(555)) << "the menu's numbers go to the menu";
+    EXPECT_FALSE(rig.commands.Run(811));
     EXPECT_FALSE(rig.commands.Run(999999));
+    EXPECT_EQ(Joined(rig.host.actions),
+              "restore, context menu, menu command 555, menu command 811, menu command 999999");
     EXPECT_FALSE(static_cast<bool>(rig.state.alarm.StopVolumeRamp)) << "only a button click ends the ramp";
 }
 
@@ -178,6 +181,18 @@ TEST(GaugeVolume, ClampsTheLevelAndLeavesTheVolumeToTheAutomaticOne) {
     EXPECT_EQ(state.volume.AutoVolumeLevel, 60);
     EXPECT_FALSE(ToggleAutoVolume(state.volume));
     EXPECT_EQ(state.volume.AutoVolumeLevel, 100);
+}
+
+// A close request from the system ends the player even before the start is
+// over, keeps the options first, and ends it only once.
+TEST(Commands, CloseRequestSavesThenQuitsOnce) {
+    ButtonsRig rig;
+    rig.host.loaded = false;
+    EXPECT_TRUE(rig.commands.Run(kCommandCloseRequest));
+    EXPECT_TRUE(static_cast<bool>(rig.state.transport.Quitting));
+    EXPECT_TRUE(rig.commands.Run(kCommandCloseRequest));
+    rig.Click(9);
+    EXPECT_EQ(Joined(rig.host.actions), "settings saved, quit");
 }
 
 }  // namespace

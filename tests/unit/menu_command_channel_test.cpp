@@ -15,6 +15,9 @@ TEST(MenuCommandChannel, ParsesCommandAndIndex) {
         {"out7", CommandKind::Leave, 7},
         {"cli0", CommandKind::Click, 0},
         {"cli-3", CommandKind::Click, -3},
+        {"cli+3", CommandKind::Click, 3},
+        {"cli+-3", CommandKind::Click, 0},  // a sign after a sign is no number
+        {"cli-+3", CommandKind::Click, 0},
         {"cli 42 ", CommandKind::Click, 42},
         {"cli", CommandKind::Click, 0},     // no argument
         {"cliabc", CommandKind::Click, 0},  // not numeric

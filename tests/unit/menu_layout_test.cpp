@@ -55,6 +55,10 @@ TEST(MenuLayout, ShowCentresOnXAndKeepsTheBottomOnScreen) {
         {6000, 3000, 3000, 7800, 15360, 4500, 3000},
         {6000, 12000, 3000, 7800, 15360, 4500, 7560},  // pushed up to end at the bottom
         {19000, 0, 3000, 7800, 15360, 17500, 0},       // right edge not checked
+        // Points at the ends of the 32-bit range stay in range.
+        {INT32_MIN + 10, 0, 3000, 7800, 15360, INT32_MIN, 0},
+        {INT32_MAX, INT32_MAX, 3000, 7800, 15360, INT32_MAX - 1500, 7560},
+        {0, INT32_MIN, 3000, INT32_MAX, INT32_MIN + 5, -1500, INT32_MIN},
     };
     for (const auto& c : cases) {
         const Placement p = ShowPlacement(c.x, c.y, c.w, c.h, c.screen);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "player/commands/context_menu.h"
 #include "player/core/commands.h"
 #include "player/playback/main_tick.h"
 
@@ -52,7 +53,8 @@ class FakeView : public PlayerView {
 
 // The rest of the player around the tick and the commands: keys, timers,
 // the video window, the desktop, the playlist and its window, the main
-// window, the open dialog and the player's end, each call recorded.
+// window, the dialogs, the player's end, the context menu's control, the
+// options window, the monitors and the pointer, each call recorded.
 class FakePlayerPorts : public KeyState,
                         public PlayerTimers,
                         public VideoView,
@@ -62,7 +64,15 @@ class FakePlayerPorts : public KeyState,
                         public MainWindowFrame,
                         public Dialogs,
                         public PendingEvents,
-                        public Lifetime {
+                        public Lifetime,
+                        public MenuCommands,
+                        public SettingsSaver,
+                        public ContextMenuView,
+                        public OptionsWindow,
+                        public WindowLayers,
+                        public Screens,
+                        public Pointer,
+                        public TimeTextFormat {
   public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
     int Count() const override { return entries; }
@@ -83,9 +93,12 @@ class FakePlayerPorts : public KeyState,
     void HidePicture() override {}
     void EnterFullScreen() override { actions.push_back("full screen"); }
     void ZoomChanged() override { actions.push_back("zoom"); }
+    void ShowFullScreenPlaylist() override { actions.push_back("full-screen playlist"); }
+    void HideFullScreenOverlays() override { actions.push_back("overlays hidden"); }
     void KeepScreenAwake() override {}
     void AllowScreenSaver() override {}
     void ShutdownComputer() override {}
+    void OpenWebPage(const std::string& address) override { actions.push_back("web " + address); }
     bool IsShown() override { return playlistVisible; }
     void ShowList() override { actions.push_back("show playlist"); }
     void HideList() override { actions.push_back("hide playlist"); }
@@ -97,13 +110,48 @@ class FakePlayerPorts : public KeyState,
         actions.push_back("dialog");
         return chosen;
     }
+    bool AskYesNo(const std::string&, const std::string& title) override {
+        actions.push_back("ask " + title);
+        return answerYes;
+    }
     void LetPendingEventsRun() override {}
     void Post(std::function<void()> call) override { call(); }
     void QuitPlayer() override { actions.push_back("quit"); }
+    bool RunCommand(int command) override {
+        actions.push_back("menu command " + std::to_string(command));
+        return IsMenuCommand(command);
+    }
+    void ShowContextMenu() override { actions.push_back("context menu"); }
+    void SaveSettings() override { actions.push_back("settings saved"); }
+    void Reset() override { menuItems.clear(); }
+    void AddItem(const MenuItem& item) override { menuItems.push_back(item); }
+    bool Show(int xTwips, int yTwips) override {
+        actions.push_back("menu at " + std::to_string(xTwips) + " " + std::to_string(yTwips));
+        return true;
+    }
+    void ShowOptions() override { actions.push_back("options"); }
+    void ShowTicks(bool alarm, bool autoVolume, bool shutdown) override {
+        ticks = std::string(alarm ? "A" : "a") + (autoVolume ? "V" : "v") + (shutdown ? "S" : "s");
+    }
+    void SetWindowLayer(int mode) override { actions.push_back("layer " + std::to_string(mode)); }
+    int LoadVirtualScreen() override { return monitors; }
+    ScreenPoint Position() override { return pointer; }
+    int TwipsPerPixelX() override { return 15; }
+    int TwipsPerPixelY() override { return 12; }
+    std::string Format(TimeOfDay time) override {
+        return std::to_string(time.secondsOfDay / 3600) + ":" +
+               std::to_string(time.secondsOfDay / 60 % 60);
+    }
+    std::optional<TimeOfDay> Parse(const std::string&) override { return std::nullopt; }
 
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
-        return CommandPorts{transport, *this, *this, *this, *this, view, *this, *this, *this, *this};
+        return CommandPorts{transport, *this, *this, *this, *this, view,
+                            *this,     *this, *this, *this, *this, *this};
+    }
+    ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
+        return ContextMenuPorts{*this, *this, *this, *this, *this, *this, *this, view,  *this,
+                                *this, *this, *this, *this, *this, *this, *this, texts, *this};
     }
     TickPorts TickPortsWith(PlayerView& view, CommandRunner& commands) {
         return TickPorts{*this, view, *this, *this, *this, *this, commands};
@@ -116,6 +164,11 @@ class FakePlayerPorts : public KeyState,
     std::string chosen;  // what the open dialog gives
     bool playlistVisible = false;
     bool loaded = true;
+    bool answerYes = false;  // what the question boxes answer
+    int monitors = 1;
+    ScreenPoint pointer{100, 50};
+    std::vector<MenuItem> menuItems;  // the context menu as last built
+    std::string ticks;                // the options window's boxes, "AVS" when all ticked
     std::vector<std::string> actions;
 };
 

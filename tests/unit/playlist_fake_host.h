@@ -45,6 +45,7 @@ class FakePlaylistHost : public MediaOpener,
     void StopButton() override { Log("stop button"); }
     void EntryStartFinished() override {}
     void ShutdownComputer() override { Log("shutdown"); }
+    void OpenWebPage(const std::string& address) override { Log("web " + address); }
     void KeepScreenAwake() override { Log("awake"); }
     void AllowScreenSaver() override { Log("screen saver"); }
     void LetPendingEventsRun() override {

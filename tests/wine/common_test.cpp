@@ -37,6 +37,25 @@ TEST(DibSurface, ResizeKeepsWhatStillFitsAndFillsTheRest) {
     EXPECT_EQ(At(surface, 2, 1), RGB(1, 2, 3));
 }
 
+// Shrinking and growing again within the rows the bitmap keeps, and then far
+// past them: what was cut off never comes back, and what fits stays.
+TEST(DibSurface, GrowingDownwardsFillsEveryNewRow) {
+    DibSurface surface;
+    ASSERT_TRUE(surface.Resize(3, 10, RGB(10, 10, 10)));
+    surface.Pixels()[9 * 3 + 1] = PixelOf(RGB(200, 0, 0));  // (1, 9)
+    surface.Pixels()[0 * 3 + 1] = PixelOf(RGB(0, 200, 0));  // (1, 0)
+    ASSERT_TRUE(surface.Resize(3, 4, RGB(20, 20, 20)));
+    ASSERT_TRUE(surface.Resize(3, 12, RGB(30, 30, 30)));
+    EXPECT_EQ(surface.Height(), 12);
+    EXPECT_EQ(At(surface, 1, 0), RGB(0, 200, 0));
+    EXPECT_EQ(At(surface, 1, 9), RGB(30, 30, 30)) << "a row cut off comes back filled";
+    EXPECT_EQ(At(surface, 2, 11), RGB(30, 30, 30));
+    ASSERT_TRUE(surface.Resize(3, 400, RGB(40, 40, 40)));
+    EXPECT_EQ(At(surface, 1, 0), RGB(0, 200, 0));
+    EXPECT_EQ(At(surface, 1, 11), RGB(30, 30, 30));
+    EXPECT_EQ(At(surface, 0, 399), RGB(40, 40, 40));
+}
+
 TEST(DibSurface, GdiDrawingLandsInThePixels) {
     DibSurface surface;
     ASSERT_TRUE(surface.Resize(8, 8, RGB(0, 0, 0)));
