@@ -37,6 +37,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
       opening_(state_, OpeningPorts{.engine = engine_,
                                     .transport = transport_,
                                     .view = form2_,
+                                    .frame = form2_,
                                     .video = form1_,
                                     .files = mediaFiles_,
                                     .events = events_,

@@ -18,6 +18,8 @@ class PlayerView {
     virtual void DrawTimeDisplay(double position) = 0;
     // The progress bar shows this position (whole seconds).
     virtual void DrawProgress(double seconds) = 0;
+    // The progress bars show empty, whatever the duration.
+    virtual void ClearProgress() = 0;
     // The gauge shows the state's Volume (and the automatic target).
     virtual void DrawVolumeGauge() = 0;
     // The play/pause pair; bothPairs: the full-screen bar's pair too.
@@ -44,7 +46,7 @@ class MainWindowFrame {
     // The main window's start-up has completed.
     virtual bool LoadComplete() = 0;
     virtual void Minimise() = 0;
-    // Restored from the task bar or the tray and shown, without activation.
+    // Back to its normal state from minimised, and shown.
     virtual void Restore() = 0;
     // Lets the user move the window while the left button is down, then
     // docks the playlist window below it and records the video window's place.

@@ -110,8 +110,7 @@ void MainControls::ApplySkin() {
     // Play and pause share one place, the play button's.
     buttons_[kSkinPause]->window.Place(skin[kSkinPlay].Left, skin[kSkinPlay].Top);
     place(*progress_, skin[kSkinProgress]);
-    progressBar_ = skin[kSkinProgress].Image1;
-    Paint(*progress_, progressBar_);
+    ClearProgress();
     place(*gauge_, skin[kSkinVolume]);
     gaugePicture_ = skin[kSkinVolume].Image1;
     Paint(*gauge_, gaugePicture_);
@@ -196,6 +195,11 @@ bool MainControls::DrawProgress(double seconds) {
         progressBar_, {element.Image1, element.Image0, progressCursor_}, seconds, state_);
     Paint(*progress_, progressBar_);
     return emptied;
+}
+
+void MainControls::ClearProgress() {
+    progressBar_ = state_.ui.Skin[kSkinProgress].Image1;
+    Paint(*progress_, progressBar_);
 }
 
 void MainControls::SetToolTips(const TextTables& texts) {

@@ -50,6 +50,8 @@ class MainControls {
     void DrawVolumeGauge(double level);
     // true when the bar went back and was emptied.
     bool DrawProgress(double seconds);
+    // The bar shows its empty image.
+    void ClearProgress();
     // Tool tips from the Tips table.
     void SetToolTips(const TextTables& texts);
     // Files dropped on `window` (a display of the main window) are reported too.

@@ -260,6 +260,10 @@ void Form2::DrawProgress(double seconds) {
     if (controls_) controls_->DrawProgress(seconds);
 }
 
+void Form2::ClearProgress() {
+    if (controls_) controls_->ClearProgress();
+}
+
 void Form2::DrawVolumeGauge() {
     if (controls_) controls_->DrawVolumeGauge(links_.state.volume.Volume);
 }

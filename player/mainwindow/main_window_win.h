@@ -60,6 +60,7 @@ class Form2 final : public ui::Form,
     void DrawTitle() override;
     void DrawTimeDisplay(double position) override;
     void DrawProgress(double seconds) override;
+    void ClearProgress() override;
     void DrawVolumeGauge() override;
     void ShowPauseButton(bool bothPairs) override;
     void ShowPlayButton(bool bothPairs) override;

@@ -23,6 +23,7 @@ struct RecordingAlarmHost : PlaylistControl, TransportControl, PlayerView, Playe
     void DrawTitle() override {}
     void DrawTimeDisplay(double) override {}
     void DrawProgress(double) override {}
+    void ClearProgress() override {}
     void DrawVolumeGauge() override { gauges.push_back(state->volume.Volume); }
     void ShowPauseButton(bool) override {}
     void ShowPlayButton(bool) override {}

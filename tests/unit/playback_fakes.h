@@ -43,11 +43,13 @@ class FakeView : public PlayerView {
     void DrawTitle() override {}
     void DrawTimeDisplay(double) override {}
     void DrawProgress(double) override {}
+    void ClearProgress() override { ++progressCleared; }
     void DrawVolumeGauge() override { ++gaugeDrawn; }
     void ShowPauseButton(bool both) override { shown = both ? "pause both" : "pause main"; }
     void ShowPlayButton(bool both) override { shown = both ? "play both" : "play main"; }
     std::string shown;
     int gaugeDrawn = 0;
+    int progressCleared = 0;
 };
 
 // The rest of the player around the tick and the commands: keys, timers,
