@@ -121,7 +121,7 @@ void PlayerApp::LoadWindows() {
 }
 
 void PlayerApp::OpenLine(const std::string& line) {
-    OpenCommandLine(line, state_, playlist_, listFiles_, events_);
+    OpenCommandLine(line, state_, playlist_, listFiles_, events_, *this);
 }
 
 void PlayerApp::QuitPlayer() {
@@ -153,7 +153,9 @@ void PlayerApp::UnloadWindows() {
 }
 
 std::string PlayerApp::AskFileToOpen() {
-    return ui::AskFileToOpen(form2_.Hwnd(), texts_.Label(51), texts_.Label(52));
+    return ui::AskFileToOpen(form2_.Hwnd(), texts_.Label(51), texts_.Label(52), openFolder_);
 }
+
+void PlayerApp::SetStartFolder(const std::string& folder) { openFolder_ = folder; }
 
 }  // namespace tivolane

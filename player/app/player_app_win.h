@@ -58,8 +58,10 @@ class PlayerApp final : private Lifetime, private Dialogs {
     void QuitPlayer() override;
     // Dialogs
     std::string AskFileToOpen() override;
+    void SetStartFolder(const std::string& folder) override;
 
     std::string commandLine_;
+    std::string openFolder_;  // where the open dialog starts ("": the system's choice)
     PlayerState state_;
     TextTables texts_;
     RandomDraws random_;

@@ -57,6 +57,8 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // The open dialog: the chosen full path, or "" when cancelled.
     virtual std::string AskFileToOpen() = 0;
+    // The folder the open dialog starts in from now on.
+    virtual void SetStartFolder(const std::string& folder) = 0;
 };
 
 // The end of the program.

@@ -99,6 +99,9 @@ class FakePlayerPorts : public KeyState,
         actions.push_back("dialog");
         return chosen;
     }
+    void SetStartFolder(const std::string& folder) override {
+        actions.push_back("dialog folder " + folder);
+    }
     void LetPendingEventsRun() override {}
     void Post(std::function<void()> call) override { call(); }
     void QuitPlayer() override { actions.push_back("quit"); }
