@@ -20,8 +20,9 @@ class PlayerView {
     virtual void DrawProgress(double seconds) = 0;
     // The progress bars show empty, whatever the duration.
     virtual void ClearProgress() = 0;
-    // The gauge shows the state's Volume (and the automatic target).
-    virtual void DrawVolumeGauge() = 0;
+    // The gauge shows this level (0..128: the state's Volume, or where the
+    // pointer chose it) and the automatic target.
+    virtual void DrawVolumeGauge(double level) = 0;
     // The play/pause pair; bothPairs: the full-screen bar's pair too.
     virtual void ShowPauseButton(bool bothPairs) = 0;
     virtual void ShowPlayButton(bool bothPairs) = 0;

@@ -54,14 +54,18 @@ MainControls::MainControls(ui::Form& form, PlayerState& state)
         if (onProgressUp) onProgressUp(button, x);
     };
     gauge_ = std::make_unique<Picture>(form.Hwnd(), true);
-    auto gaugeLevel = [this](int y) {
-        if (onGaugeLevel) onGaugeLevel(GaugeLevelAt(y, gauge_->surface.Height()));
+    auto gaugeLevel = [this](GaugeEvent event, int y) {
+        if (onGaugeLevel) onGaugeLevel(GaugePointerLevel(event, y, gauge_->surface.Height()));
     };
-    gauge_->window.onMouseDown = [gaugeLevel](int, int, int y) { gaugeLevel(y); };
+    gauge_->window.onMouseDown = [gaugeLevel](int, int, int y) {
+        gaugeLevel(GaugeEvent::Press, y);
+    };
     gauge_->window.onMouseMove = [gaugeLevel](int buttons, int, int y) {
-        if (buttons & 1) gaugeLevel(y);
+        if (buttons & 1) gaugeLevel(GaugeEvent::MoveOrRelease, y);
     };
-    gauge_->window.onMouseUp = [gaugeLevel](int, int, int y) { gaugeLevel(y); };
+    gauge_->window.onMouseUp = [gaugeLevel](int, int, int y) {
+        gaugeLevel(GaugeEvent::MoveOrRelease, y);
+    };
     gauge_->window.onClick = [this] {
         if (onGaugeClick) onGaugeClick();
     };

@@ -70,7 +70,7 @@ class MainControls {
     std::function<void(int button, int x)> onProgressDown;
     std::function<void(int buttons, int x)> onProgressMove;
     std::function<void(int button, int x)> onProgressUp;
-    // The gauge: a level (0..128 inside the gauge) chosen, a click, a double-click.
+    // The gauge: a level chosen (GaugePointerLevel), a click, a double-click.
     std::function<void(double level)> onGaugeLevel;
     std::function<void()> onGaugeClick;
     std::function<void()> onGaugeDoubleClick;

@@ -71,7 +71,7 @@ void Form2::OnLoad() {
     GetSystemDirectoryW(system, MAX_PATH);
     ApplyStartDefaults(state, ui::Narrow(system));
     links_.random.Next();
-    DrawVolumeGauge();
+    DrawVolumeGauge(state.volume.Volume);
     timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, links_.tick);
     timer1_ = std::make_unique<ui::WindowTimer>(*this, 1000, links_.rampTick, false);
     // Centred across the screen, in its upper part, clear of the splash.
@@ -264,8 +264,8 @@ void Form2::ClearProgress() {
     if (controls_) controls_->ClearProgress();
 }
 
-void Form2::DrawVolumeGauge() {
-    if (controls_) controls_->DrawVolumeGauge(links_.state.volume.Volume);
+void Form2::DrawVolumeGauge(double level) {
+    if (controls_) controls_->DrawVolumeGauge(level);
 }
 
 void Form2::SetRampTimer(bool enabled) {

@@ -61,7 +61,7 @@ class Form2 final : public ui::Form,
     void DrawTimeDisplay(double position) override;
     void DrawProgress(double seconds) override;
     void ClearProgress() override;
-    void DrawVolumeGauge() override;
+    void DrawVolumeGauge(double level) override;
     void ShowPauseButton(bool bothPairs) override;
     void ShowPlayButton(bool bothPairs) override;
 

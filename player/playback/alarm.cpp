@@ -29,7 +29,7 @@ void RampTick(PlayerState& state, const AlarmPorts& ports) {
         ports.timers.SetRampTimer(false);
     } else {
         state.volume.Volume = alarm.RampStep;
-        ports.view.DrawVolumeGauge();
+        ports.view.DrawVolumeGauge(state.volume.Volume);
         ports.transport.SetVolume(state.volume.Volume);
     }
 }

@@ -41,7 +41,7 @@ bool MainTick::ControlKeys() {
             if (!state_.volume.AutoVolume) {
                 state_.volume.Volume = std::clamp(state_.volume.Volume + 5 * state_.transport.WheelDelta, 0, 128);
                 transport_.SetVolume(state_.volume.Volume);
-                ports_.view.DrawVolumeGauge();
+                ports_.view.DrawVolumeGauge(state_.volume.Volume);
             } else {
                 state_.volume.AutoVolumeLevel =
                     std::clamp(state_.volume.AutoVolumeLevel + 2 * state_.transport.WheelDelta, 0, 128);

@@ -24,7 +24,7 @@ struct RecordingAlarmHost : PlaylistControl, TransportControl, PlayerView, Playe
     void DrawTimeDisplay(double) override {}
     void DrawProgress(double) override {}
     void ClearProgress() override {}
-    void DrawVolumeGauge() override { gauges.push_back(state->volume.Volume); }
+    void DrawVolumeGauge(double level) override { gauges.push_back(static_cast<int>(level)); }
     void ShowPauseButton(bool) override {}
     void ShowPlayButton(bool) override {}
     void SetMainTimers(bool) override {}

@@ -44,11 +44,15 @@ class FakeView : public PlayerView {
     void DrawTimeDisplay(double) override {}
     void DrawProgress(double) override {}
     void ClearProgress() override { ++progressCleared; }
-    void DrawVolumeGauge() override { ++gaugeDrawn; }
+    void DrawVolumeGauge(double level) override {
+        ++gaugeDrawn;
+        gaugeLevel = level;
+    }
     void ShowPauseButton(bool both) override { shown = both ? "pause both" : "pause main"; }
     void ShowPlayButton(bool both) override { shown = both ? "play both" : "play main"; }
     std::string shown;
     int gaugeDrawn = 0;
+    double gaugeLevel = -1;  // the last level drawn
     int progressCleared = 0;
 };
 
