@@ -7,6 +7,7 @@ list(APPEND TIVOLANE_PORTABLE_SOURCES
 )
 list(APPEND TIVOLANE_WIN32_SOURCES
     player/mainwindow/main_controls_win.cpp
+    player/mainwindow/sound_displays_win.cpp
     player/ui/file_drop_win.cpp
     player/ui/mouse_hook_win.cpp
     player/ui/tool_tips_win.cpp
