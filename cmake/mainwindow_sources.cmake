@@ -9,6 +9,7 @@ list(APPEND TIVOLANE_WIN32_SOURCES
     player/mainwindow/context_menu_control_win.cpp
     player/mainwindow/main_controls_win.cpp
     player/ui/desktop_window_watch_win.cpp
+    player/mainwindow/sound_displays_win.cpp
     player/ui/file_drop_win.cpp
     player/ui/mouse_hook_win.cpp
     player/ui/tool_tips_win.cpp

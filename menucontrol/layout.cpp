@@ -30,7 +30,7 @@ int TextY(int surfaceHeight, int textHeight) {
 std::vector<Line> ItemRules(const RuleInput& in) {
     std::vector<Line> lines;
     const int b = in.vbarLeft - kItemLeft;
-    if (in.normalImage) {
+    if (in.background == in.menuColor) {
         lines.push_back({b, 0, b, in.surfaceHeight, in.colour1});
         lines.push_back({b + 1, 0, b + 1, in.surfaceHeight, in.colour2});
     }

@@ -46,7 +46,10 @@ struct Line {
 
 struct RuleInput {
     int style = 0;
-    bool normalImage = true;  // the side bar continues on the normal image only
+    // The item surface's background colour and MenuColor, as stored: the side
+    // bar continues on the item only when they are the same colour.
+    uint32_t background = 0;
+    uint32_t menuColor = 0;
     int surfaceWidth = 0;
     int surfaceHeight = 0;
     int vbarLeft = 0;

@@ -136,12 +136,10 @@ HRESULT MenuState::RenderBoth(int index) {
     const struct {
         Property colour;
         std::vector<uint8_t>* bits;
-        bool normal;
-    } images[] = {{Property::MenuColorOver, &item.hoverBits, false},
-                  {Property::MenuColor, &item.normalBits, true}};
+    } images[] = {{Property::MenuColorOver, &item.hoverBits},
+                  {Property::MenuColor, &item.normalBits}};
     for (const auto& image : images) {
-        const HRESULT hr = RenderItem(index, resources,
-                                      ResolveColour(values.ColourOf(image.colour)), image.normal);
+        const HRESULT hr = RenderItem(index, resources, values.ColourOf(image.colour));
         if (FAILED(hr)) return hr;
         const PixelView view = ViewOf(Window().ItemPixels(index));
         const size_t bytes = std::min(size, static_cast<size_t>(view.width) * view.height * 4);
@@ -151,8 +149,7 @@ HRESULT MenuState::RenderBoth(int index) {
     return S_OK;
 }
 
-HRESULT MenuState::RenderItem(int index, const ItemResources& resources, COLORREF background,
-                              bool normalImage) {
+HRESULT MenuState::RenderItem(int index, const ItemResources& resources, uint32_t background) {
     MenuWindow& window = Window();
     const MenuItem& item = items.At(index);
     DibSurface& surface = window.ItemPixels(index);
@@ -160,7 +157,7 @@ HRESULT MenuState::RenderItem(int index, const ItemResources& resources, COLORRE
     const auto weight = ToByte(values.Stored(Property::TransparenceItem));
     if (!weight) return CTL_E_OVERFLOW;
     const Rect rect = ItemRect(index, panel.Width(), values.Stored(Property::ItemHeight));
-    PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, background, *weight);
+    PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, ResolveColour(background), *weight);
 
     const bool title = item.style == kStyleTitle;
     HDC dc = surface.Dc();
@@ -177,7 +174,8 @@ HRESULT MenuState::RenderItem(int index, const ItemResources& resources, COLORRE
     Decorations decorations;
     decorations.vbar = values.Stored(Property::Vbar) != 0;
     decorations.rules = {item.style,
-                         normalImage,
+                         background,
+                         values.ColourOf(Property::MenuColor),
                          surface.Width(),
                          surface.Height(),
                          vbarLeft,

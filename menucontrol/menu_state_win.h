@@ -60,8 +60,8 @@ class MenuState final : public MenuWindowHost {
         std::optional<PixelBlock> check;
     };
     HRESULT RenderBoth(int index);
-    HRESULT RenderItem(int index, const ItemResources& resources, COLORREF background,
-                       bool normalImage);
+    // Item `index` on the background colour `background` (a stored colour).
+    HRESULT RenderItem(int index, const ItemResources& resources, uint32_t background);
     void DrawPanelBar();
     void SetWindowHeight(int16_t twips);
 

@@ -275,11 +275,12 @@ void MenuWindow::OnItemMouseMove(Surface& surface) {
     const int height = surface.pixels.Height();
     if (point.x < 0 || point.y < 0 || point.x > width || point.y > height) {
         ShowItemImage(surface, false);
-        const int16_t retour = item->retour;
+        // The host hears of it while the item still holds the pointer. Its
+        // handler may rebuild the menu and destroy this surface and item:
+        // nothing of them is used after.
+        SendCommand("out", item->retour);
         ReleaseCapture();
         overItem_ = false;
-        // Last: the host's handler may rebuild the menu and destroy this surface.
-        SendCommand("out", retour);
         return;
     }
     overItem_ = true;

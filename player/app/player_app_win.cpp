@@ -39,6 +39,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
       opening_(state_, OpeningPorts{.engine = engine_,
                                     .transport = transport_,
                                     .view = form2_,
+                                    .frame = form2_,
                                     .video = form1_,
                                     .files = mediaFiles_,
                                     .events = events_,
@@ -142,7 +143,7 @@ void PlayerApp::LoadWindows() {
 }
 
 void PlayerApp::OpenLine(const std::string& line) {
-    OpenCommandLine(line, state_, playlist_, listFiles_, events_);
+    OpenCommandLine(line, state_, playlist_, listFiles_, events_, *this);
 }
 
 void PlayerApp::QuitPlayer() {
@@ -174,7 +175,7 @@ void PlayerApp::UnloadWindows() {
 }
 
 std::string PlayerApp::AskFileToOpen() {
-    return ui::AskFileToOpen(form2_.Hwnd(), texts_.Label(51), texts_.Label(52));
+    return ui::AskFileToOpen(form2_.Hwnd(), texts_.Label(51), texts_.Label(52), openFolder_);
 }
 
 bool PlayerApp::AskYesNo(const std::string& message, const std::string& title) {
@@ -190,5 +191,7 @@ void PlayerApp::SaveSettings() {
 void PlayerApp::SetWindowLayer(int mode) {
     tivolane::SetWindowLayer(mode, form2_.Hwnd(), form5_.Hwnd());
 }
+
+void PlayerApp::SetStartFolder(const std::string& folder) { openFolder_ = folder; }
 
 }  // namespace tivolane

@@ -65,12 +65,14 @@ class PlayerApp final : private Lifetime,
     // Dialogs
     std::string AskFileToOpen() override;
     bool AskYesNo(const std::string& message, const std::string& title) override;
+    void SetStartFolder(const std::string& folder) override;
     // SettingsSaver
     void SaveSettings() override;
     // WindowLayers
     void SetWindowLayer(int mode) override;
 
     std::string commandLine_;
+    std::string openFolder_;  // where the open dialog starts ("": the system's choice)
     PlayerState state_;
     TextTables texts_;
     RandomDraws random_;

@@ -215,7 +215,7 @@ void ContextMenu::ReapplyVideoLayout() {
 void ContextMenu::AutoVolume() {
     // Switched off, the gauge shows the volume again instead of the target.
     const bool on = ToggleAutoVolume(state_.volume);
-    if (!on) ports_.view.DrawVolumeGauge();
+    if (!on) ports_.view.DrawVolumeGauge(state_.volume.Volume);
     TraceEvent("automatic volume", on ? "on" : "off");
 }
 

@@ -1,6 +1,5 @@
 #include "player/core/commands.h"
 
-#include <algorithm>
 #include <array>
 
 #include "common/paths.h"
@@ -8,11 +7,6 @@
 #include "player/core/trace.h"
 
 namespace tivolane {
-namespace {
-
-constexpr double kVolumeTop = 128;
-
-}  // namespace
 
 int ButtonCommand(int button) {
     static constexpr std::array<int, 10> kButtons = {
@@ -23,7 +17,6 @@ int ButtonCommand(int button) {
 }
 
 bool SetVolumeLevel(VolumeState& volume, double level) {
-    level = std::clamp(level, 0.0, kVolumeTop);
     if (volume.AutoVolume) {
         volume.AutoVolumeLevel = RoundHalfEven(level);
         return false;
@@ -162,9 +155,10 @@ void Commands::CloseRequest() {
 }
 
 void Commands::Volume(double level) {
-    // With automatic volume on, only the target moves.
+    // The gauge shows the level as chosen, before it is rounded; with
+    // automatic volume on, only the target marker moves.
     const bool volumeChanged = SetVolumeLevel(state_.volume, level);
-    ports_.view.DrawVolumeGauge();
+    ports_.view.DrawVolumeGauge(volumeChanged ? level : state_.volume.Volume);
     if (volumeChanged) ports_.transport.SetVolume(state_.volume.Volume);
     TraceEvent("volume", std::to_string(state_.volume.Volume) + " target " +
                              std::to_string(state_.volume.AutoVolumeLevel));
@@ -172,7 +166,7 @@ void Commands::Volume(double level) {
 
 void Commands::AutoVolume() {
     const bool on = ToggleAutoVolume(state_.volume);
-    ports_.view.DrawVolumeGauge();
+    ports_.view.DrawVolumeGauge(state_.volume.Volume);
     TraceEvent("automatic volume", on ? "on" : "off");
 }
 

@@ -28,7 +28,7 @@ enum CommandNumber : int {
     kCommandMinimise = 1008,      // minimise the main window (a file loaded)
     kCommandFullScreen = 1009,    // full screen or back to the window (video)
     kCommandQuit = 1010,          // end the player (once its start is over)
-    kCommandVolume = 1011,        // argument: the level chosen (clamped to 0..128)
+    kCommandVolume = 1011,        // argument: the level chosen (0..128)
     kCommandAutoVolume = 1012,    // automatic volume on or off
     kCommandScreenshot = 1013,    // argument: the frame shown
     kCommandRestore = 1014,       // the main window restored and shown
@@ -92,10 +92,9 @@ bool AskAndOpenFile(PlayerState& state, PlayerTimers& timers, Dialogs& dialogs,
 // Full screen, or back to the window when in full screen.
 void ToggleFullScreen(PlayerState& state, VideoView& video);
 
-// A level chosen for the volume (clamped to 0..128, halves to even): with
-// automatic volume on, it becomes the target and the volume stays;
-// otherwise it becomes the volume. true when the volume changed and must
-// reach the engine.
+// A level chosen for the volume (rounded, halves to even): with automatic
+// volume on, it becomes the target and the volume stays; otherwise it
+// becomes the volume. true when the volume changed and must reach the engine.
 bool SetVolumeLevel(VolumeState& volume, double level);
 // Automatic volume toggled (target 60 when switched on, 100 when off).
 // Returns the new AutoVolume.

@@ -90,6 +90,8 @@ class Dialogs {
     virtual std::string AskFileToOpen() = 0;
     // A question box with Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& message, const std::string& title) = 0;
+    // The folder the open dialog starts in from now on.
+    virtual void SetStartFolder(const std::string& folder) = 0;
 };
 
 // The end of the program.

@@ -18,8 +18,11 @@ class PlayerView {
     virtual void DrawTimeDisplay(double position) = 0;
     // The progress bar shows this position (whole seconds).
     virtual void DrawProgress(double seconds) = 0;
-    // The gauge shows the state's Volume (and the automatic target).
-    virtual void DrawVolumeGauge() = 0;
+    // The progress bars show empty, whatever the duration.
+    virtual void ClearProgress() = 0;
+    // The gauge shows this level (0..128: the state's Volume, or where the
+    // pointer chose it) and the automatic target.
+    virtual void DrawVolumeGauge(double level) = 0;
     // The play/pause pair; bothPairs: the full-screen bar's pair too.
     virtual void ShowPauseButton(bool bothPairs) = 0;
     virtual void ShowPlayButton(bool bothPairs) = 0;
@@ -44,7 +47,7 @@ class MainWindowFrame {
     // The main window's start-up has completed.
     virtual bool LoadComplete() = 0;
     virtual void Minimise() = 0;
-    // Restored from the task bar or the tray and shown, without activation.
+    // Back to its normal state from minimised, and shown.
     virtual void Restore() = 0;
     // Lets the user move the window while the left button is down, then
     // docks the playlist window below it and records the video window's place.

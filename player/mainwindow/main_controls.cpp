@@ -27,6 +27,11 @@ double GaugeLevelAt(int y, int height) {
     return kGaugeTop - static_cast<double>(y) * kGaugeTop / height;
 }
 
+double GaugePointerLevel(GaugeEvent event, int y, int height) {
+    const double level = GaugeLevelAt(y, height);
+    return event == GaugeEvent::Press ? level : std::clamp(level, 0.0, kGaugeTop);
+}
+
 int GaugeRowOf(double level, int height) {
     return RoundHalfEven((kGaugeTop - level) * height / kGaugeTop);
 }

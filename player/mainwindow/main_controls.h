@@ -18,6 +18,11 @@ namespace tivolane {
 
 // The gauge's level at pixel row y of a gauge `height` pixels tall.
 double GaugeLevelAt(int y, int height);
+// The level a pointer event on the gauge chooses at row y: a press takes it
+// as it is; a move or a release, which may come from outside the gauge
+// while it holds the pointer, is held to 0..128.
+enum class GaugeEvent { Press, MoveOrRelease };
+double GaugePointerLevel(GaugeEvent event, int y, int height);
 // The pixel row of `level` on that gauge (rounded).
 int GaugeRowOf(double level, int height);
 // The bar's position in seconds at pixel column x of a bar `width` wide.

@@ -54,14 +54,18 @@ MainControls::MainControls(ui::Form& form, PlayerState& state)
         if (onProgressUp) onProgressUp(button, x);
     };
     gauge_ = std::make_unique<Picture>(form.Hwnd(), true);
-    auto gaugeLevel = [this](int y) {
-        if (onGaugeLevel) onGaugeLevel(GaugeLevelAt(y, gauge_->surface.Height()));
+    auto gaugeLevel = [this](GaugeEvent event, int y) {
+        if (onGaugeLevel) onGaugeLevel(GaugePointerLevel(event, y, gauge_->surface.Height()));
     };
-    gauge_->window.onMouseDown = [gaugeLevel](int, int, int y) { gaugeLevel(y); };
+    gauge_->window.onMouseDown = [gaugeLevel](int, int, int y) {
+        gaugeLevel(GaugeEvent::Press, y);
+    };
     gauge_->window.onMouseMove = [gaugeLevel](int buttons, int, int y) {
-        if (buttons & 1) gaugeLevel(y);
+        if (buttons & 1) gaugeLevel(GaugeEvent::MoveOrRelease, y);
     };
-    gauge_->window.onMouseUp = [gaugeLevel](int, int, int y) { gaugeLevel(y); };
+    gauge_->window.onMouseUp = [gaugeLevel](int, int, int y) {
+        gaugeLevel(GaugeEvent::MoveOrRelease, y);
+    };
     gauge_->window.onClick = [this] {
         if (onGaugeClick) onGaugeClick();
     };
@@ -110,8 +114,7 @@ void MainControls::ApplySkin() {
     // Play and pause share one place, the play button's.
     buttons_[kSkinPause]->window.Place(skin[kSkinPlay].Left, skin[kSkinPlay].Top);
     place(*progress_, skin[kSkinProgress]);
-    progressBar_ = skin[kSkinProgress].Image1;
-    Paint(*progress_, progressBar_);
+    ClearProgress();
     place(*gauge_, skin[kSkinVolume]);
     gaugePicture_ = skin[kSkinVolume].Image1;
     Paint(*gauge_, gaugePicture_);
@@ -196,6 +199,11 @@ bool MainControls::DrawProgress(double seconds) {
         progressBar_, {element.Image1, element.Image0, progressCursor_}, seconds, state_);
     Paint(*progress_, progressBar_);
     return emptied;
+}
+
+void MainControls::ClearProgress() {
+    progressBar_ = state_.ui.Skin[kSkinProgress].Image1;
+    Paint(*progress_, progressBar_);
 }
 
 void MainControls::SetToolTips(const TextTables& texts) {

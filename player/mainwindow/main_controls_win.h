@@ -50,6 +50,8 @@ class MainControls {
     void DrawVolumeGauge(double level);
     // true when the bar went back and was emptied.
     bool DrawProgress(double seconds);
+    // The bar shows its empty image.
+    void ClearProgress();
     // Tool tips from the Tips table.
     void SetToolTips(const TextTables& texts);
     // Files dropped on `window` (a display of the main window) are reported too.
@@ -68,7 +70,7 @@ class MainControls {
     std::function<void(int button, int x)> onProgressDown;
     std::function<void(int buttons, int x)> onProgressMove;
     std::function<void(int button, int x)> onProgressUp;
-    // The gauge: a level (0..128 inside the gauge) chosen, a click, a double-click.
+    // The gauge: a level chosen (GaugePointerLevel), a click, a double-click.
     std::function<void(double level)> onGaugeLevel;
     std::function<void()> onGaugeClick;
     std::function<void()> onGaugeDoubleClick;

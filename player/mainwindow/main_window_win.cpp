@@ -63,17 +63,18 @@ void Form2::OnLoad() {
     controls_ = std::make_unique<MainControls>(*this, state);
     displays_ = std::make_unique<MainDisplays>(*this, state, links_.texts, links_.timeFormat);
     displays_->onWakeUp = links_.wakeUp;
+    sound_ = std::make_unique<SoundDisplays>(*this);
     WireControls();
     controls_->InstallHoverHook();
-    LoadSkin();
+    const bool skinFile = LoadSkin();
     controls_->ApplySkin();
-    ApplySkinToDisplays();
+    ApplySkinToDisplays(skinFile);
     // Engine and display defaults; the first random draw of the run is not used.
     wchar_t system[MAX_PATH] = {};
     GetSystemDirectoryW(system, MAX_PATH);
     ApplyStartDefaults(state, ui::Narrow(system));
     links_.random.Next();
-    DrawVolumeGauge();
+    DrawVolumeGauge(state.volume.Volume);
     timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, links_.tick);
     timer1_ = std::make_unique<ui::WindowTimer>(*this, 1000, links_.rampTick, false);
     desktopWatch_ = std::make_unique<ui::DesktopWindowWatch>(
@@ -103,14 +104,14 @@ void Form2::OnLoad() {
     controls_->ResetButtons();
 }
 
-void Form2::LoadSkin() {
+bool Form2::LoadSkin() {
     PlayerState& state = links_.state;
     const std::wstring path = SkinFilePath();
     SkinFileResult file = ReadSkinFile(path);
     if (file.skin) {
         state.ui.Skin = std::move(*file.skin);
         TraceEvent("skin loaded", ui::Narrow(path));
-        return;
+        return true;
     }
     // A damaged file is left aside whole: the built-in skin is used.
     if (!file.problem.empty()) TraceEvent("skin rejected", file.problem);
@@ -125,9 +126,10 @@ void Form2::LoadSkin() {
         background.Height = background.Image0.height;
     }
     TraceEvent("skin loaded", "built-in");
+    return false;
 }
 
-void Form2::ApplySkinToDisplays() {
+void Form2::ApplySkinToDisplays(bool skinFile) {
     const SkinRecord& skin = links_.state.ui.Skin;
     const SkinElement& time = skin[kSkinTimeDisplay];
     const SkinElement& title = skin[kSkinTitle];
@@ -138,6 +140,9 @@ void Form2::ApplySkinToDisplays() {
     displays_->SetPictures(LoadDisplayPictures());
     displays_->PlaceTimeDisplay(PlaceOf(time));
     displays_->PlaceTitle(PlaceOf(title));
+    // Without a skin file the curves keep their design place.
+    if (skinFile) sound_->PlaceCurves(CurvesPlace(skin[kSkinCurves]));
+    sound_->SetFormPicture(skin[kSkinBackground].Image0);
 }
 
 void Form2::WireControls() {
@@ -147,8 +152,10 @@ void Form2::WireControls() {
     };
     controls_->onBackgroundMouseDown = [this](int button, int, int) { PressOnWindow(button); };
     displays_->onMouseDown = [this](int button, int, int) { PressOnWindow(button); };
+    sound_->onCurvesMouseDown = [this](int button, int, int) { PressOnWindow(button); };
     controls_->AcceptDrops(displays_->TimeDisplayWindow());
     controls_->AcceptDrops(displays_->TitleWindow());
+    controls_->AcceptDrops(sound_->CurvesWindow());
     controls_->onFilesDropped = [this](std::vector<std::string> paths) {
         FilesDropped(std::move(paths));
     };
@@ -265,8 +272,12 @@ void Form2::DrawProgress(double seconds) {
     if (controls_) controls_->DrawProgress(seconds);
 }
 
-void Form2::DrawVolumeGauge() {
-    if (controls_) controls_->DrawVolumeGauge(links_.state.volume.Volume);
+void Form2::ClearProgress() {
+    if (controls_) controls_->ClearProgress();
+}
+
+void Form2::DrawVolumeGauge(double level) {
+    if (controls_) controls_->DrawVolumeGauge(level);
 }
 
 void Form2::SetRampTimer(bool enabled) {
@@ -286,6 +297,7 @@ void Form2::OnUnload() {
     loadComplete_ = false;
     controls_.reset();  // the hover hook goes with the controls
     displays_.reset();
+    sound_.reset();
     timer1_.reset();
     timer2_.reset();
     desktopWatch_.reset();

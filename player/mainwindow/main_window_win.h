@@ -1,7 +1,8 @@
 // Form2 ("Tivolane2010"), the player's main window: frameless, drawn and
 // shaped entirely from the skin. Its load initialises the player (hover
 // hook, skin, shape, defaults, settings, texts, displays) and shows it on
-// top without taking the focus. It hosts the skinned controls and answers
+// top without taking the focus. It hosts the skinned controls, the text
+// displays and the sound displays, and answers
 // their events: the button actions, seeking with the progress bar, the
 // volume gauge, dragging the window (the playlist window stays docked
 // below it), dropped files, and the tray icon's notifications, which reach
@@ -20,6 +21,7 @@
 #include "player/mainwindow/displays_win.h"
 #include "player/mainwindow/main_controls_win.h"
 #include "player/mainwindow/progress_seek.h"
+#include "player/mainwindow/sound_displays_win.h"
 #include "player/playback/media_opening.h"
 #include "player/playback/transport.h"
 #include "player/playlist/playlist.h"
@@ -63,7 +65,8 @@ class Form2 final : public ui::Form,
     void DrawTitle() override;
     void DrawTimeDisplay(double position) override;
     void DrawProgress(double seconds) override;
-    void DrawVolumeGauge() override;
+    void ClearProgress() override;
+    void DrawVolumeGauge(double level) override;
     void ShowPauseButton(bool bothPairs) override;
     void ShowPlayButton(bool bothPairs) override;
 
@@ -92,8 +95,9 @@ class Form2 final : public ui::Form,
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   private:
-    void LoadSkin();
-    void ApplySkinToDisplays();
+    // true when the skin came from the skin file.
+    bool LoadSkin();
+    void ApplySkinToDisplays(bool skinFile);
     void WireControls();
     void PressOnWindow(int button);
     void FilesDropped(std::vector<std::string> paths);
@@ -116,6 +120,7 @@ class Form2 final : public ui::Form,
     std::unique_ptr<ui::DesktopWindowWatch> desktopWatch_;
     std::unique_ptr<MainDisplays> displays_;
     std::unique_ptr<MainControls> controls_;
+    std::unique_ptr<SoundDisplays> sound_;
     std::vector<std::vector<std::string>> waitingDrops_;
     bool loadComplete_ = false;
     bool inTrayNotification_ = false;

@@ -38,7 +38,7 @@ void ProgressMouseMove(PlayerState& state, SeekHost& host, int buttons, double s
         HoldAt(host, seconds);
     }
     host.ShowEnginePosition();
-    host.SetProgressTip(FormatTime(RoundHalfEven(seconds)));
+    host.SetProgressTip(FormatSeconds(RoundHalfEven(seconds)));
 }
 
 void ProgressMouseUp(PlayerState& state, SeekHost& host, int button, double seconds) {

@@ -176,8 +176,7 @@ void SetBuiltInSkinLayout(SkinRecord& skin) {
         int element;
         int32_t left, top, width, height;
     };
-    // The main window's design, in pixels. The curves' height is the area's
-    // own (a skin file gives half of it).
+    // The main window's design, in pixels.
     static constexpr Place kPlaces[] = {
         {kSkinOpen, 6, 86, 57, 9},         {kSkinPrevious, 77, 86, 57, 9},
         {kSkinNext, 135, 86, 57, 9},       {kSkinPlay, 193, 86, 57, 9},
@@ -186,7 +185,7 @@ void SetBuiltInSkinLayout(SkinRecord& skin) {
         {kSkinFullScreen, 330, 8, 15, 11}, {kSkinClose, 349, 8, 15, 11},
         {kSkinBackground, 0, 0, 371, 102}, {kSkinProgress, 6, 75, 359, 9},
         {kSkinVolume, 350, 22, 13, 39},    {kSkinTimeDisplay, 10, 8, 191, 13},
-        {kSkinTitle, 10, 24, 330, 13},     {kSkinCurves, 10, 38, 290, 23},
+        {kSkinTitle, 10, 24, 330, 13},
     };
     for (const Place& place : kPlaces) {
         SkinElement& element = skin[place.element];
@@ -195,6 +194,11 @@ void SetBuiltInSkinLayout(SkinRecord& skin) {
         element.Width = place.width;
         element.Height = place.height;
     }
+}
+
+DisplayPlace CurvesPlace(const SkinElement& curves) {
+    // A skin file gives half the area's height (its sides are at most 4096).
+    return DisplayPlace{curves.Left, curves.Top, curves.Width, 2 * curves.Height};
 }
 
 const PixelBlock* ButtonStateImage(const SkinRecord& skin, int element, int state) {

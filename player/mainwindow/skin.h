@@ -20,6 +20,7 @@
 #include <string>
 
 #include "player/core/skin_record.h"
+#include "player/playback/time_display.h"
 
 namespace tivolane {
 
@@ -38,9 +39,14 @@ SkinFileResult ParseSkinFile(std::span<const uint8_t> bytes);
 void SetBuiltInSkinColours(SkinRecord& skin);
 
 // The built-in geometry of the elements that have one (buttons, background,
-// progress bar, gauge, displays, curves), in pixels; the pause button lies
-// on the play button's place. Images are left as they are.
+// progress bar, gauge, text displays), in pixels; the pause button lies on
+// the play button's place. Images are left as they are. (The sound curves
+// keep their design place when no skin file is read.)
 void SetBuiltInSkinLayout(SkinRecord& skin);
+
+// Where a skin file puts the sound curves: its element 15's left, top and
+// width, and twice its height.
+DisplayPlace CurvesPlace(const SkinElement& curves);
 
 // The image of a button state: 0 normal (Image0), 1 hover (Image1),
 // 2 pressed (Image2); null for any other state or element index.

@@ -1,15 +1,6 @@
 #include "player/playback/alarm.h"
 
 namespace tivolane {
-namespace {
-
-// The engine takes the volume and the gauge shows it.
-void ApplyVolume(const PlayerState& state, const AlarmPorts& ports) {
-    ports.transport.SetVolume(state.volume.Volume);
-    ports.view.DrawVolumeGauge();
-}
-
-}  // namespace
 
 void WakeUp(PlayerState& state, const AlarmPorts& ports) {
     AlarmState& alarm = state.alarm;
@@ -22,7 +13,8 @@ void WakeUp(PlayerState& state, const AlarmPorts& ports) {
     state.volume.AutoVolume = false;
     state.volume.Volume = 0;
     alarm.RampStep = 0;
-    ApplyVolume(state, ports);
+    // The gauge keeps showing the volume before: the ramp's ticks redraw it.
+    ports.transport.SetVolume(state.volume.Volume);
     ports.timers.SetRampTimer(true);
 }
 
@@ -37,7 +29,8 @@ void RampTick(PlayerState& state, const AlarmPorts& ports) {
         ports.timers.SetRampTimer(false);
     } else {
         state.volume.Volume = alarm.RampStep;
-        ApplyVolume(state, ports);
+        ports.view.DrawVolumeGauge(state.volume.Volume);
+        ports.transport.SetVolume(state.volume.Volume);
     }
 }
 

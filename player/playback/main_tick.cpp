@@ -12,12 +12,14 @@ void MainTick::Tick() {
         ports_.view.DrawTimeDisplay(state_.media.Position);
         if (state_.media.Position > 0 && state_.ui.ScreenSaverActive) ports_.desktop.KeepScreenAwake();
         if (!(state_.media.Position < state_.media.Duration) && ports_.playlist.EndOfFile()) return;
-        ControlKeys();
+        // The play/pause, search and zoom keys own the tick: while one acts,
+        // the fixed combinations wait (an arrow may be one of those keys).
+        if (ControlKeys()) return;
     }
     Combinations();
 }
 
-void MainTick::ControlKeys() {
+bool MainTick::ControlKeys() {
     const bool playPause = ports_.keys.KeyPressed(state_.options.KeyPlayPause);
     const bool search = ports_.keys.KeyPressed(state_.options.KeySearch);
     const bool zoom = ports_.keys.KeyPressed(state_.options.KeyZoom);
@@ -39,7 +41,7 @@ void MainTick::ControlKeys() {
             if (!state_.volume.AutoVolume) {
                 state_.volume.Volume = std::clamp(state_.volume.Volume + 5 * state_.transport.WheelDelta, 0, 128);
                 transport_.SetVolume(state_.volume.Volume);
-                ports_.view.DrawVolumeGauge();
+                ports_.view.DrawVolumeGauge(state_.volume.Volume);
             } else {
                 state_.volume.AutoVolumeLevel =
                     std::clamp(state_.volume.AutoVolumeLevel + 2 * state_.transport.WheelDelta, 0, 128);
@@ -73,7 +75,7 @@ void MainTick::ControlKeys() {
             state_.transport.Playing = true;
             state_.transport.Paused = false;
         }
-        return;
+        return true;
     }
     if (search) {
         state_.alarm.StopVolumeRamp = true;
@@ -84,14 +86,14 @@ void MainTick::ControlKeys() {
         state_.transport.Playing = false;
         state_.transport.SearchActive = true;
         ports_.view.ShowPauseButton(false);
-        return;
+        return true;
     }
     if (zoom && !state_.media.AudioOnly) {
         if (state_.transport.WheelDelta == 1) state_.video.ZoomLevel += 100;
         if (state_.transport.WheelDelta == -1) state_.video.ZoomLevel -= 200;
         ports_.video.ZoomChanged();
         state_.transport.WheelDelta = 0;
-        return;
+        return true;
     }
     if (ports_.keys.KeyPressed(state_.options.KeyNext)) ports_.commands.Run(kCommandNext);
     if (ports_.keys.KeyPressed(state_.options.KeyPrevious)) ports_.commands.Run(kCommandPrevious);
@@ -101,6 +103,7 @@ void MainTick::ControlKeys() {
                                  : 0;
         ports_.commands.Run(kCommandScreenshot, std::nearbyint(frame));
     }
+    return false;
 }
 
 void MainTick::Combinations() {

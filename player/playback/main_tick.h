@@ -2,7 +2,8 @@
 // position, moves on at the end of the file, and acts on the control keys
 // (play/pause, fast search, zoom, stop, next, previous, screenshot); at
 // every tick it acts on the fixed combinations (Shift+Left/Right for A-B
-// repeat, Ctrl+Left/Right for the rate) and keeps the A-B repeat.
+// repeat, Ctrl+Left/Right for the rate) and keeps the A-B repeat, except
+// in a tick where the play/pause, search or zoom key acted.
 // The keys that are user actions (stop, next, previous, screenshot) run
 // their commands; everything else outside the transport goes through ports.
 #pragma once
@@ -40,7 +41,8 @@ class MainTick {
     void Tick();
 
   private:
-    void ControlKeys();
+    // true when a key acted that ends the tick (play/pause, search, zoom).
+    bool ControlKeys();
     void Combinations();
 
     PlayerState& state_;

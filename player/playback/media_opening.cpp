@@ -33,6 +33,7 @@ void MediaOpening::LoadMedia(const std::string& path) {
     loading_ = true;
     TraceEvent("file opened", path);
     if (media.MediaActive) ports_.engine.Release();
+    ports_.view.ClearProgress();
     state_.ui.InfoText = ports_.texts.Label(3);
     ports_.view.DrawTitle();
     {
@@ -65,10 +66,14 @@ void MediaOpening::LoadMedia(const std::string& path) {
         ports_.view.DrawTitle();
         ports_.video.HidePicture();
         state_.video.FullScreen = false;
+        ports_.frame.Restore();
     } else {
         state_.ui.TitleIcon = 1;
         ports_.view.DrawTitle();
+        // Like a drag of the main window, this is a user action: it ends a
+        // wake-up ramp. With no button down it only lays the windows out.
         state_.alarm.StopVolumeRamp = true;
+        ports_.frame.DragAndDock();
         ports_.video.ShowPicture();
         state_.ui.ScreenSaverActive = false;
     }

@@ -1,7 +1,8 @@
-// The opening sequence of one file (LoadMedia): the file's facts (the AVI
-// library's, then the header's), a new engine graph, the picture in the
-// video window, the duration, playing from 0 and the title with the file's
-// facts. A file the engine cannot render shows the failure in the title and,
+// The opening sequence of one file (LoadMedia): the progress bar emptied,
+// the file's facts (the AVI library's, then the header's), a new engine
+// graph, the picture in the video window, the duration, playing from 0 and
+// the title with the file's facts; a sound file restores the main window, a
+// video lays the windows out as after a drag of the main window. A file the engine cannot render shows the failure in the title and,
 // once its entry's start is over, ends as if played (not past every entry
 // in a row). While an entry starts (until EntryStartFinished) Loading() is
 // true: the engine lets window messages run, and nothing may open another
@@ -58,6 +59,7 @@ struct OpeningPorts {
     MediaEngine& engine;
     Transport& transport;
     PlayerView& view;
+    MainWindowFrame& frame;  // restored for sound, docked for a picture
     VideoView& video;
     MediaFiles& files;
     PendingEvents& events;

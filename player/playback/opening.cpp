@@ -59,7 +59,7 @@ std::string CutToUtf16Units(const std::string& text, size_t units) {
 }
 
 void OpenCommandLine(const std::string& received, PlayerState& state, Playliste& playlist,
-                     FileSystem& files, PendingEvents& events) {
+                     FileSystem& files, PendingEvents& events, Dialogs& dialogs) {
     // A longer text comes from elsewhere than a launch: only its first part is used.
     const std::string text = CutToUtf16Units(received, kMaxCommandLine);
     TraceEvent("command line opened", text);
@@ -68,12 +68,14 @@ void OpenCommandLine(const std::string& received, PlayerState& state, Playliste&
         playlist.LoadPlaylistFile(line);
         return;
     }
-    for (const std::string& path : SplitCommandLinePaths(line)) {
+    const std::vector<std::string> paths = SplitCommandLinePaths(line);
+    for (const std::string& path : paths) {
         if (state.transport.Quitting) break;  // the player closed while events ran
         state.media.OpenFileTitle = std::string(TitleOf(path));
         playlist.OpenMediaPath(path);
         events.LetPendingEventsRun();
     }
+    if (!paths.empty()) dialogs.SetStartFolder(std::string(FolderOf(paths.front())));
 }
 
 }  // namespace tivolane

@@ -27,8 +27,9 @@ std::string CutToUtf16Units(const std::string& text, size_t units);
 
 // Opens a received command line: an existing list file named by the whole
 // line is loaded; otherwise each path of the line is opened in turn (the
-// first one plays), letting events run between them, until the player quits.
+// first one plays), letting events run between them, until the player quits,
+// and the open dialog then starts in the first path's folder.
 void OpenCommandLine(const std::string& text, PlayerState& state, Playliste& playlist,
-                     FileSystem& files, PendingEvents& events);
+                     FileSystem& files, PendingEvents& events, Dialogs& dialogs);
 
 }  // namespace tivolane

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rounding.h"
+
 namespace tivolane {
 
 long EngineVolume(int volume) {
     const double x = std::clamp((128.0 - volume) / 128.0 * 10.0, 0.0, 10.0);
-    return std::lround(x * -500.0);
+    return RoundHalfEven(x * -500.0);
 }
 
 double Transport::Limited(double seconds) const {

@@ -22,9 +22,11 @@ std::wstring DialogFilter(const std::string& text) {
 
 }  // namespace
 
-std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter) {
+std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter,
+                          const std::string& folder) {
     const std::wstring filterText = DialogFilter(filter);
     const std::wstring titleText = Widen(title);
+    const std::wstring folderText = Widen(folder);
     std::wstring name(32768, L'\0');
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
@@ -33,6 +35,7 @@ std::string AskFileToOpen(HWND owner, const std::string& title, const std::strin
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = static_cast<DWORD>(name.size());
     dialog.lpstrTitle = titleText.c_str();
+    dialog.lpstrInitialDir = folderText.empty() ? nullptr : folderText.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     if (!GetOpenFileNameW(&dialog)) return {};
     name.resize(wcslen(name.c_str()));

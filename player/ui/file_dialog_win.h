@@ -1,6 +1,7 @@
 // The system's open dialog: one existing file chosen, its full path in
 // UTF-8, or "" when the user cancels. The filter is "name|pattern|..." as
-// the text tables give it.
+// the text tables give it; the dialog starts in `folder` ("": the system's
+// choice).
 #pragma once
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 
 namespace tivolane::ui {
 
-std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter);
+std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter,
+                          const std::string& folder);
 
 }  // namespace tivolane::ui

@@ -96,16 +96,19 @@ void SurfaceWindow::Present() {
 void SurfaceWindow::ButtonDown(int button, int x, int y) {
     if (GetCapture() != window_.Get()) SetCapture(window_.Get());
     if (button == 1) {
-        const DWORD now = GetTickCount();
+        // The time the press happened, not when it is handled: a press
+        // handled late (a click before it let events run) still pairs.
+        const auto now = static_cast<DWORD>(GetMessageTime());
         const bool nearby = std::abs(x - lastLeftDown_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                             std::abs(y - lastLeftDown_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-        doubleClicked_ = onDoubleClick && nearby && now - lastLeftDownTime_ <= GetDoubleClickTime();
+        doubleClicked_ = nearby && now - lastLeftDownTime_ <= GetDoubleClickTime();
         leftPressed_ = true;
-        // A third press starts afresh.
-        lastLeftDownTime_ = doubleClicked_ ? 0 : now;
-        lastLeftDown_ = POINT{x, y};
+        lastLeftDownTime_ = now;
+        lastLeftDown_ = doubleClicked_ ? kNoPress : POINT{x, y};  // a third press starts afresh
+        // A control that ignores double-clicks still sees no second press:
+        // a quick double-click on it is one click, not two.
         if (doubleClicked_) {
-            onDoubleClick();
+            if (onDoubleClick) onDoubleClick();
             return;
         }
     }

@@ -75,8 +75,9 @@ class SurfaceWindow {
     std::function<void(int button, int x, int y)> onMouseUp;
     // A left press and release inside the window.
     std::function<void()> onClick;
-    // Set, a second left press within the system's double-click time and
-    // distance is a double-click (in place of a press and a click).
+    // A second left press within the system's double-click time and distance
+    // is a double-click, in place of a press and a click (its release is
+    // still reported). Unset, a double-click is just one click.
     std::function<void()> onDoubleClick;
 
   private:
@@ -92,7 +93,9 @@ class SurfaceWindow {
     bool leftPressed_ = false;
     bool doubleClicked_ = false;
     DWORD lastLeftDownTime_ = 0;
-    POINT lastLeftDown_{-100000, -100000};
+    // Where no press was: the next press cannot be the second of a double-click.
+    static constexpr POINT kNoPress{-100000, -100000};
+    POINT lastLeftDown_ = kNoPress;
 };
 
 }  // namespace tivolane::ui

@@ -29,13 +29,14 @@ void PlayerMenuPixels(benchmark::State& state) {
             const int16_t style = i % 8 == 0 ? 1 : (i % 8 == 4 ? 2 : 0);
             Decorations d;
             d.vbar = true;
-            d.rules = {style, false, width, itemHeight, 30, 60, 50, 0x00202020, 0x00808080};
+            d.rules = {style, 0x00FFC0C0, 0x00404040, width,      itemHeight,
+                       30,    60,         50,         0x00202020, 0x00808080};
             d.picture = style == 0 ? &picture : nullptr;
             d.check = i % 3 == 0 ? &check : nullptr;
             PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, 0x00FFC0C0, 150);
             PaintItemDecorations(ViewOf(surface), d);
             hover[i] = surface.pixels;
-            d.rules.normalImage = true;
+            d.rules.background = 0x00404040;
             PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, 0x00404040, 150);
             PaintItemDecorations(ViewOf(surface), d);
             normal[i] = surface.pixels;

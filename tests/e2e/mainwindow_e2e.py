@@ -17,6 +17,7 @@ from player import MAIN_TITLE, Player
 
 KEY = (237, 28, 36)
 # Built-in places (x, y, width, height) of the controls on the main window.
+NEXT = (135, 86, 57, 9)
 PLAY = (193, 86, 57, 9)
 STOP = (258, 86, 57, 9)
 MINIMISE = (313, 8, 15, 11)
@@ -76,8 +77,8 @@ def _start_ready(desktop, *args, exe="Tivolane.exe"):
     return player, process, window
 
 
-def _long_wav(desktop, seconds=40):
-    path = desktop.work / "long.wav"
+def _long_wav(desktop, seconds=40, name="long.wav"):
+    path = desktop.work / name
     subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(path), "synth",
                     str(seconds), "sine", "440", "vol", "0.5"], check=True)
     return path
@@ -317,6 +318,22 @@ def test_transport_seeking_and_the_gauge_on_a_playing_file(desktop):
     desktop.probe("post", MAIN_TITLE, WM_MOUSEMOVE, 0, 515)
     wait_until(lambda: not (desktop.visible_window(MAIN_TITLE) or {"iconic": True})["iconic"], 5,
                "shown again")
+    player.quit(process)
+
+
+def test_a_double_click_on_next_moves_one_entry(desktop):
+    names = ["one.wav", "two.wav", "three.wav"]
+    paths = [winpath(_long_wav(desktop, name=name)) for name in names]
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
+    player, process, window = _start_ready(desktop, *paths)
+
+    def started():
+        return [r[3] for r in player.trace.of("entry started")]
+    wait_until(lambda: "one.wav" in started(), 30, "the first entry to start")
+    _xdotool("mousemove", *_centre(window, NEXT), "click", "--repeat", "2", "--delay", "80", "1")
+    wait_until(lambda: "two.wav" in started(), 10, "the second entry to start")
+    time.sleep(2)
+    expect(started() == ["one.wav", "two.wav"], f"started {started()}")
     player.quit(process)
 
 

@@ -221,14 +221,14 @@ class EventSink final : public IDispatch {
 // The menu window and its item surfaces, as any program sees them.
 inline HWND MenuWindow() { return FindWindowW(L"KIVmenuFrmMenu", nullptr); }
 
-// The item surfaces shown; the menu keeps those of removed items hidden for
-// later ones.
-inline std::vector<HWND> ItemWindows() {
+// The item surfaces; with shownOnly, those shown (the menu keeps the
+// surfaces of removed items hidden for later ones).
+inline std::vector<HWND> ItemWindows(bool shownOnly = false) {
     std::vector<HWND> items;
     HWND panel = FindWindowExW(MenuWindow(), nullptr, L"KIVmenuSurface", nullptr);
     for (HWND child = FindWindowExW(panel, nullptr, L"KIVmenuSurface", nullptr); child;
          child = FindWindowExW(panel, child, L"KIVmenuSurface", nullptr))
-        if (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) items.push_back(child);
+        if (!shownOnly || (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)) items.push_back(child);
     return items;
 }
 

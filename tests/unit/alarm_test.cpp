@@ -23,7 +23,8 @@ struct RecordingAlarmHost : PlaylistControl, TransportControl, PlayerView, Playe
     void DrawTitle() override {}
     void DrawTimeDisplay(double) override {}
     void DrawProgress(double) override {}
-    void DrawVolumeGauge() override {}
+    void ClearProgress() override {}
+    void DrawVolumeGauge(double level) override { gauges.push_back(static_cast<int>(level)); }
     void ShowPauseButton(bool) override {}
     void ShowPlayButton(bool) override {}
     void SetMainTimers(bool) override {}
@@ -34,6 +35,7 @@ struct RecordingAlarmHost : PlaylistControl, TransportControl, PlayerView, Playe
     int starts = 0;
     bool timer = false;
     std::vector<int> volumes;
+    std::vector<int> gauges;  // the volume each time the gauge was drawn
 };
 
 TEST(Alarm, TheRampRisesToFullVolumeOrStopsAtTheFirstUserAction) {
@@ -49,8 +51,10 @@ TEST(Alarm, TheRampRisesToFullVolumeOrStopsAtTheFirstUserAction) {
         EXPECT_EQ(state.alarm.AlarmOn, StateBool(false));
         EXPECT_EQ(state.volume.AutoVolume, StateBool(false));
         EXPECT_EQ(host.volumes, std::vector<int>{0});
+        EXPECT_TRUE(host.gauges.empty()) << "the ramp's ticks draw the gauge, not the wake-up";
         for (int second = 1; second <= 10; ++second) RampTick(state, host);
         EXPECT_EQ(state.volume.Volume, 10);
+        EXPECT_EQ(host.gauges, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         if (userActs) {
             state.alarm.StopVolumeRamp = true;
             RampTick(state, host);

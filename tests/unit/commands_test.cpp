@@ -143,9 +143,12 @@ TEST(Commands, VolumeTrayAndUnknownNumbers) {
     EXPECT_EQ(rig.state.volume.Volume, 64);
     EXPECT_EQ(rig.engine.volume, EngineVolume(64)) << "the engine takes the new volume";
     EXPECT_EQ(rig.shown.gaugeDrawn, 1);
+    EXPECT_EQ(rig.shown.gaugeLevel, 64.5) << "the gauge shows the level before rounding";
     EXPECT_TRUE(rig.commands.Run(kCommandAutoVolume));
     EXPECT_TRUE(static_cast<bool>(rig.state.volume.AutoVolume));
     EXPECT_EQ(rig.shown.gaugeDrawn, 2);
+    EXPECT_TRUE(rig.commands.Run(kCommandVolume, 30.2));
+    EXPECT_EQ(rig.shown.gaugeLevel, 64) << "only the target marker moves";
     EXPECT_TRUE(rig.commands.Run(kCommandRestore));
     EXPECT_TRUE(rig.commands.Run(kCommandContextMenu));
     EXPECT_TRUE(rig.commands.Run(555)) << "the menu's numbers go to the menu";
@@ -156,7 +159,7 @@ TEST(Commands, VolumeTrayAndUnknownNumbers) {
     EXPECT_FALSE(static_cast<bool>(rig.state.alarm.StopVolumeRamp)) << "only a button click ends the ramp";
 }
 
-TEST(GaugeVolume, ClampsTheLevelAndLeavesTheVolumeToTheAutomaticOne) {
+TEST(GaugeVolume, RoundsTheLevelAndLeavesTheVolumeToTheAutomaticOne) {
     struct Case {
         bool autoVolume;
         double level;
@@ -164,9 +167,9 @@ TEST(GaugeVolume, ClampsTheLevelAndLeavesTheVolumeToTheAutomaticOne) {
         bool changed;
     };
     const Case cases[] = {
-        {false, 127.6, 128, 100, true}, {false, 140, 128, 100, true},
-        {false, -5, 0, 100, true},      {false, 64.5, 64, 100, true},  // halves to even
-        {true, 140, 50, 128, false},    {true, 30.2, 50, 30, false},
+        {false, 127.6, 128, 100, true}, {false, 0.4, 0, 100, true},
+        {false, 64.5, 64, 100, true},  // halves to even
+        {true, 127.6, 50, 128, false},  {true, 30.2, 50, 30, false},
     };
     for (const Case& c : cases) {
         PlayerState state;

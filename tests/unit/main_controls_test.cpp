@@ -82,6 +82,22 @@ TEST(GaugeAndBarScales, PointerPositionsBecomeLevelsAndSeconds) {
     EXPECT_DOUBLE_EQ(GaugeLevelAt(39, 39), 0);
     EXPECT_NEAR(GaugeLevelAt(38, 39), 3.28, 0.01);
     EXPECT_DOUBLE_EQ(GaugeLevelAt(5, 0), 0);
+    // A press takes the level as it is; a move or release, which may come from
+    // outside while the gauge holds the pointer, is held to the gauge.
+    const struct {
+        GaugeEvent event;
+        int y;
+        double level;
+    } pointer[] = {
+        {GaugeEvent::Press, 13, 128 - 13 * 128 / 39.0},
+        {GaugeEvent::MoveOrRelease, 13, 128 - 13 * 128 / 39.0},
+        {GaugeEvent::Press, -39, 256},
+        {GaugeEvent::MoveOrRelease, -39, 128},
+        {GaugeEvent::MoveOrRelease, 50, 0},
+    };
+    for (const auto& p : pointer) {
+        EXPECT_DOUBLE_EQ(GaugePointerLevel(p.event, p.y, 39), p.level) << p.y;
+    }
     EXPECT_DOUBLE_EQ(ProgressSecondsAt(0, 359, 180), 0);
     EXPECT_DOUBLE_EQ(ProgressSecondsAt(359, 359, 180), 180);
     EXPECT_DOUBLE_EQ(ProgressSecondsAt(-20, 359, 359), -20);  // a captured pointer left of the bar

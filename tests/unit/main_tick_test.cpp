@@ -64,6 +64,39 @@ TEST_F(MainTickTest, ABRepeatJumpsBackEachTimeThePositionPassesB) {
     EXPECT_EQ(engine.position, 10);
 }
 
+// Fast search held at 19 s with three notches passed B = 20 and jumped back
+// to A while the key was still held; an arrow, Shift or Ctrl chosen as a
+// control key also drove the rate and the A-B points while it acted.
+TEST_F(MainTickTest, AKeyThatActsEndsTheTickBeforeTheCombinations) {
+    const struct {
+        const char* name;
+        int32_t OptionsState::*key;
+        int code;
+        std::set<int> held;
+    } cases[] = {
+        {"search past B", &OptionsState::KeySearch, 'F', {'F'}},
+        {"play/pause on Right", &OptionsState::KeyPlayPause, kVkRight, {kVkControl, kVkRight}},
+        {"search on Shift", &OptionsState::KeySearch, kVkShift, {kVkShift, kVkLeft}},
+        {"zoom on Ctrl", &OptionsState::KeyZoom, kVkControl, {kVkControl, kVkLeft}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        state.options = OptionsState{};
+        state.options.*c.key = c.code;
+        state.media.AudioOnly = false;
+        state.transport.PlaybackRate = 1.0f;
+        state.transport.LoopStart = 10;
+        state.transport.LoopEnd = 20;
+        state.transport.WheelAccum = 3;
+        engine.position = 19;
+        host.keys = c.held;
+        tick.Tick();
+        EXPECT_EQ(state.transport.LoopStart, 10) << c.name;
+        EXPECT_FLOAT_EQ(state.transport.PlaybackRate, 1.0f) << c.name;
+        EXPECT_NE(engine.position, 10) << c.name << ": no jump back to A";
+    }
+}
+
 TEST_F(MainTickTest, RateStepsStayWithinLimits) {
     engine.position = 1;
     host.keys = {kVkControl, kVkRight};

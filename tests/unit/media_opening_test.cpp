@@ -41,7 +41,8 @@ struct OpeningRig {
     FakeMediaFiles files;
     TextTables texts;
     Transport transport{state, engine, view};
-    MediaOpening opening{state, OpeningPorts{engine, transport, view, host, files, host, host, texts}};
+    MediaOpening opening{
+        state, OpeningPorts{engine, transport, view, host, host, files, host, host, texts}};
 
     OpeningRig() { FillTexts(texts, kFrench); }
 };
@@ -60,7 +61,8 @@ TEST(MediaOpening, AFileThatPlaysShowsItsFactsInTheTitle) {
     rig.opening.EntryStartFinished();
     EXPECT_FALSE(rig.opening.Loading());
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(rig.host.actions.empty()) << "nothing handed on for a file that plays";
+    EXPECT_EQ(rig.host.actions, std::vector<std::string>{"restore"})
+        << "nothing handed on for a file that plays";
 
     AviFileInfo avi{.read = true, .width = 160, .height = 120, .frameRate = 25};
     MediaHeader header{.width = 320, .height = 240, .setsCodec = true, .codecName = "cvid"};
@@ -85,6 +87,31 @@ TEST(MediaOpening, FailedFilesEndOnceTheirStartIsOverButNotPastEveryEntry) {
     rig.opening.LoadMedia("C:\\m\\bad.avi");
     rig.opening.EntryStartFinished();
     EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
+}
+
+// A file of duration 0 or one that failed kept the previous file's filled
+// bar; a sound file left a minimised main window minimised; the playlist
+// window a video showed was not docked below the main window.
+TEST(MediaOpening, EveryFileEmptiesTheBarAndTheWindowsFollowItsKind) {
+    const struct {
+        const char* path;
+        bool renders;
+        double duration;
+        std::vector<std::string> windows;
+    } cases[] = {
+        {"C:\\m\\a.mp3", true, 75, {"restore"}},
+        {"C:\\m\\v.avi", true, 75, {"windowed", "dock"}},
+        {"C:\\m\\v.avi", true, 0, {"windowed"}},
+        {"C:\\m\\bad.avi", false, 75, {}},
+    };
+    for (const auto& c : cases) {
+        OpeningRig rig;
+        rig.engine.renders = c.renders;
+        rig.engine.duration = c.duration;
+        rig.opening.LoadMedia(c.path);
+        EXPECT_EQ(rig.view.progressCleared, 1) << c.path << " " << c.duration;
+        EXPECT_EQ(rig.host.actions, c.windows) << c.path << " " << c.duration;
+    }
 }
 
 TEST(MainWindowState, StartDefaultsAndTheVideoWindowKeptBelowTheScreenTop) {

@@ -32,7 +32,8 @@ TEST(MenuLayout, TitleEndsAtTheMiddleRightOfTheBar) {
 }
 
 TEST(MenuLayout, TitleRulesSurroundTheText) {
-    RuleInput in{kStyleTitle, false, 188, 20, 30, 59, 50, 1, 2};
+    constexpr uint32_t kMenu = 0x404040, kOver = 0xFFC0C0;
+    RuleInput in{kStyleTitle, kOver, kMenu, 188, 20, 30, 59, 50, 1, 2};
     const std::vector<Line> lines = ItemRules(in);
     ASSERT_EQ(lines.size(), 4u);  // the hover image: no bar
     EXPECT_EQ((std::vector<int>{lines[0].x1, lines[0].x2, lines[0].y1}),
@@ -40,11 +41,28 @@ TEST(MenuLayout, TitleRulesSurroundTheText) {
     EXPECT_EQ((std::vector<int>{lines[1].x1, lines[1].x2}), (std::vector<int>{112, 185}));
     EXPECT_EQ((std::vector<int>{lines[2].x1, lines[2].y1, static_cast<int>(lines[2].colour)}),
               (std::vector<int>{26, 11, 2}));
-    in.normalImage = true;
+    in.background = kMenu;
     in.style = 0;
     const std::vector<Line> bar = ItemRules(in);
     ASSERT_EQ(bar.size(), 2u);  // a normal item on the normal image: the bar only
     EXPECT_EQ((std::vector<int>{bar[0].x1, bar[0].y2, bar[1].x1}), (std::vector<int>{25, 20, 26}));
+}
+
+// With MenuColorOver equal to MenuColor the hover image lost the side bar:
+// the image it was drawn for decided, not the colour of its surface.
+TEST(MenuLayout, TheSideBarFollowsTheSurfaceColourNotTheImage) {
+    const struct {
+        uint32_t background, menuColor;
+        size_t lines;
+    } cases[] = {
+        {0x404040, 0x404040, 2},    // normal image, or a hover colour equal to MenuColor
+        {0xFFC0C0, 0x404040, 0},    // a hover colour of its own
+        {0x8000000F, 0xF0F0F0, 0},  // a system colour is not the colour it names
+    };
+    for (const auto& c : cases) {
+        const RuleInput in{0, c.background, c.menuColor, 188, 20, 30, 40, 50, 1, 2};
+        EXPECT_EQ(ItemRules(in).size(), c.lines) << std::hex << c.background;
+    }
 }
 
 TEST(MenuLayout, ShowCentresOnXAndKeepsTheBottomOnScreen) {

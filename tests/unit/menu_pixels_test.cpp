@@ -163,7 +163,15 @@ TEST(MenuPixels, ItemImageDrawsBarRulesPictureAndCheck) {
     Set(check, 5, 4, 0x00FFFFFF);
     Decorations d;
     d.vbar = true;
-    d.rules = {kStyleSeparator, true, 180, 20, 30, 40, 0, 0x00111111, 0x00222222};
+    d.rules = {.style = kStyleSeparator,
+               .background = 0x00000080,  // the normal image: MenuColor
+               .menuColor = 0x00000080,
+               .surfaceWidth = 180,
+               .surfaceHeight = 20,
+               .vbarLeft = 30,
+               .textX = 40,
+               .colour1 = 0x00111111,
+               .colour2 = 0x00222222};
     d.picture = &picture;
     d.check = &check;
     PaintItemDecorations(ViewOf(surface), d);

@@ -45,20 +45,31 @@ TEST(CommandLinePaths, ALongTextIsCutAtACharacterEdge) {
     EXPECT_EQ(CutToUtf16Units("", 5), "");
 }
 
+// The open dialog's starting folder.
+struct RecordingDialog : Dialogs {
+    std::string AskFileToOpen() override { return {}; }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    void SetStartFolder(const std::string& folder) override { folders.push_back(folder); }
+    std::vector<std::string> folders;
+};
+
 TEST(OpenCommandLine, AListIsLoadedWholeAndPathsOpenUntilThePlayerQuits) {
     PlayerState state;
     FakePlaylistHost host{state};
     Playliste list{state, host.Ports()};
+    RecordingDialog dialog;
     host.files["C:\\l.m3u"] = "C:\\m\\a.mp3\r\n";
     host.allPathsExist = true;
-    OpenCommandLine("\"C:\\l.m3u\"", state, list, host, host);
+    OpenCommandLine("\"C:\\l.m3u\"", state, list, host, host, dialog);
     EXPECT_EQ(host.list2, std::vector<std::string>{"C:\\m\\a.mp3"});
+    EXPECT_TRUE(dialog.folders.empty()) << "a list leaves the dialog's folder";
 
     host.onPendingEvents = [&] { state.transport.Quitting = true; };
-    OpenCommandLine("C:\\b.mp3 C:\\c.mp3", state, list, host, host);
-    EXPECT_EQ(host.list2, (std::vector<std::string>{"C:\\m\\a.mp3", "C:\\b.mp3"}))
+    OpenCommandLine("C:\\n\\b.mp3 C:\\c.mp3", state, list, host, host, dialog);
+    EXPECT_EQ(host.list2, (std::vector<std::string>{"C:\\m\\a.mp3", "C:\\n\\b.mp3"}))
         << "c.mp3 is left once the player quits";
     EXPECT_EQ(state.media.OpenFileTitle, "b.mp3");
+    EXPECT_EQ(dialog.folders, std::vector<std::string>{"C:\\n\\"}) << "the first path's folder";
 }
 
 }  // namespace

@@ -44,11 +44,17 @@ class FakeView : public PlayerView {
     void DrawTitle() override {}
     void DrawTimeDisplay(double) override {}
     void DrawProgress(double) override {}
-    void DrawVolumeGauge() override { ++gaugeDrawn; }
+    void ClearProgress() override { ++progressCleared; }
+    void DrawVolumeGauge(double level) override {
+        ++gaugeDrawn;
+        gaugeLevel = level;
+    }
     void ShowPauseButton(bool both) override { shown = both ? "pause both" : "pause main"; }
     void ShowPlayButton(bool both) override { shown = both ? "play both" : "play main"; }
     std::string shown;
     int gaugeDrawn = 0;
+    double gaugeLevel = -1;  // the last level drawn
+    int progressCleared = 0;
 };
 
 // The rest of the player around the tick and the commands: keys, timers,
@@ -113,6 +119,9 @@ class FakePlayerPorts : public KeyState,
     bool AskYesNo(const std::string&, const std::string& title) override {
         actions.push_back("ask " + title);
         return answerYes;
+    }
+    void SetStartFolder(const std::string& folder) override {
+        actions.push_back("dialog folder " + folder);
     }
     void LetPendingEventsRun() override {}
     void Post(std::function<void()> call) override { call(); }

@@ -53,7 +53,7 @@ class ProgressSeekTest : public ::testing::Test {
 TEST_F(ProgressSeekTest, LeftDragHoldsAtEachPositionAndTheReleasePlaysFromThere) {
     ProgressMouseMove(state, host, 0, 30.4);  // hovering only moves the tip
     EXPECT_TRUE(host.calls.empty());
-    EXPECT_EQ(host.tip, "0h00m30s 000");
+    EXPECT_EQ(host.tip, "0h00m30s");  // the short form, whole seconds
     EXPECT_EQ(state.transport.LoopEnd, 20);
 
     ProgressMouseDown(state, host, 1, 40.4);

@@ -16,7 +16,8 @@ TEST(EngineVolume, HundredthsOfADecibelFromFullToSilent) {
     const struct {
         int volume;
         long attenuation;
-    } cases[] = {{128, 0}, {64, -2500}, {0, -5000}, {200, 0}, {-10, -5000}, {1, -4961}};
+    } cases[] = {{128, 0},     {64, -2500}, {0, -5000}, {200, 0},
+                 {-10, -5000}, {1, -4961},  {120, -312}};  // -312.5 goes to the even neighbour
     for (const auto& c : cases) EXPECT_EQ(EngineVolume(c.volume), c.attenuation) << c.volume;
 }
 

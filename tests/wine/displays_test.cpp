@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <tuple>
 #include <vector>
 
 #include "player/mainwindow/skin_win.h"
 #include "player/mainwindow/displays_win.h"
+#include "player/mainwindow/skin.h"
+#include "player/mainwindow/sound_displays_win.h"
 #include "player/playback/time_format.h"
 #include "player/startup/settings_win.h"
 #include "player/ui/form_win.h"
@@ -176,6 +179,39 @@ TEST_F(DisplaysTest, TitleTextAndWindowPictureUnderIt) {
     // 35 blanks in front, then the text: at the right of the strip only.
     EXPECT_EQ(screen.Count(colours.colour1, 0, 100), 0);
     EXPECT_GT(screen.Count(colours.colour1, 100, 330), 40);
+}
+
+// The curves and the level meter were no controls of their own: a skin file
+// did not move them, and nothing could be drawn on them.
+TEST_F(DisplaysTest, SoundDisplaysSitAtTheirPlacesAndASkinFileMovesTheCurves) {
+    SoundDisplays sound(form);
+    auto placeOf = [&](HWND window) {
+        RECT rect;
+        GetWindowRect(window, &rect);
+        MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+        return DisplayPlace{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    };
+    auto same = [](const DisplayPlace& a, const DisplayPlace& b) {
+        return std::tie(a.left, a.top, a.width, a.height) ==
+               std::tie(b.left, b.top, b.width, b.height);
+    };
+    EXPECT_TRUE(same(placeOf(sound.CurvesWindow()), DisplayPlace{10, 38, 290, 23}));
+    EXPECT_TRUE(same(placeOf(sound.MeterWindow()), DisplayPlace{296, 38, 45, 22}));
+
+    PixelBlock skin = PixelBlock::Filled(371, 102, 0x00303030);
+    skin.pixels[30 * 371 + 20] = PixelOf(0x00ABCDEF);   // the curves' top-left pixel once moved
+    skin.pixels[38 * 371 + 296] = PixelOf(0x00123456);  // the meter's top-left pixel
+    sound.SetFormPicture(skin);
+    SkinElement curves;
+    curves.Left = 20;
+    curves.Top = 30;
+    curves.Width = 100;
+    curves.Height = 12;
+    sound.PlaceCurves(CurvesPlace(curves));
+    EXPECT_TRUE(same(placeOf(sound.CurvesWindow()), DisplayPlace{20, 30, 100, 24}))
+        << "twice the element's height";
+    EXPECT_EQ(ScreenCopy(sound.CurvesWindow()).At(0, 0), 0x00ABCDEFu);
+    EXPECT_EQ(ScreenCopy(sound.MeterWindow()).At(0, 0), 0x00123456u);
 }
 
 TEST_F(DisplaysTest, TimerScrollsTheTitleAndKeepsTheIdleClockCurrent) {

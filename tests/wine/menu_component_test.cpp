@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e/menu_client.h"
 
@@ -286,10 +287,39 @@ TEST(MenuComponent, InstancesOnAThreadShareOneMenu) {
         // Reset through either instance: no items, the window's created height.
         ASSERT_EQ(Call(second.p, 0x60030015, DISPATCH_METHOD, {}), S_OK);
         ASSERT_EQ(Show(first.p, 3000, 1500), S_OK);
-        EXPECT_EQ(ItemWindows().size(), 0u);
+        EXPECT_EQ(ItemWindows(true).size(), 0u);
         GetWindowRect(MenuWindow(), &rect);
         EXPECT_EQ(rect.bottom - rect.top, 5460 / 15);
         EXPECT_EQ(rect.right - rect.left, 200);
+    });
+}
+
+// Leaving an item released the pointer before the host heard of it: the
+// host's MouseLeave came with the capture already gone.
+TEST(MenuComponent, LeavingAnItemIsReportedWhileTheItemStillHoldsThePointer) {
+    OnFreshThread([] {
+        Ref<IDispatch> menu = Make();
+        InitNew(menu.p);
+        Put(menu.p, L"ItemHeight", Long(20));
+        ASSERT_EQ(AddItem(menu.p, L"item", 0, false, 5), S_OK);
+        std::vector<HWND> capturedAtLeave;
+        EventSink sink([&](DISPID event, short index) {
+            if (event == 2 && index == 5) capturedAtLeave.push_back(GetCapture());
+        });
+        ASSERT_EQ(sink.Connect(menu.p), S_OK);
+        ASSERT_EQ(Show(menu.p, 3000, 1500), S_OK);
+        ASSERT_EQ(ItemWindows().size(), 1u);
+        const HWND item = ItemWindows()[0];
+        RECT rect{};
+        GetWindowRect(item, &rect);
+        SetCursorPos(rect.left + 5, rect.top + 5);
+        SendMessageW(item, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        ASSERT_EQ(GetCapture(), item) << "the item keeps the pointer while it is over it";
+        SetCursorPos(rect.right + 40, rect.top + 5);
+        SendMessageW(item, WM_MOUSEMOVE, 0, MAKELPARAM(rect.right - rect.left + 40, 5));
+        EXPECT_EQ(capturedAtLeave, std::vector<HWND>{item});
+        EXPECT_EQ(GetCapture(), nullptr) << "released once the host has heard";
+        sink.Disconnect();
     });
 }
 

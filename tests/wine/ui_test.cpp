@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
+
 #include "common/layered_window_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/picture_box_win.h"
 #include "player/ui/subclass_win.h"
+#include "player/ui/surface_win.h"
 #include "player/ui/window_timer_win.h"
 
 namespace tivolane::ui {
@@ -94,6 +97,32 @@ TEST(PictureBox, FillsInItsUserScaleAndKeepsThePicture) {
     bar.FillBox(-5, -5, 100, 100, 0);  // clipped, no write outside
     EXPECT_EQ(bar.PixelAt(bar.WidthPixels() - 1, bar.HeightPixels() - 1), 0u);
     EXPECT_EQ(bar.PixelAt(bar.WidthPixels(), 0), CLR_INVALID);
+}
+
+// A quick double-click on a skin button moved two entries, showed and hid
+// the playlist, paused twice on the progress bar: the second press counted
+// as a press and a click on controls that have no double-click action.
+TEST(SurfaceWindow, ADoubleClickIsOneClickUnlessTheControlHandlesIt) {
+    CountingForm form;
+    form.Load();
+    Surface surface(20, 10);
+    SurfaceWindow window(form.Hwnd(), 0, 0, surface, true);
+    std::string events;
+    window.onMouseDown = [&](int, int, int) { events += "down "; };
+    window.onMouseUp = [&](int, int, int) { events += "up "; };
+    window.onClick = [&] { events += "click "; };
+    auto clickTwice = [&] {
+        for (int i = 0; i < 2; ++i) {
+            SendMessageW(window.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+            SendMessageW(window.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        }
+    };
+    clickTwice();
+    EXPECT_EQ(events, "down up click up ");
+    events.clear();
+    window.onDoubleClick = [&] { events += "double "; };
+    clickTwice();
+    EXPECT_EQ(events, "down up click double up ");
 }
 
 TEST(WindowProcReplacement, SeesEveryTextAndPutsTheOldProcedureBack) {
