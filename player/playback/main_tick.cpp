@@ -11,10 +11,22 @@ void MainTick::Tick() {
         ports_.view.DrawProgress(std::nearbyint(state_.media.Position));
         ports_.view.DrawTimeDisplay(state_.media.Position);
         if (state_.media.Position > 0 && state_.ui.ScreenSaverActive) ports_.desktop.KeepScreenAwake();
-        if (!(state_.media.Position < state_.media.Duration) && ports_.playlist.EndOfFile()) return;
+        if (EndReached(!(state_.media.Position < state_.media.Duration)) && ports_.playlist.EndOfFile())
+            return;
         ControlKeys();
+    } else if (EndReached(false) && ports_.playlist.EndOfFile()) {
+        // A file without a duration runs outside transport control until its graph ends.
+        return;
     }
     Combinations();
+}
+
+// A graph that ends short of its claimed duration ends the file too. An end
+// met while the entry still starts waits for the next tick after the start:
+// starting the next entry inside this one's start would mix up the two.
+bool MainTick::EndReached(bool positionAtEnd) {
+    if (ports_.entryStarting()) return false;
+    return transport_.EngineReachedEnd() || positionAtEnd;
 }
 
 void MainTick::ControlKeys() {

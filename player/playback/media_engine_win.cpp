@@ -79,12 +79,29 @@ double DirectShowEngine::CurrentPosition() {
 
 void DirectShowEngine::SetCurrentPosition(double seconds) {
     if (mediaPosition_) mediaPosition_->put_CurrentPosition(seconds);
+    // An end reached before the move is over: the graph plays on from here.
+    DrainEvents();
 }
 
 double DirectShowEngine::Duration() {
     REFTIME duration = 0;
     if (!mediaPosition_ || FAILED(mediaPosition_->get_Duration(&duration))) return 0;
     return duration;
+}
+
+bool DirectShowEngine::TakeEndReached() { return DrainEvents(); }
+
+bool DirectShowEngine::DrainEvents() {
+    if (!mediaEvent_) return false;
+    bool ended = false;
+    long code = 0;
+    LONG_PTR first = 0;
+    LONG_PTR second = 0;
+    while (mediaEvent_->GetEvent(&code, &first, &second, 0) == S_OK) {
+        ended = ended || code == EC_COMPLETE || code == EC_ERRORABORT || code == EC_USERABORT;
+        mediaEvent_->FreeEventParams(code, first, second);
+    }
+    return ended;
 }
 
 void DirectShowEngine::SetRate(double rate) {

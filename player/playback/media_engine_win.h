@@ -25,6 +25,7 @@ class DirectShowEngine : public MediaEngine {
     double CurrentPosition() override;
     void SetCurrentPosition(double seconds) override;
     double Duration() override;
+    bool TakeEndReached() override;
     void SetRate(double rate) override;
     void SetVolume(long attenuation) override;
 
@@ -35,6 +36,9 @@ class DirectShowEngine : public MediaEngine {
     bool VideoSize(long* width, long* height);
 
   private:
+    // Reads every waiting graph event; true when one says the graph ended.
+    bool DrainEvents();
+
     ui::ComPtr<IMediaControl> mediaControl_;
     ui::ComPtr<IMediaPosition> mediaPosition_;
     ui::ComPtr<IBasicAudio> basicAudio_;

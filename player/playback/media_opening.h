@@ -40,6 +40,7 @@ struct AviFileInfo {
 class MediaFiles {
   public:
     virtual ~MediaFiles() = default;
+    // Asked only of files whose first bytes say AVI.
     virtual AviFileInfo ReadAviFacts(const std::string& path) = 0;
     // The file's bytes; nullptr when it cannot be opened.
     virtual std::unique_ptr<ByteSource> OpenBytes(const std::string& path) = 0;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "player/mainwindow/main_window_state.h"
 #include "tests/unit/playback_fakes.h"
@@ -16,7 +19,10 @@ namespace {
 
 class FakeMediaFiles : public MediaFiles {
   public:
-    AviFileInfo ReadAviFacts(const std::string&) override { return avi; }
+    AviFileInfo ReadAviFacts(const std::string& path) override {
+        aviAsked.push_back(path);
+        return avi;
+    }
     std::unique_ptr<ByteSource> OpenBytes(const std::string& path) override {
         const auto found = bytes.find(path);
         if (found == bytes.end()) return nullptr;
@@ -24,6 +30,7 @@ class FakeMediaFiles : public MediaFiles {
     }
     AviFileInfo avi;
     std::map<std::string, std::string> bytes;
+    std::vector<std::string> aviAsked;
 };
 
 // Refuses every file, or renders with the fake engine's duration.
@@ -69,6 +76,35 @@ TEST(MediaOpening, AFileThatPlaysShowsItsFactsInTheTitle) {
     EXPECT_EQ(PlayingTitle(rig.state, rig.texts),
               "a.mp3 - Durée: 0h00m00s 000 - Codec: cvid - Taille: 320 x 240")
         << "the header's size wins over the AVI library's";
+}
+
+TEST(MediaOpening, AFileWithoutADurationStartsButStaysOutsideTransportControl) {
+    OpeningRig rig;
+    rig.engine.duration = 0;
+    rig.state.playlist.CurrentEntryName = "short.mp3";
+    rig.opening.LoadMedia("C:\\m\\short.mp3");
+    EXPECT_EQ(rig.state.ui.InfoText, "short.mp3 -  Durée: 0h00m00s 000");
+    EXPECT_FALSE(static_cast<bool>(rig.state.media.MediaActive))
+        << "an active file at position 0 of 0 would end at once";
+    EXPECT_EQ(rig.engine.calls.back(), "run") << "the graph runs";
+    rig.opening.EntryStartFinished();
+    EXPECT_TRUE(rig.host.actions.empty()) << "its end comes from the engine";
+}
+
+// Two broken WAV files faulted the AVI library's wave reader in our own thread.
+TEST(MediaOpening, OnlyFilesThatSayAviInTheirFirstBytesGoToTheAviLibrary) {
+    const std::pair<std::string, bool> cases[] = {
+        {std::string("RIFF\x16\0\0\0AVI LIST", 16), true},
+        {std::string("RIFF\x16\0\0\0WAVEfmt ", 16), false},
+        {"ID3\x03", false},
+    };
+    for (const auto& [bytes, asked] : cases) {
+        OpeningRig rig;
+        rig.engine.duration = 1;
+        rig.files.bytes["C:\\m\\f.avi"] = bytes;
+        rig.opening.LoadMedia("C:\\m\\f.avi");
+        EXPECT_EQ(rig.files.aviAsked.size(), asked ? 1u : 0u) << bytes.substr(8, 4);
+    }
 }
 
 TEST(MediaOpening, FailedFilesEndOnceTheirStartIsOverButNotPastEveryEntry) {
