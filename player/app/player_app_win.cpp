@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "common/paths.h"
+#include "common/program_folder_win.h"
 #include "player/core/trace.h"
 #include "player/playback/alarm.h"
 #include "player/playback/opening.h"
@@ -15,6 +17,8 @@ namespace tivolane {
 PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
                      std::string commandLine)
     : commandLine_(std::move(commandLine)),
+      fileCheck_(ui::ProgramFolder() + L"TivolaneCheck.exe", events_,
+                 [this] { return static_cast<bool>(state_.transport.Quitting); }),
       form2_(MainWindowLinks{
           .state = state_,
           .texts = texts_,
@@ -41,7 +45,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                     .files = mediaFiles_,
                                     .events = events_,
                                     .playlist = playlist_,
-                                    .texts = texts_}),
+                                    .texts = texts_,
+                                    .check = fileCheck_}),
       playlist_(state_, PlaylistPorts{.opener = opening_,
                                       .transport = transport_,
                                       .view = form3_,
@@ -83,6 +88,14 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
     form3_.onEntryDoubleClicked = [this](int index) { playlist_.PlayEntry(index); };
     opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });
+    opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
+    const std::string line = WithoutQuotes(commandLine_);
+    if (!line.empty() && !EndsWithM3u(line)) fileCheck_.Begin(SplitCommandLinePaths(line).front());
+}
+
+void PlayerApp::TryNextEntry() {
+    const int next = state_.playlist.CurrentIndex + 1;
+    if (next < playlist_.Count()) fileCheck_.Begin(playlist_.Entry(next).path);
 }
 
 int PlayerApp::Run() {

@@ -116,6 +116,10 @@ bool DirectShowEngine::VideoSize(long* width, long* height) {
     return basicVideo_ && SUCCEEDED(basicVideo_->GetVideoSize(width, height));
 }
 
+void DirectShowEngine::KeepPictureHidden() {
+    if (videoWindow_) videoWindow_->put_AutoShow(OAFALSE);
+}
+
 void DirectShowEngine::AttachVideo(HWND owner) {
     if (!videoWindow_) return;
     long width = 0;

@@ -32,6 +32,8 @@ class DirectShowEngine : public MediaEngine {
     // Shows the picture inside owner at its native size; its mouse and key
     // messages go to owner.
     void AttachVideo(HWND owner);
+    // The picture window never shows by itself (a graph run out of sight).
+    void KeepPictureHidden();
     // The picture's native size; false when there is none.
     bool VideoSize(long* width, long* height);
 

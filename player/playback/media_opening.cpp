@@ -33,6 +33,7 @@ void MediaOpening::LoadMedia(const std::string& path) {
     loading_ = true;
     TraceEvent("file opened", path);
     if (media.MediaActive) ports_.engine.Release();
+    ports_.check.Begin(path);  // tried beside us while we build our own graph
     state_.ui.InfoText = ports_.texts.Label(3);
     ports_.view.DrawTitle();
     {
@@ -47,10 +48,13 @@ void MediaOpening::LoadMedia(const std::string& path) {
     }
     media.AudioOnly = media.VideoWidth < 11 || media.VideoHeight < 11;
 
-    if (!ports_.engine.Create(path, static_cast<bool>(media.AudioOnly))) {
+    if (!ports_.engine.Create(path, static_cast<bool>(media.AudioOnly)) ||
+        !ports_.check.Plays(path)) {
+        ports_.engine.Release();  // built but never run: a decoder that faults has not started
         OpenFailed(path);
         return;
     }
+    if (state_.transport.Quitting) return;  // closed while the trial ran
     ports_.transport.StartMedia();
     if (!media.AudioOnly) {
         ports_.video.AttachPicture();

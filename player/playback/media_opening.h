@@ -1,11 +1,13 @@
 // The opening sequence of one file (LoadMedia): the file's facts (the AVI
-// library's, then the header's), a new engine graph, the picture in the
-// video window, the duration, playing from 0 and the title with the file's
-// facts. A file the engine cannot render shows the failure in the title and,
-// once its entry's start is over, ends as if played (not past every entry
-// in a row). While an entry starts (until EntryStartFinished) Loading() is
-// true: the engine lets window messages run, and nothing may open another
-// file meanwhile; onLoadingEnded tells the ones that waited.
+// library's, then the header's), a new engine graph that runs only once the
+// file has played in a trial out of our process, the picture in the video
+// window, the duration, playing from 0 and the title with the file's facts.
+// A file the engine cannot render, or whose trial crashed or hung, shows the
+// failure in the title and, once its entry's start is over, ends as if
+// played (not past every entry in a row). While an entry starts (until
+// EntryStartFinished) Loading() is true: the engine and the trial let window
+// messages run, and nothing may open another file meanwhile; onLoadingEnded
+// tells the ones that waited.
 #pragma once
 
 #include <functional>
@@ -19,6 +21,7 @@
 #include "player/core/ports.h"
 #include "player/core/views.h"
 #include "player/options/texts.h"
+#include "player/playback/file_check.h"
 #include "player/playback/media_header.h"
 #include "player/playback/transport.h"
 
@@ -64,6 +67,7 @@ struct OpeningPorts {
     PendingEvents& events;
     PlaylistControl& playlist;
     const TextTables& texts;
+    FileCheck& check;  // tries the file out of harm's way before our graph runs it
 };
 
 class MediaOpening final : public MediaOpener {

@@ -40,15 +40,25 @@ class RenderingEngine : public testing::FakeEngine {
     bool renders = true;
 };
 
+// The trial out of process: every file plays, or none.
+class FakeFileCheck : public FileCheck {
+  public:
+    void Begin(const std::string& path) override { begun.push_back(path); }
+    bool Plays(const std::string&) override { return plays; }
+    bool plays = true;
+    std::vector<std::string> begun;
+};
+
 struct OpeningRig {
     PlayerState state;
     RenderingEngine engine;
     testing::FakeView view;
     testing::FakePlayerPorts host;  // the video window, the events and the playlist
     FakeMediaFiles files;
+    FakeFileCheck check;
     TextTables texts;
     Transport transport{state, engine, view};
-    MediaOpening opening{state, OpeningPorts{engine, transport, view, host, files, host, host, texts}};
+    MediaOpening opening{state, OpeningPorts{engine, transport, view, host, files, host, host, texts, check}};
 
     OpeningRig() { FillTexts(texts, kFrench); }
 };
@@ -105,6 +115,20 @@ TEST(MediaOpening, OnlyFilesThatSayAviInTheirFirstBytesGoToTheAviLibrary) {
         rig.opening.LoadMedia("C:\\m\\f.avi");
         EXPECT_EQ(rig.files.aviAsked.size(), asked ? 1u : 0u) << bytes.substr(8, 4);
     }
+}
+
+TEST(MediaOpening, AFileWhoseTrialFailedIsNeverRunAndFailsAsOneThatCannotBeRendered) {
+    OpeningRig rig;
+    rig.check.plays = false;
+    rig.host.entries = 2;
+    rig.state.playlist.CurrentEntryName = "crash.avi";
+    rig.opening.LoadMedia("C:\\m\\crash.avi");
+    EXPECT_EQ(rig.check.begun, std::vector<std::string>{"C:\\m\\crash.avi"});
+    EXPECT_EQ(std::count(rig.engine.calls.begin(), rig.engine.calls.end(), "run"), 0);
+    EXPECT_FALSE(rig.engine.loaded) << "our graph is let go unrun";
+    EXPECT_EQ(rig.state.ui.InfoText, "Impossible a ouvrir crash.avi");
+    rig.opening.EntryStartFinished();
+    EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"}) << "the list moves on";
 }
 
 TEST(MediaOpening, FailedFilesEndOnceTheirStartIsOverButNotPastEveryEntry) {

@@ -1,0 +1,81 @@
+// TivolaneCheck.exe, the player's helper that tries media files in a process
+// of its own (see file_check.h). It reads one UTF-8 path per line on its
+// input and, for each, builds a graph with the player's engine (sound muted,
+// picture never shown), writes "rendered" once the graph is built, runs it
+// until its first sample (the position moves) or its end and writes "plays";
+// a file whose graph cannot be built gets "refused". A decoder that crashes
+// or hangs leaves no answer: the player kills the helper when an answer is
+// late. A fault ends the process at once instead of waiting in the system's
+// debugger.
+#include <windows.h>
+
+#include <string>
+
+#include "player/playback/media_engine_win.h"
+
+using namespace tivolane;
+
+namespace {
+
+// The engine's lowest volume: the trial is not heard.
+constexpr long kSilent = -10000;
+
+LONG WINAPI EndAtOnce(EXCEPTION_POINTERS*) {
+    TerminateProcess(GetCurrentProcess(), 3);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+// Ends the process without its teardown, which under Wine can itself fault
+// in a decoder's library.
+[[noreturn]] void EndNow() {
+    TerminateProcess(GetCurrentProcess(), 0);
+    ExitProcess(0);
+}
+
+void Answer(const char* word) {
+    const std::string line = std::string(word) + "\n";
+    DWORD written = 0;
+    if (!WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
+                   &written, nullptr))
+        EndNow();  // the player is gone
+}
+
+// The next line of input without its line end; false at the end of input.
+bool ReadLine(std::string& line) {
+    line.clear();
+    char c = 0;
+    DWORD read = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &c, 1, &read, nullptr) && read == 1) {
+        if (c == '\n') return true;
+        if (c != '\r') line += c;
+    }
+    return false;
+}
+
+// Builds the graph as the player does and runs it until its position moves
+// or it ends; false when it cannot be built.
+bool Plays(const std::string& path) {
+    DirectShowEngine engine;
+    if (!engine.Create(path, true)) return false;
+    Answer("rendered");
+    engine.SetVolume(kSilent);
+    engine.KeepPictureHidden();
+    engine.Run();
+    while (!engine.TakeEndReached() && !(engine.CurrentPosition() > 0)) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    return true;
+}
+
+}  // namespace
+
+int wmain() {
+    SetUnhandledExceptionFilter(EndAtOnce);
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) EndNow();
+    std::string path;
+    while (ReadLine(path)) Answer(Plays(path) ? "plays" : "refused");
+    EndNow();
+}

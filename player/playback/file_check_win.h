@@ -1,0 +1,54 @@
+// FileCheck on TivolaneCheck.exe, the helper program built next to the
+// player: one helper process at a time, started at once so that it is warm
+// when the first file comes, fed one path per line through a pipe, and
+// killed with its job when it dies or answers late (a decoder that crashed
+// or hangs); a new one is started in its place. The helper and anything it
+// started end with this object, or with the player's process.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "player/core/ports.h"
+#include "player/playback/file_check.h"
+
+namespace tivolane {
+
+class HelperFileCheck final : public FileCheck {
+  public:
+    // helper: the program's full path; giveUp: true when waiting is no
+    // longer wanted (the player quits), the file then counts as refused.
+    HelperFileCheck(std::wstring helper, PendingEvents& events, std::function<bool()> giveUp);
+    ~HelperFileCheck() override;
+    HelperFileCheck(const HelperFileCheck&) = delete;
+    HelperFileCheck& operator=(const HelperFileCheck&) = delete;
+
+    void Begin(const std::string& path) override;
+    bool Plays(const std::string& path) override;
+
+  private:
+    struct Helper;
+    using Clock = std::chrono::steady_clock;
+
+    void Send(const std::string& path);
+    // Reads the helper's answers and ends a trial that failed or is late.
+    void Follow();
+    void Settle(bool plays, const char* why);
+
+    std::wstring program_;
+    PendingEvents& events_;
+    std::function<bool()> giveUp_;
+    std::unique_ptr<Helper> helper_;
+    bool unavailable_ = false;  // the helper cannot be started: nothing is tried
+    std::string trying_;        // the path under trial; empty when idle
+    Clock::time_point began_;
+    Clock::time_point deadline_;
+    std::map<std::string, bool> verdicts_;  // trials ended, until asked for
+};
+
+}  // namespace tivolane
