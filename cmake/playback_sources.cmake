@@ -22,6 +22,7 @@ list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/transport_test.cpp
 )
 list(APPEND TIVOLANE_WINE_TESTS
+    tests/wine/file_check_test.cpp
     tests/wine/playback_engine_test.cpp
 )
 list(APPEND TIVOLANE_BENCHMARKS

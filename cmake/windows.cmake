@@ -35,6 +35,7 @@ add_executable(wine_tests ${TIVOLANE_WINE_TESTS} ${MENUCONTROL_WINE_TESTS} ${COM
 target_link_libraries(wine_tests PRIVATE tivolane_win32 ${MENUCONTROL_WINE_LIBS} gtest gtest_main)
 # The built-in pictures, so that tests load them from their own module.
 tivolane_add_skin_bitmaps(wine_tests)
+add_dependencies(wine_tests TivolaneCheck)
 
 add_executable(probe tests/e2e/probe.cpp)
 target_compile_definitions(probe PRIVATE ${win_defs})

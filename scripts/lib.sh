@@ -184,4 +184,10 @@ tivolane_make_fixtures() {
     export TIVOLANE_FIXTURES_DIR="$dir"
     TIVOLANE_FIXTURES="$(tivolane_winpath "$dir")"
     export TIVOLANE_FIXTURES
+    # Real-world media of other projects, read where they are (tests skip without them).
+    local realworld="$TIVOLANE_ROOT/../shared/realworld"
+    if [ -d "$realworld" ]; then
+        TIVOLANE_REALWORLD_WIN="$(tivolane_winpath "$(cd "$realworld" && pwd)")"
+        export TIVOLANE_REALWORLD_WIN
+    fi
 }

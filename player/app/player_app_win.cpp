@@ -6,6 +6,7 @@
 
 #include "common/paths.h"
 #include "common/program_folder_win.h"
+#include "player/app/fatal_fault_win.h"
 #include "player/core/trace.h"
 #include "player/playback/alarm.h"
 #include "player/playback/opening.h"
@@ -89,6 +90,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     form3_.onEntryDoubleClicked = [this](int index) { playlist_.PlayEntry(index); };
     opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });
     opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
+    EndAtFatalFault(settings_, [this] { return engine_.File(); });
+    fileCheck_.RefuseWithoutTrial(FileThatFaulted(settings_));
     const std::string line = WithoutQuotes(commandLine_);
     if (!line.empty() && !EndsWithM3u(line)) fileCheck_.Begin(SplitCommandLinePaths(line).front());
 }

@@ -109,7 +109,7 @@ HelperFileCheck::HelperFileCheck(std::wstring helper, PendingEvents& events,
 HelperFileCheck::~HelperFileCheck() = default;
 
 void HelperFileCheck::Begin(const std::string& path) {
-    if (unavailable_ || !trying_.empty() || verdicts_.count(path)) return;
+    if (unavailable_ || !trying_.empty() || verdicts_.count(path) || path == faulted_) return;
     Send(path);
 }
 
@@ -145,6 +145,10 @@ void HelperFileCheck::Settle(bool plays, const char* why) {
 }
 
 bool HelperFileCheck::Plays(const std::string& path) {
+    if (!faulted_.empty() && path == faulted_) {
+        TraceEvent("file check", "brought the player down before " + path);
+        return false;
+    }
     if (unavailable_) return true;
     Begin(path);
     while (true) {

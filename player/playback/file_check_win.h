@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "player/core/ports.h"
 #include "player/playback/file_check.h"
@@ -30,6 +31,8 @@ class HelperFileCheck final : public FileCheck {
 
     void Begin(const std::string& path) override;
     bool Plays(const std::string& path) override;
+    // A file that brought the player down before: refused without a trial.
+    void RefuseWithoutTrial(std::string path) { faulted_ = std::move(path); }
 
   private:
     struct Helper;
@@ -49,6 +52,7 @@ class HelperFileCheck final : public FileCheck {
     Clock::time_point began_;
     Clock::time_point deadline_;
     std::map<std::string, bool> verdicts_;  // trials ended, until asked for
+    std::string faulted_;
 };
 
 }  // namespace tivolane

@@ -23,6 +23,7 @@ class Bstr {
 bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
     if (path.empty()) return false;
     Release();
+    file_ = path;  // from here on a decoder of the file may run
     ui::ComPtr<IGraphBuilder> graph;
     if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                 reinterpret_cast<void**>(graph.Put()))))
@@ -57,6 +58,7 @@ void DirectShowEngine::Release() {
     basicAudio_.Reset();
     mediaPosition_.Reset();
     mediaControl_.Reset();
+    file_.clear();
 }
 
 void DirectShowEngine::Run() {

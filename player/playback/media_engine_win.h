@@ -18,6 +18,8 @@ class DirectShowEngine : public MediaEngine {
 
     bool Create(const std::string& path, bool audioOnly) override;
     bool Loaded() const override { return static_cast<bool>(mediaControl_); }
+    // The file of the graph; "" when there is none.
+    const std::string& File() const { return file_; }
     void Release() override;
     void Run() override;
     void Pause() override;
@@ -47,6 +49,7 @@ class DirectShowEngine : public MediaEngine {
     ui::ComPtr<IBasicVideo> basicVideo_;
     ui::ComPtr<IVideoWindow> videoWindow_;
     ui::ComPtr<IMediaEvent> mediaEvent_;
+    std::string file_;
 };
 
 }  // namespace tivolane
