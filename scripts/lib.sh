@@ -191,3 +191,16 @@ tivolane_make_fixtures() {
         export TIVOLANE_REALWORLD_WIN
     fi
 }
+
+# What a Wine tier or a benchmark runs in: the packages, the Windows build
+# (exported as TIVOLANE_WINDOWS_BUILD), a display, a sound server, the Wine
+# prefix and the test media.
+tivolane_wine_session() {
+    tivolane_ensure_packages
+    TIVOLANE_WINDOWS_BUILD="$(tivolane_build_windows)"
+    export TIVOLANE_WINDOWS_BUILD
+    tivolane_start_display
+    tivolane_start_sound
+    tivolane_start_wine
+    tivolane_make_fixtures
+}

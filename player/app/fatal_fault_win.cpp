@@ -33,7 +33,8 @@ LONG WINAPI OnFatalFault(EXCEPTION_POINTERS* fault) {
     const std::wstring name(path);
     char hex[16];
     std::snprintf(hex, sizeof(hex), "%08lX", static_cast<unsigned long>(code));
-    TraceEvent("fatal", std::string(hex) + " " + ui::Narrow(name.substr(name.find_last_of(L'\\') + 1)));
+    TraceEvent("fatal",
+               std::string(hex) + " " + ui::Narrow(name.substr(name.find_last_of(L'\\') + 1)));
     // A fault in our own program says nothing about the file.
     if (module != GetModuleHandleW(nullptr) && remembering.settings && remembering.engineFile) {
         const std::string file = remembering.engineFile();

@@ -53,7 +53,8 @@ struct HelperFileCheck::Helper {
     }
 };
 
-std::unique_ptr<HelperFileCheck::Helper> HelperFileCheck::Helper::Start(const std::wstring& program) {
+std::unique_ptr<HelperFileCheck::Helper> HelperFileCheck::Helper::Start(
+    const std::wstring& program) {
     auto helper = std::make_unique<Helper>();
     helper->job.Reset(CreateJobObjectW(nullptr, nullptr));
     if (!helper->job) return nullptr;

@@ -117,34 +117,29 @@ TEST(MediaOpening, OnlyFilesThatSayAviInTheirFirstBytesGoToTheAviLibrary) {
     }
 }
 
-TEST(MediaOpening, AFileWhoseTrialFailedIsNeverRunAndFailsAsOneThatCannotBeRendered) {
-    OpeningRig rig;
-    rig.check.plays = false;
-    rig.host.entries = 2;
-    rig.state.playlist.CurrentEntryName = "crash.avi";
-    rig.opening.LoadMedia("C:\\m\\crash.avi");
-    EXPECT_EQ(rig.check.begun, std::vector<std::string>{"C:\\m\\crash.avi"});
-    EXPECT_EQ(std::count(rig.engine.calls.begin(), rig.engine.calls.end(), "run"), 0);
-    EXPECT_FALSE(rig.engine.loaded) << "our graph is let go unrun";
-    EXPECT_EQ(rig.state.ui.InfoText, "Impossible a ouvrir crash.avi");
-    rig.opening.EntryStartFinished();
-    EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"}) << "the list moves on";
-}
-
+// A file our engine cannot render, and one whose trial crashed or hung in
+// the helper, fail alike: our graph never runs and the list moves on.
 TEST(MediaOpening, FailedFilesEndOnceTheirStartIsOverButNotPastEveryEntry) {
-    OpeningRig rig;
-    rig.engine.renders = false;
-    rig.host.entries = 2;
-    rig.state.playlist.CurrentEntryName = "bad.avi";
-    rig.opening.LoadMedia("C:\\m\\bad.avi");
-    EXPECT_EQ(rig.state.ui.InfoText, "Impossible a ouvrir bad.avi");
-    EXPECT_TRUE(rig.host.actions.empty()) << "not while the start runs";
-    rig.opening.EntryStartFinished();
-    EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
-    // The second failure in a row in a list of two: the list stops there.
-    rig.opening.LoadMedia("C:\\m\\bad.avi");
-    rig.opening.EntryStartFinished();
-    EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
+    for (const bool trialFails : {false, true}) {
+        SCOPED_TRACE(trialFails ? "the trial failed" : "the engine cannot render it");
+        OpeningRig rig;
+        rig.engine.renders = trialFails;
+        rig.check.plays = !trialFails;
+        rig.host.entries = 2;
+        rig.state.playlist.CurrentEntryName = "bad.avi";
+        rig.opening.LoadMedia("C:\\m\\bad.avi");
+        EXPECT_EQ(rig.check.begun, std::vector<std::string>{"C:\\m\\bad.avi"});
+        EXPECT_EQ(std::count(rig.engine.calls.begin(), rig.engine.calls.end(), "run"), 0);
+        EXPECT_FALSE(rig.engine.loaded) << "our graph is let go unrun";
+        EXPECT_EQ(rig.state.ui.InfoText, "Impossible a ouvrir bad.avi");
+        EXPECT_TRUE(rig.host.actions.empty()) << "not while the start runs";
+        rig.opening.EntryStartFinished();
+        EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
+        // The second failure in a row in a list of two: the list stops there.
+        rig.opening.LoadMedia("C:\\m\\bad.avi");
+        rig.opening.EntryStartFinished();
+        EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
+    }
 }
 
 TEST(MainWindowState, StartDefaultsAndTheVideoWindowKeptBelowTheScreenTop) {

@@ -31,11 +31,13 @@ class MessageEvents : public PendingEvents {
 
 struct FileCheckTest : ::testing::Test {
     void SetUp() override {
-        if (InFolder("TIVOLANE_FIXTURES", "a.wav").empty()) GTEST_SKIP() << "TIVOLANE_FIXTURES is not set";
+        if (InFolder("TIVOLANE_FIXTURES", "a.wav").empty())
+            GTEST_SKIP() << "TIVOLANE_FIXTURES is not set";
     }
     MessageEvents events;
     bool giveUp = false;
-    HelperFileCheck check{ui::ProgramFolder() + L"TivolaneCheck.exe", events, [this] { return giveUp; }};
+    HelperFileCheck check{ui::ProgramFolder() + L"TivolaneCheck.exe", events,
+                          [this] { return giveUp; }};
 };
 
 TEST_F(FileCheckTest, FilesThatPlayPassAndOthersAreRefusedWithTheHelperKeptWarm) {
@@ -53,11 +55,14 @@ TEST_F(FileCheckTest, FilesThatPlayPassAndOthersAreRefusedWithTheHelperKeptWarm)
 }
 
 TEST_F(FileCheckTest, ADecoderThatFaultsTakesDownOnlyTheHelperWhichIsReplaced) {
-    const std::string faulting = InFolder("TIVOLANE_REALWORLD_WIN", "media\\avi-cinepak-100x75-pcm11k-30s.avi");
-    if (faulting.empty()) GTEST_SKIP() << "TIVOLANE_REALWORLD_WIN is not set (no ../shared/realworld)";
+    const std::string faulting =
+        InFolder("TIVOLANE_REALWORLD_WIN", "media\\avi-cinepak-100x75-pcm11k-30s.avi");
+    if (faulting.empty())
+        GTEST_SKIP() << "TIVOLANE_REALWORLD_WIN is not set (no ../shared/realworld)";
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_FALSE(check.Plays(faulting));
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(12)) << "killed when late";
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(12))
+        << "killed when late";
     EXPECT_TRUE(check.Plays(InFolder("TIVOLANE_FIXTURES", "a.wav"))) << "a new helper answers";
 }
 
