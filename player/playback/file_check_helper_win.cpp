@@ -9,9 +9,11 @@
 // debugger.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "player/playback/media_engine_win.h"
+#include "player/ui/text_win.h"
 
 using namespace tivolane;
 
@@ -52,12 +54,13 @@ bool ReadLine(std::string& line) {
     return false;
 }
 
-// Builds the graph as the player does and runs it until its position moves
-// or it ends; false when it cannot be built.
-bool Plays(const std::string& path) {
+// Builds the graph as the player does (writing "rendered" when answering)
+// and runs it until its position moves or it ends; false when it cannot be
+// built.
+bool Plays(const std::string& path, bool answering) {
     DirectShowEngine engine;
     if (!engine.Create(path, true)) return false;
-    Answer("rendered");
+    if (answering) Answer("rendered");
     engine.SetVolume(kSilent);
     engine.KeepPictureHidden();
     engine.Run();
@@ -71,11 +74,52 @@ bool Plays(const std::string& path) {
 
 }  // namespace
 
+// Builds and runs a graph for a tenth of a second of silence, so that the
+// decoders' libraries and the sound device are ready when the first file
+// comes. Skipped when a file is already waiting.
+void WarmUp() {
+    DWORD waiting = 0;
+    if (!PeekNamedPipe(GetStdHandle(STD_INPUT_HANDLE), nullptr, 0, nullptr, &waiting, nullptr) ||
+        waiting > 0)
+        return;
+    wchar_t folder[MAX_PATH + 1] = {};
+    wchar_t file[MAX_PATH + 1] = {};
+    if (!GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"tiv", 0, file)) return;
+    constexpr uint32_t kRate = 8000;
+    constexpr uint32_t kSamples = kRate / 10;
+    std::string wav = "RIFF....WAVEfmt ";
+    const auto put = [&wav](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(16, 4);
+    put(1, 2);  // PCM, mono, 8-bit
+    put(1, 2);
+    put(kRate, 4);
+    put(kRate, 4);
+    put(1, 2);
+    put(8, 2);
+    wav += "data";
+    put(kSamples, 4);
+    wav.append(kSamples, static_cast<char>(0x80));
+    const uint32_t riffSize = static_cast<uint32_t>(wav.size() - 8);
+    for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<char>((riffSize >> (8 * i)) & 0xFF);
+    const HANDLE out = CreateFileW(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (out != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        const bool whole =
+            WriteFile(out, wav.data(), static_cast<DWORD>(wav.size()), &written, nullptr);
+        CloseHandle(out);
+        if (whole) Plays(ui::Narrow(file), false);
+    }
+    DeleteFileW(file);
+}
+
 int wmain() {
     SetUnhandledExceptionFilter(EndAtOnce);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) EndNow();
     std::string path;
-    while (ReadLine(path)) Answer(Plays(path) ? "plays" : "refused");
+    WarmUp();
+    while (ReadLine(path)) Answer(Plays(path, true) ? "plays" : "refused");
     EndNow();
 }
