@@ -1,8 +1,8 @@
 // TivolaneCheck.exe, the player's helper that tries media files in a process
 // of its own (see file_check.h). It reads one UTF-8 path per line on its
-// input and, for each, builds a graph with the player's engine (sound muted,
-// picture never shown), writes "rendered" once the graph is built, runs it
-// until its first sample (the position moves) or its end and writes "plays";
+// input and, for each, builds a graph with the player's engine (picture never
+// shown), writes "rendered" once the graph is built, pauses it until its
+// first sample has reached the renderers (or its end) and writes "plays";
 // a file whose graph cannot be built gets "refused". A decoder that crashes
 // or hangs leaves no answer: the player kills the helper when an answer is
 // late. A fault ends the process at once instead of waiting in the system's
@@ -19,8 +19,9 @@ using namespace tivolane;
 
 namespace {
 
-// The engine's lowest volume: the trial is not heard.
-constexpr long kSilent = -10000;
+// How long one look at the graph's state may wait, between two rounds of
+// window messages.
+constexpr long kPollMs = 5;
 
 LONG WINAPI EndAtOnce(EXCEPTION_POINTERS*) {
     TerminateProcess(GetCurrentProcess(), 3);
@@ -55,17 +56,16 @@ bool ReadLine(std::string& line) {
 }
 
 // Builds the graph as the player does (writing "rendered" when answering)
-// and runs it until its position moves or it ends; false when it cannot be
+// and pauses it until every renderer holds its first sample (or the graph
+// ends): the decoders have then run on the file. false when it cannot be
 // built.
 bool Plays(const std::string& path, bool answering) {
     DirectShowEngine engine;
     if (!engine.Create(path, true)) return false;
     if (answering) Answer("rendered");
-    engine.SetVolume(kSilent);
     engine.KeepPictureHidden();
-    engine.Run();
-    while (!engine.TakeEndReached() && !(engine.CurrentPosition() > 0)) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    engine.Pause();
+    while (!engine.Cued(kPollMs) && !engine.TakeEndReached()) {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     }

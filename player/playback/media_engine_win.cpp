@@ -122,6 +122,14 @@ void DirectShowEngine::KeepPictureHidden() {
     if (videoWindow_) videoWindow_->put_AutoShow(OAFALSE);
 }
 
+bool DirectShowEngine::Cued(long waitMs) {
+    OAFilterState state = State_Stopped;
+    if (!mediaControl_) return false;
+    const HRESULT result = mediaControl_->GetState(waitMs, &state);
+    // A source that cannot cue (a live one) is paused as far as it goes.
+    return (result == S_OK || result == VFW_S_CANT_CUE) && state == State_Paused;
+}
+
 void DirectShowEngine::AttachVideo(HWND owner) {
     if (!videoWindow_) return;
     long width = 0;

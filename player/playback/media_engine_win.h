@@ -36,6 +36,9 @@ class DirectShowEngine : public MediaEngine {
     void AttachVideo(HWND owner);
     // The picture window never shows by itself (a graph run out of sight).
     void KeepPictureHidden();
+    // Whether a pause has been reached: every renderer holds its first
+    // sample. Waits up to waitMs for it.
+    bool Cued(long waitMs);
     // The picture's native size; false when there is none.
     bool VideoSize(long* width, long* height);
 
