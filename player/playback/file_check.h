@@ -1,9 +1,10 @@
 // Trying a file before the player's own graph runs it: a helper process of
-// ours builds and runs a graph for the file to its first sample, so that a
-// decoder that crashes or hangs on the file takes down only the helper. The
-// opening begins the trial as it starts, builds its own graph meanwhile and
-// asks for the verdict before running it; the next entry of a playlist can
-// be tried while the current one plays.
+// ours builds a graph for the file and lets its decoders bring the first
+// sample to the renderers, so that a decoder that crashes or hangs on the
+// file takes down only the helper. The opening begins the trial as it
+// starts, builds its own graph meanwhile and asks for the verdict before
+// running it; the next entry of a playlist can be tried while the current
+// one plays.
 #pragma once
 
 #include <string>
