@@ -34,7 +34,8 @@ class Trace:
                  "settings loaded", "settings saved", "quit", "file opened", "file failed",
                  "entry started", "end of file", "title", "transport change",
                  "shutdown requested", "skin loaded", "skin rejected", "files dropped", "seek",
-                 "volume", "automatic volume", "context menu requested", "full screen requested")
+                 "volume", "automatic volume", "context menu requested", "full screen requested",
+                 "file check", "fatal")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)
