@@ -4,7 +4,8 @@ opened" to "entry started" in the trace, median of N runs, for a fresh
 player given the file on its command line and for the file handed over to
 a running, idle player. With TIVOLANE_BASELINE_BUILD naming another build
 folder, the same runs are made with its Tivolane.exe, alternately, and the
-difference is printed."""
+difference is printed. opening_cost.py [runs [word...]]: only the cases
+whose description holds every word."""
 import os
 import pathlib
 import statistics
@@ -51,9 +52,12 @@ def main():
         builds["baseline"] = str(pathlib.Path(baseline) / "Tivolane.exe")
     subprocess.run(["wine", "reg", "delete", r"HKCU\Software\Tivolane", "/f"],
                    capture_output=True)
+    only = sys.argv[2:]
     for clip in ("a.wav", "cinepak.avi"):
         for handed_over in (False, True):
             how = "handed over to an idle player" if handed_over else "on the command line"
+            if only and not all(word in f"{clip} {how}" for word in only):
+                continue
             times = {name: [] for name in builds}
             for _ in range(runs):
                 for name, exe in builds.items():

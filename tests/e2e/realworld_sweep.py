@@ -57,7 +57,10 @@ def ends_after_close(desktop, process) -> bool:
     end = time.monotonic() + 5
     while our_processes(desktop.build) and time.monotonic() < end:
         time.sleep(0.2)
-    return not our_processes(desktop.build)
+    left = our_processes(desktop.build)
+    if left:
+        print(f"  left behind: {left}", flush=True)
+    return not left
 
 
 def sweep_one(path: pathlib.Path) -> str:
