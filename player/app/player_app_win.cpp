@@ -92,6 +92,9 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
     EndAtFatalFault(settings_, [this] { return engine_.File(); });
     fileCheck_.RefuseWithoutTrial(FileThatFaulted(settings_));
+    // A launch that hands its line over to a running player tries nothing.
+    if (indicator.PreviousInstance()) return;
+    fileCheck_.StartHelper();
     const std::string line = WithoutQuotes(commandLine_);
     if (!line.empty() && !EndsWithM3u(line)) fileCheck_.Begin(SplitCommandLinePaths(line).front());
 }

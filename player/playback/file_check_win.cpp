@@ -101,16 +101,16 @@ std::unique_ptr<HelperFileCheck::Helper> HelperFileCheck::Helper::Start(
 
 HelperFileCheck::HelperFileCheck(std::wstring helper, PendingEvents& events,
                                  std::function<bool()> giveUp)
-    : program_(std::move(helper)), events_(events), giveUp_(std::move(giveUp)) {
-    helper_ = Helper::Start(program_);
-    unavailable_ = !helper_;
-    if (unavailable_) TraceEvent("file check", "helper unavailable");
-}
+    : program_(std::move(helper)), events_(events), giveUp_(std::move(giveUp)) {}
 
 HelperFileCheck::~HelperFileCheck() = default;
 
+void HelperFileCheck::StartHelper() {
+    if (!helper_) helper_ = Helper::Start(program_);
+}
+
 void HelperFileCheck::Begin(const std::string& path) {
-    if (unavailable_ || !trying_.empty() || verdicts_.count(path) || path == faulted_) return;
+    if (!trying_.empty() || verdicts_.count(path) || path == faulted_) return;
     Send(path);
 }
 
@@ -150,7 +150,6 @@ bool HelperFileCheck::Plays(const std::string& path) {
         TraceEvent("file check", "brought the player down before " + path);
         return false;
     }
-    if (unavailable_) return true;
     Begin(path);
     while (true) {
         Follow();

@@ -1,5 +1,5 @@
 // FileCheck on TivolaneCheck.exe, the helper program built next to the
-// player: one helper process at a time, started at once so that it is warm
+// player: one helper process at a time, started ahead so that it is warm
 // when the first file comes, fed one path per line through a pipe, and
 // killed with its job when it dies or answers late (a decoder that crashed
 // or hangs); a new one is started in its place. The helper and anything it
@@ -29,6 +29,8 @@ class HelperFileCheck final : public FileCheck {
     HelperFileCheck(const HelperFileCheck&) = delete;
     HelperFileCheck& operator=(const HelperFileCheck&) = delete;
 
+    // Starts the helper now, so that it is warm when the first file comes.
+    void StartHelper();
     void Begin(const std::string& path) override;
     bool Plays(const std::string& path) override;
     // A file that brought the player down before: refused without a trial.
@@ -47,8 +49,7 @@ class HelperFileCheck final : public FileCheck {
     PendingEvents& events_;
     std::function<bool()> giveUp_;
     std::unique_ptr<Helper> helper_;
-    bool unavailable_ = false;  // the helper cannot be started: nothing is tried
-    std::string trying_;        // the path under trial; empty when idle
+    std::string trying_;  // the path under trial; empty when idle
     Clock::time_point began_;
     Clock::time_point deadline_;
     std::map<std::string, bool> verdicts_;  // trials ended, until asked for
