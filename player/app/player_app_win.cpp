@@ -101,7 +101,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
 
 void PlayerApp::TryNextEntry() {
     const int next = state_.playlist.CurrentIndex + 1;
-    if (next < playlist_.Count()) fileCheck_.Begin(playlist_.Entry(next).path);
+    if (next < playlist_.Count()) fileCheck_.TryAhead(playlist_.Entry(next).path);
 }
 
 int PlayerApp::Run() {

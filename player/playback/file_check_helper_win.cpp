@@ -2,7 +2,8 @@
 // of its own (see file_check.h). It reads one UTF-8 path per line on its
 // input and, for each, builds a graph with the player's engine (picture never
 // shown), writes "rendered" once the graph is built, pauses it until its
-// first sample has reached the renderers (or its end) and writes "plays";
+// first sample has reached the renderers (or its end; a line "long <path>"
+// also plays it for a while, silent) and writes "plays";
 // a file whose graph cannot be built gets "refused". A decoder that crashes
 // or hangs leaves no answer: the player kills the helper when an answer is
 // late. A fault ends the process at once instead of waiting in the system's
@@ -22,6 +23,11 @@ namespace {
 // How long one look at the graph's state may wait, between two rounds of
 // window messages.
 constexpr long kPollMs = 5;
+// A longer trial also plays the file this long after its first sample: some
+// decoders fault only on a later frame.
+constexpr DWORD kLongTrialMs = 1200;
+// The engine's lowest volume: a longer trial is not heard.
+constexpr long kSilent = -10000;
 
 LONG WINAPI EndAtOnce(EXCEPTION_POINTERS*) {
     TerminateProcess(GetCurrentProcess(), 3);
@@ -57,17 +63,28 @@ bool ReadLine(std::string& line) {
 
 // Builds the graph as the player does (writing "rendered" when answering)
 // and pauses it until every renderer holds its first sample (or the graph
-// ends): the decoders have then run on the file. false when it cannot be
-// built.
-bool Plays(const std::string& path, bool answering) {
+// ends): the decoders have then run on the file; longer: then plays it for
+// a while. false when it cannot be built.
+void LetMessagesRun() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+bool Plays(const std::string& path, bool answering, bool longer) {
     DirectShowEngine engine;
     if (!engine.Create(path, true)) return false;
     if (answering) Answer("rendered");
     engine.KeepPictureHidden();
     engine.Pause();
-    while (!engine.Cued(kPollMs) && !engine.TakeEndReached()) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    bool ended = false;
+    while (!engine.Cued(kPollMs) && !(ended = engine.TakeEndReached())) LetMessagesRun();
+    if (!longer || ended) return true;
+    engine.SetVolume(kSilent);
+    engine.Run();
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kLongTrialMs && !engine.TakeEndReached()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
+        LetMessagesRun();
     }
     return true;
 }
@@ -109,7 +126,7 @@ void WarmUp() {
         const bool whole =
             WriteFile(out, wav.data(), static_cast<DWORD>(wav.size()), &written, nullptr);
         CloseHandle(out);
-        if (whole) Plays(ui::Narrow(file), false);
+        if (whole) Plays(ui::Narrow(file), false, false);
     }
     DeleteFileW(file);
 }
@@ -120,6 +137,12 @@ int wmain() {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) EndNow();
     std::string path;
     WarmUp();
-    while (ReadLine(path)) Answer(Plays(path, true) ? "plays" : "refused");
+    // "long " before a path asks for the longer trial.
+    const std::string longMark = "long ";
+    while (ReadLine(path)) {
+        const bool longer = path.rfind(longMark, 0) == 0;
+        Answer(Plays(longer ? path.substr(longMark.size()) : path, true, longer) ? "plays"
+                                                                                 : "refused");
+    }
     EndNow();
 }

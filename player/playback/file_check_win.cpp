@@ -14,7 +14,7 @@ using std::chrono::milliseconds;
 // libraries, seconds under load; once built, a playable file gives its first
 // sample within a fraction of a second.
 constexpr milliseconds kBuildLimit{7000};
-constexpr milliseconds kRunLimit{2500};
+constexpr milliseconds kRunLimit{3500};
 constexpr DWORD kPollMs = 5;
 
 }  // namespace
@@ -109,12 +109,16 @@ void HelperFileCheck::StartHelper() {
     if (!helper_) helper_ = Helper::Start(program_);
 }
 
-void HelperFileCheck::Begin(const std::string& path) {
+void HelperFileCheck::Begin(const std::string& path) { BeginTrial(path, false); }
+
+void HelperFileCheck::TryAhead(const std::string& path) { BeginTrial(path, true); }
+
+void HelperFileCheck::BeginTrial(const std::string& path, bool longer) {
     if (!trying_.empty() || verdicts_.count(path) || path == faulted_) return;
-    Send(path);
+    Send(path, longer);
 }
 
-void HelperFileCheck::Send(const std::string& path) {
+void HelperFileCheck::Send(const std::string& path, bool longer) {
     began_ = Clock::now();
     deadline_ = began_ + kBuildLimit;
     trying_ = path;
@@ -122,7 +126,8 @@ void HelperFileCheck::Send(const std::string& path) {
     if (path.find_first_of("\r\n") != std::string::npos) return Settle(false, "not a path");
     if (!helper_ || helper_->Ended()) helper_ = Helper::Start(program_);
     // With no helper the file is opened as it would be without one.
-    if (!helper_ || !helper_->Write(path + "\n")) Settle(true, "helper not started");
+    if (!helper_ || !helper_->Write((longer ? "long " : "") + path + "\n"))
+        Settle(true, "helper not started");
 }
 
 void HelperFileCheck::Follow() {
@@ -158,7 +163,7 @@ bool HelperFileCheck::Plays(const std::string& path) {
             verdicts_.erase(found);
             return plays;
         }
-        if (trying_.empty()) Send(path);  // the helper was busy with another file
+        if (trying_.empty()) Send(path, false);  // the helper was busy with another file
         if (giveUp_()) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
         events_.LetPendingEventsRun();

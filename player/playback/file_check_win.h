@@ -32,6 +32,9 @@ class HelperFileCheck final : public FileCheck {
     // Starts the helper now, so that it is warm when the first file comes.
     void StartHelper();
     void Begin(const std::string& path) override;
+    // Begins a longer trial, which also plays the file for a while: for a
+    // file that will be opened later (a list's next entry), whose wait is free.
+    void TryAhead(const std::string& path);
     bool Plays(const std::string& path) override;
     // A file that brought the player down before: refused without a trial.
     void RefuseWithoutTrial(std::string path) { faulted_ = std::move(path); }
@@ -40,7 +43,9 @@ class HelperFileCheck final : public FileCheck {
     struct Helper;
     using Clock = std::chrono::steady_clock;
 
-    void Send(const std::string& path);
+    // Unless a trial is under way or the verdict is known.
+    void BeginTrial(const std::string& path, bool longer);
+    void Send(const std::string& path, bool longer);
     // Reads the helper's answers and ends a trial that failed or is late.
     void Follow();
     void Settle(bool plays, const char* why);

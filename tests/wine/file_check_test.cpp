@@ -43,7 +43,7 @@ struct FileCheckTest : ::testing::Test {
 TEST_F(FileCheckTest, FilesThatPlayPassAndOthersAreRefusedWithTheHelperKeptWarm) {
     const std::string noise = ui::Narrow(ui::ProgramFolder()) + "check-noise.avi";
     std::ofstream(noise, std::ios::binary) << std::string(20000, '\x5a');
-    check.Begin(InFolder("TIVOLANE_FIXTURES", "a.mp3"));  // tried ahead, asked for later
+    check.TryAhead(InFolder("TIVOLANE_FIXTURES", "a.mp3"));  // the longer trial, asked for later
     EXPECT_TRUE(check.Plays(InFolder("TIVOLANE_FIXTURES", "a.wav")));
     EXPECT_TRUE(check.Plays(InFolder("TIVOLANE_FIXTURES", "a.mp3")));
     EXPECT_FALSE(check.Plays(noise));
