@@ -111,8 +111,12 @@ def walk_list(files) -> str:
         if ends()[-1] != names[-1]:
             return f"FAIL list: the last end was {ends()[-1]}"
         time.sleep(2)
-        if len(player.trace.of("file opened")) != len(names):
-            return "FAIL list: a file was opened again after the end of the list"
+        last_end = player.trace.of("end of file")[-1][0]
+        opened = player.trace.of("file opened")
+        if {pathlib.PureWindowsPath(r[3]).name for r in opened} != set(names):
+            return "FAIL list: not every file was opened"
+        if any(r[0] > last_end for r in opened):
+            return "FAIL list: a file was opened after the end of the list"
         if not ends_after_close(desktop, process):
             return "FAIL list: the player did not end after a close request"
         started = len(player.trace.of("entry started"))
