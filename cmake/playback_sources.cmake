@@ -10,6 +10,7 @@ list(APPEND TIVOLANE_PORTABLE_SOURCES
 list(APPEND TIVOLANE_WIN32_SOURCES
     player/playback/avi_info_win.cpp
     player/playback/file_bytes_win.cpp
+    player/playback/file_check_win.cpp
     player/playback/media_engine_win.cpp
 )
 list(APPEND TIVOLANE_UNIT_TESTS
@@ -21,6 +22,7 @@ list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/transport_test.cpp
 )
 list(APPEND TIVOLANE_WINE_TESTS
+    tests/wine/file_check_test.cpp
     tests/wine/playback_engine_test.cpp
 )
 list(APPEND TIVOLANE_BENCHMARKS

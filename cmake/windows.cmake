@@ -18,6 +18,13 @@ target_link_libraries(Tivolane PRIVATE tivolane_win32)
 target_link_options(Tivolane PRIVATE -municode)
 tivolane_add_skin_bitmaps(Tivolane)
 
+# The helper that tries media files out of the player's process; it ships
+# next to Tivolane.exe.
+add_executable(TivolaneCheck player/playback/file_check_helper_win.cpp)
+target_link_libraries(TivolaneCheck PRIVATE tivolane_win32)
+target_link_options(TivolaneCheck PRIVATE -municode)
+add_dependencies(Tivolane TivolaneCheck)
+
 # GoogleTest from the system's sources, built with this toolchain.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -28,6 +35,7 @@ add_executable(wine_tests ${TIVOLANE_WINE_TESTS} ${MENUCONTROL_WINE_TESTS} ${COM
 target_link_libraries(wine_tests PRIVATE tivolane_win32 ${MENUCONTROL_WINE_LIBS} gtest gtest_main)
 # The built-in pictures, so that tests load them from their own module.
 tivolane_add_skin_bitmaps(wine_tests)
+add_dependencies(wine_tests TivolaneCheck)
 
 add_executable(probe tests/e2e/probe.cpp)
 target_compile_definitions(probe PRIVATE ${win_defs})

@@ -4,10 +4,5 @@
 # runs everything.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 trap tivolane_cleanup EXIT
-tivolane_ensure_packages
-windows_dir="$(tivolane_build_windows)"
-tivolane_start_display
-tivolane_start_sound
-tivolane_start_wine
-tivolane_make_fixtures
-TIVOLANE_WINDOWS_BUILD="$windows_dir" python3 "$TIVOLANE_ROOT/tests/e2e/run_e2e.py" "$@"
+tivolane_wine_session
+python3 "$TIVOLANE_ROOT/tests/e2e/run_e2e.py" "$@"

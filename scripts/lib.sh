@@ -189,4 +189,23 @@ tivolane_make_fixtures() {
     export TIVOLANE_FIXTURES_DIR="$dir"
     TIVOLANE_FIXTURES="$(tivolane_winpath "$dir")"
     export TIVOLANE_FIXTURES
+    # Real-world media of other projects, read where they are (tests skip without them).
+    local realworld="$TIVOLANE_ROOT/../shared/realworld"
+    if [ -d "$realworld" ]; then
+        TIVOLANE_REALWORLD_WIN="$(tivolane_winpath "$(cd "$realworld" && pwd)")"
+        export TIVOLANE_REALWORLD_WIN
+    fi
+}
+
+# What a Wine tier or a benchmark runs in: the packages, the Windows build
+# (exported as TIVOLANE_WINDOWS_BUILD), a display, a sound server, the Wine
+# prefix and the test media.
+tivolane_wine_session() {
+    tivolane_ensure_packages
+    TIVOLANE_WINDOWS_BUILD="$(tivolane_build_windows)"
+    export TIVOLANE_WINDOWS_BUILD
+    tivolane_start_display
+    tivolane_start_sound
+    tivolane_start_wine
+    tivolane_make_fixtures
 }

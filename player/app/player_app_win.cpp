@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "common/paths.h"
+#include "common/program_folder_win.h"
+#include "player/app/fatal_fault_win.h"
 #include "player/core/trace.h"
 #include "player/playback/alarm.h"
 #include "player/playback/opening.h"
@@ -17,6 +20,8 @@ namespace tivolane {
 PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
                      std::string commandLine)
     : commandLine_(std::move(commandLine)),
+      fileCheck_(ui::ProgramFolder() + L"TivolaneCheck.exe", events_,
+                 [this] { return static_cast<bool>(state_.transport.Quitting); }),
       form2_(MainWindowLinks{
           .state = state_,
           .texts = texts_,
@@ -44,7 +49,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                     .files = mediaFiles_,
                                     .events = events_,
                                     .playlist = playlist_,
-                                    .texts = texts_}),
+                                    .texts = texts_,
+                                    .check = fileCheck_}),
       playlist_(state_, PlaylistPorts{.opener = opening_,
                                       .transport = transport_,
                                       .view = form3_,
@@ -92,7 +98,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                       .video = form1_,
                       .desktop = desktop_,
                       .playlist = playlist_,
-                      .commands = commands_}),
+                      .commands = commands_,
+                      .entryStarting = [this] { return opening_.Loading(); }}),
       demarrage_(application, indicator, commandLine_,
                  DemarrageLinks{.state = state_,
                                 .settings = settings_,
@@ -105,6 +112,19 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
     form3_.onEntryDoubleClicked = [this](int index) { playlist_.PlayEntry(index); };
     opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });
+    opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
+    EndAtFatalFault(settings_, [this] { return engine_.File(); });
+    fileCheck_.RefuseWithoutTrial(FileThatFaulted(settings_));
+    // A launch that hands its line over to a running player tries nothing.
+    if (indicator.PreviousInstance()) return;
+    fileCheck_.StartHelper();
+    const std::string line = WithoutQuotes(commandLine_);
+    if (!line.empty() && !EndsWithM3u(line)) fileCheck_.Begin(SplitCommandLinePaths(line).front());
+}
+
+void PlayerApp::TryNextEntry() {
+    const int next = state_.playlist.CurrentIndex + 1;
+    if (next < playlist_.Count()) fileCheck_.TryAhead(playlist_.Entry(next).path);
 }
 
 int PlayerApp::Run() {

@@ -4,7 +4,10 @@
 // hands each the references it needs when it builds it. It knows the
 // start-up order (Demarrage, then the video window, which loads the splash,
 // the main window and the hidden windows, then the program's own command
-// line) and the quit order. Nothing else looks the player up.
+// line) and the quit order. Nothing else looks the player up. Files are
+// tried in the check helper ahead of their opening where they are known:
+// the command line's first file at once, a list's next entry while the
+// current one plays.
 #pragma once
 
 #include <string>
@@ -18,6 +21,7 @@
 #include "player/options/options_window_win.h"
 #include "player/options/texts.h"
 #include "player/playback/file_bytes_win.h"
+#include "player/playback/file_check_win.h"
 #include "player/playback/main_tick.h"
 #include "player/playback/media_engine_win.h"
 #include "player/playback/media_opening.h"
@@ -59,6 +63,7 @@ class PlayerApp final : private Lifetime,
   private:
     void LoadWindows();
     void OpenLine(const std::string& line);
+    void TryNextEntry();
     void UnloadWindows();
     // Lifetime
     void QuitPlayer() override;
@@ -83,6 +88,7 @@ class PlayerApp final : private Lifetime,
     ui::AsyncKeyState keys_;
     AnsiListFiles listFiles_;
     DiskMediaFiles mediaFiles_;
+    HelperFileCheck fileCheck_;
     DirectShowEngine engine_;
     VirtualScreen screens_;
     ui::SystemPointer pointer_;

@@ -21,6 +21,9 @@ class MediaEngine {
     virtual double CurrentPosition() = 0;
     virtual void SetCurrentPosition(double seconds) = 0;
     virtual double Duration() = 0;  // 0 when the engine cannot tell
+    // true once when the graph has played to its end (or given up) since it
+    // was made or last moved to a position.
+    virtual bool TakeEndReached() = 0;
     virtual void SetRate(double rate) = 0;
     // Attenuation in hundredths of a decibel, 0 (full) to -5000.
     virtual void SetVolume(long attenuation) = 0;

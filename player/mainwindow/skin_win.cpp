@@ -7,6 +7,7 @@
 
 #include "common/error_text_win.h"
 #include "common/handles_win.h"
+#include "common/program_folder_win.h"
 
 namespace tivolane {
 namespace {
@@ -17,19 +18,11 @@ constexpr uint64_t kLargestSkinFile = uint64_t{64} << 20;
 // Wider than any built-in picture; guards the pixel buffer's size.
 constexpr LONG kLargestBitmapSide = 4096;
 
-std::wstring ProgramFolder() {
-    // The longest path Windows knows; a name cut short would give no folder.
-    std::wstring path(32768, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    path.resize(length < path.size() ? length : 0);
-    return path.substr(0, path.find_last_of(L'\\') + 1);
-}
-
 SkinFileResult Damaged(const std::string& problem) { return {std::nullopt, problem}; }
 
 }  // namespace
 
-std::wstring SkinFilePath() { return ProgramFolder() + L"Skins\\Save.skn"; }
+std::wstring SkinFilePath() { return ui::ProgramFolder() + L"Skins\\Save.skn"; }
 
 SkinFileResult ReadSkinFile(const std::wstring& path) {
     const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,

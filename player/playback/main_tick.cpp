@@ -11,12 +11,24 @@ void MainTick::Tick() {
         ports_.view.DrawProgress(std::nearbyint(state_.media.Position));
         ports_.view.DrawTimeDisplay(state_.media.Position);
         if (state_.media.Position > 0 && state_.ui.ScreenSaverActive) ports_.desktop.KeepScreenAwake();
-        if (!(state_.media.Position < state_.media.Duration) && ports_.playlist.EndOfFile()) return;
+        if (EndReached(!(state_.media.Position < state_.media.Duration)) && ports_.playlist.EndOfFile())
+            return;
         // The play/pause, search and zoom keys own the tick: while one acts,
         // the fixed combinations wait (an arrow may be one of those keys).
         if (ControlKeys()) return;
+    } else if (EndReached(false) && ports_.playlist.EndOfFile()) {
+        // A file without a duration runs outside transport control until its graph ends.
+        return;
     }
     Combinations();
+}
+
+// A graph that ends short of its claimed duration ends the file too. An end
+// met while the entry still starts waits for the next tick after the start:
+// starting the next entry inside this one's start would mix up the two.
+bool MainTick::EndReached(bool positionAtEnd) {
+    if (ports_.entryStarting()) return false;
+    return transport_.EngineReachedEnd() || positionAtEnd;
 }
 
 bool MainTick::ControlKeys() {

@@ -1,5 +1,6 @@
 // The main tick, every 25 ms: while a file is active it follows the engine's
-// position, moves on at the end of the file, and acts on the control keys
+// position, moves on at the end of the file (also when its graph ends short
+// of its duration, or a file without a duration ends), and acts on the control keys
 // (play/pause, fast search, zoom, stop, next, previous, screenshot); at
 // every tick it acts on the fixed combinations (Shift+Left/Right for A-B
 // repeat, Ctrl+Left/Right for the rate) and keeps the A-B repeat, except
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "player/core/commands.h"
 #include "player/core/ports.h"
@@ -31,6 +33,8 @@ struct TickPorts {
     Desktop& desktop;
     PlaylistControl& playlist;  // the end of a file
     CommandRunner& commands;    // stop, next, previous and screenshot keys
+    // true while an entry starts: its end waits until the start is over.
+    std::function<bool()> entryStarting = [] { return false; };
 };
 
 class MainTick {
@@ -41,6 +45,7 @@ class MainTick {
     void Tick();
 
   private:
+    bool EndReached(bool positionAtEnd);
     // true when a key acted that ends the tick (play/pause, search, zoom).
     bool ControlKeys();
     void Combinations();

@@ -23,6 +23,7 @@ class Bstr {
 bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
     if (path.empty()) return false;
     Release();
+    file_ = path;  // from here on a decoder of the file may run
     ui::ComPtr<IGraphBuilder> graph;
     if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                 reinterpret_cast<void**>(graph.Put()))))
@@ -57,6 +58,7 @@ void DirectShowEngine::Release() {
     basicAudio_.Reset();
     mediaPosition_.Reset();
     mediaControl_.Reset();
+    file_.clear();
 }
 
 void DirectShowEngine::Run() {
@@ -79,12 +81,29 @@ double DirectShowEngine::CurrentPosition() {
 
 void DirectShowEngine::SetCurrentPosition(double seconds) {
     if (mediaPosition_) mediaPosition_->put_CurrentPosition(seconds);
+    // An end reached before the move is over: the graph plays on from here.
+    DrainEvents();
 }
 
 double DirectShowEngine::Duration() {
     REFTIME duration = 0;
     if (!mediaPosition_ || FAILED(mediaPosition_->get_Duration(&duration))) return 0;
     return duration;
+}
+
+bool DirectShowEngine::TakeEndReached() { return DrainEvents(); }
+
+bool DirectShowEngine::DrainEvents() {
+    if (!mediaEvent_) return false;
+    bool ended = false;
+    long code = 0;
+    LONG_PTR first = 0;
+    LONG_PTR second = 0;
+    while (mediaEvent_->GetEvent(&code, &first, &second, 0) == S_OK) {
+        ended = ended || code == EC_COMPLETE || code == EC_ERRORABORT || code == EC_USERABORT;
+        mediaEvent_->FreeEventParams(code, first, second);
+    }
+    return ended;
 }
 
 void DirectShowEngine::SetRate(double rate) {
@@ -97,6 +116,18 @@ void DirectShowEngine::SetVolume(long attenuation) {
 
 bool DirectShowEngine::VideoSize(long* width, long* height) {
     return basicVideo_ && SUCCEEDED(basicVideo_->GetVideoSize(width, height));
+}
+
+void DirectShowEngine::KeepPictureHidden() {
+    if (videoWindow_) videoWindow_->put_AutoShow(OAFALSE);
+}
+
+bool DirectShowEngine::Cued(long waitMs) {
+    OAFilterState state = State_Stopped;
+    if (!mediaControl_) return false;
+    const HRESULT result = mediaControl_->GetState(waitMs, &state);
+    // A source that cannot cue (a live one) is paused as far as it goes.
+    return (result == S_OK || result == VFW_S_CANT_CUE) && state == State_Paused;
 }
 
 void DirectShowEngine::AttachVideo(HWND owner) {

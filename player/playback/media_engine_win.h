@@ -18,6 +18,8 @@ class DirectShowEngine : public MediaEngine {
 
     bool Create(const std::string& path, bool audioOnly) override;
     bool Loaded() const override { return static_cast<bool>(mediaControl_); }
+    // The file of the graph; "" when there is none.
+    const std::string& File() const { return file_; }
     void Release() override;
     void Run() override;
     void Pause() override;
@@ -25,22 +27,32 @@ class DirectShowEngine : public MediaEngine {
     double CurrentPosition() override;
     void SetCurrentPosition(double seconds) override;
     double Duration() override;
+    bool TakeEndReached() override;
     void SetRate(double rate) override;
     void SetVolume(long attenuation) override;
 
     // Shows the picture inside owner at its native size; its mouse and key
     // messages go to owner.
     void AttachVideo(HWND owner);
+    // The picture window never shows by itself (a graph run out of sight).
+    void KeepPictureHidden();
+    // Whether a pause has been reached: every renderer holds its first
+    // sample. Waits up to waitMs for it.
+    bool Cued(long waitMs);
     // The picture's native size; false when there is none.
     bool VideoSize(long* width, long* height);
 
   private:
+    // Reads every waiting graph event; true when one says the graph ended.
+    bool DrainEvents();
+
     ui::ComPtr<IMediaControl> mediaControl_;
     ui::ComPtr<IMediaPosition> mediaPosition_;
     ui::ComPtr<IBasicAudio> basicAudio_;
     ui::ComPtr<IBasicVideo> basicVideo_;
     ui::ComPtr<IVideoWindow> videoWindow_;
     ui::ComPtr<IMediaEvent> mediaEvent_;
+    std::string file_;
 };
 
 }  // namespace tivolane

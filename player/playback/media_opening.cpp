@@ -34,21 +34,28 @@ void MediaOpening::LoadMedia(const std::string& path) {
     TraceEvent("file opened", path);
     if (media.MediaActive) ports_.engine.Release();
     ports_.view.ClearProgress();
+    ports_.check.Begin(path);  // tried beside us while we build our own graph
     state_.ui.InfoText = ports_.texts.Label(3);
     ports_.view.DrawTitle();
     {
-        const AviFileInfo avi = ports_.files.ReadAviFacts(path);
         const std::unique_ptr<ByteSource> bytes = ports_.files.OpenBytes(path);
         const MemoryBytes nothing("");
         const ByteSource& file = bytes ? *bytes : static_cast<const ByteSource&>(nothing);
-        ApplyFileFacts(media, avi, ReadMediaHeader(DetectMediaKind(path, bytes.get()), file));
+        const std::string kind = DetectMediaKind(path, bytes.get());
+        // Only AVI files go to the AVI library: it opens WAV files too, and
+        // divides by the block size that a broken WAV header gives as 0.
+        const AviFileInfo avi = kind == "avi" ? ports_.files.ReadAviFacts(path) : AviFileInfo{};
+        ApplyFileFacts(media, avi, ReadMediaHeader(kind, file));
     }
     media.AudioOnly = media.VideoWidth < 11 || media.VideoHeight < 11;
 
-    if (!ports_.engine.Create(path, static_cast<bool>(media.AudioOnly))) {
+    if (!ports_.engine.Create(path, static_cast<bool>(media.AudioOnly)) ||
+        !ports_.check.Plays(path)) {
+        ports_.engine.Release();  // built but never run: a decoder that faults has not started
         OpenFailed(path);
         return;
     }
+    if (state_.transport.Quitting) return;  // closed while the trial ran
     ports_.transport.StartMedia();
     if (!media.AudioOnly) {
         ports_.video.AttachPicture();
@@ -56,9 +63,11 @@ void MediaOpening::LoadMedia(const std::string& path) {
     }
 
     media.Duration = ports_.engine.Duration();
-    if (media.Duration == 0) return;
     failuresInARow_ = 0;
-    ports_.transport.PlayFrom(0);
+    // Without a duration (a file too short, or one the engine cannot time)
+    // the graph runs outside transport control: the file stays inactive and
+    // the main tick ends it when the graph ends.
+    if (media.Duration != 0) ports_.transport.PlayFrom(0);
     state_.ui.ScrollX = 0;
     state_.ui.InfoText = PlayingTitle(state_, ports_.texts);
     if (media.AudioOnly) {

@@ -1,12 +1,15 @@
 // The opening sequence of one file (LoadMedia): the progress bar emptied,
 // the file's facts (the AVI library's, then the header's), a new engine
-// graph, the picture in the video window, the duration, playing from 0 and
-// the title with the file's facts; a sound file restores the main window, a
-// video lays the windows out as after a drag of the main window. A file the engine cannot render shows the failure in the title and,
-// once its entry's start is over, ends as if played (not past every entry
-// in a row). While an entry starts (until EntryStartFinished) Loading() is
-// true: the engine lets window messages run, and nothing may open another
-// file meanwhile; onLoadingEnded tells the ones that waited.
+// graph that runs only once the file has played in a trial out of our
+// process, the picture in the video window, the duration, playing from 0
+// and the title with the file's facts; a sound file restores the main
+// window, a video lays the windows out as after a drag of the main window.
+// A file the engine cannot render, or whose trial crashed or hung, shows the
+// failure in the title and, once its entry's start is over, ends as if
+// played (not past every entry in a row). While an entry starts (until
+// EntryStartFinished) Loading() is true: the engine and the trial let window
+// messages run, and nothing may open another file meanwhile; onLoadingEnded
+// tells the ones that waited.
 #pragma once
 
 #include <functional>
@@ -20,6 +23,7 @@
 #include "player/core/ports.h"
 #include "player/core/views.h"
 #include "player/options/texts.h"
+#include "player/playback/file_check.h"
 #include "player/playback/media_header.h"
 #include "player/playback/transport.h"
 
@@ -41,6 +45,7 @@ struct AviFileInfo {
 class MediaFiles {
   public:
     virtual ~MediaFiles() = default;
+    // Asked only of files whose first bytes say AVI.
     virtual AviFileInfo ReadAviFacts(const std::string& path) = 0;
     // The file's bytes; nullptr when it cannot be opened.
     virtual std::unique_ptr<ByteSource> OpenBytes(const std::string& path) = 0;
@@ -65,6 +70,7 @@ struct OpeningPorts {
     PendingEvents& events;
     PlaylistControl& playlist;
     const TextTables& texts;
+    FileCheck& check;  // tries the file out of harm's way before our graph runs it
 };
 
 class MediaOpening final : public MediaOpener {

@@ -27,6 +27,8 @@ class Transport final : public TransportControl {
     void SetVolume(int level) override;
     // Where the engine is now (seconds).
     double EnginePosition() { return engine_.CurrentPosition(); }
+    // true once when the engine's graph has played to its end.
+    bool EngineReachedEnd() { return engine_.TakeEndReached(); }
 
     void PlayButton() override;
     void PauseButton() override;

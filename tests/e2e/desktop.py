@@ -14,6 +14,10 @@ class Check(Exception):
     pass
 
 
+class Skip(Exception):
+    """A test that cannot run here (an input it needs is missing)."""
+
+
 def expect(condition, message):
     if not condition:
         raise Check(message)

@@ -2,7 +2,7 @@
 """The e2e tier: runs every test_* function of the *_e2e.py modules beside
 this file, in file order, each with a fresh Desktop (a Desktop of its own
 helpers and processes), and prints one line "PASS name" or "FAIL name: why"
-per test. Expects the environment scripts/test.sh prepares: WINEPREFIX,
+per test ("SKIP name: why" for one that cannot run here). Expects the environment scripts/test.sh prepares: WINEPREFIX,
 DISPLAY, a sound server, and TIVOLANE_WINDOWS_BUILD (the mingw build folder)."""
 import importlib.util
 import pathlib
@@ -10,7 +10,7 @@ import sys
 import traceback
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from desktop import Desktop  # noqa: E402
+from desktop import Desktop, Skip  # noqa: E402
 
 
 def main() -> int:
@@ -29,6 +29,8 @@ def main() -> int:
             try:
                 getattr(module, name)(desktop)
                 print(f"PASS {full}", flush=True)
+            except Skip as reason:
+                print(f"SKIP {full}: {reason}", flush=True)
             except Exception as error:  # a failed check or a broken run: both fail the test
                 failures += 1
                 print(f"FAIL {full}: {error}", flush=True)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/unit/playback_fakes.h"
 
 namespace tivolane {
@@ -44,6 +46,43 @@ TEST_F(MainTickTest, TheEndOfTheFileHandsOverToThePlaylistAndMayEndTheTick) {
     host.endsTick = false;
     tick.Tick();
     EXPECT_EQ(host.actions, (std::vector<std::string>{"end of file", "play 1", "show playlist"}));
+}
+
+// Short MP3s and one-frame MPEGs: the engine gives no duration, or one the
+// graph never reaches; their entries used to stay "Chargement" for ever.
+TEST_F(MainTickTest, AGraphThatEndsEndsTheFileOnceAndNotWhileTheEntryStarts) {
+    struct Case {
+        const char* what;
+        bool active;
+        double position;
+        bool graphEnds;
+        bool starting;
+        int endsOfFile;
+    };
+    const Case cases[] = {
+        {"short of a claimed duration", true, 0.1, true, false, 1},
+        {"without a duration", false, 0.1, true, false, 1},
+        {"without a duration, still playing", false, 0.1, false, false, 0},
+        {"graph end met while the entry starts", false, 0.1, true, true, 0},
+        {"position end met while the entry starts", true, 100, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        state.media.MediaActive = c.active;
+        engine.position = c.position;
+        engine.endReached = c.graphEnds;
+        host.entryStarting = c.starting;
+        host.actions.clear();
+        tick.Tick();
+        tick.Tick();
+        const auto ends = std::count(host.actions.begin(), host.actions.end(), "end of file");
+        EXPECT_EQ(ends, c.endsOfFile) << c.what;
+        if (c.starting) {
+            host.entryStarting = false;
+            tick.Tick();
+            EXPECT_EQ(std::count(host.actions.begin(), host.actions.end(), "end of file"), 1)
+                << c.what << ": handled once the start is over";
+        }
+    }
 }
 
 TEST_F(MainTickTest, ABRepeatJumpsBackEachTimeThePositionPassesB) {

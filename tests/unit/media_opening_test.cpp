@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "player/mainwindow/main_window_state.h"
 #include "tests/unit/playback_fakes.h"
@@ -16,7 +19,10 @@ namespace {
 
 class FakeMediaFiles : public MediaFiles {
   public:
-    AviFileInfo ReadAviFacts(const std::string&) override { return avi; }
+    AviFileInfo ReadAviFacts(const std::string& path) override {
+        aviAsked.push_back(path);
+        return avi;
+    }
     std::unique_ptr<ByteSource> OpenBytes(const std::string& path) override {
         const auto found = bytes.find(path);
         if (found == bytes.end()) return nullptr;
@@ -24,6 +30,7 @@ class FakeMediaFiles : public MediaFiles {
     }
     AviFileInfo avi;
     std::map<std::string, std::string> bytes;
+    std::vector<std::string> aviAsked;
 };
 
 // Refuses every file, or renders with the fake engine's duration.
@@ -33,16 +40,26 @@ class RenderingEngine : public testing::FakeEngine {
     bool renders = true;
 };
 
+// The trial out of process: every file plays, or none.
+class FakeFileCheck : public FileCheck {
+  public:
+    void Begin(const std::string& path) override { begun.push_back(path); }
+    bool Plays(const std::string&) override { return plays; }
+    bool plays = true;
+    std::vector<std::string> begun;
+};
+
 struct OpeningRig {
     PlayerState state;
     RenderingEngine engine;
     testing::FakeView view;
     testing::FakePlayerPorts host;  // the video window, the events and the playlist
     FakeMediaFiles files;
+    FakeFileCheck check;
     TextTables texts;
     Transport transport{state, engine, view};
     MediaOpening opening{
-        state, OpeningPorts{engine, transport, view, host, host, files, host, host, texts}};
+        state, OpeningPorts{engine, transport, view, host, host, files, host, host, texts, check}};
 
     OpeningRig() { FillTexts(texts, kFrench); }
 };
@@ -73,20 +90,59 @@ TEST(MediaOpening, AFileThatPlaysShowsItsFactsInTheTitle) {
         << "the header's size wins over the AVI library's";
 }
 
-TEST(MediaOpening, FailedFilesEndOnceTheirStartIsOverButNotPastEveryEntry) {
+TEST(MediaOpening, AFileWithoutADurationStartsButStaysOutsideTransportControl) {
     OpeningRig rig;
-    rig.engine.renders = false;
-    rig.host.entries = 2;
-    rig.state.playlist.CurrentEntryName = "bad.avi";
-    rig.opening.LoadMedia("C:\\m\\bad.avi");
-    EXPECT_EQ(rig.state.ui.InfoText, "Impossible a ouvrir bad.avi");
-    EXPECT_TRUE(rig.host.actions.empty()) << "not while the start runs";
+    rig.engine.duration = 0;
+    rig.state.playlist.CurrentEntryName = "short.mp3";
+    rig.opening.LoadMedia("C:\\m\\short.mp3");
+    EXPECT_EQ(rig.state.ui.InfoText, "short.mp3 -  Durée: 0h00m00s 000");
+    EXPECT_FALSE(static_cast<bool>(rig.state.media.MediaActive))
+        << "an active file at position 0 of 0 would end at once";
+    EXPECT_EQ(rig.engine.calls.back(), "run") << "the graph runs";
+    rig.host.actions.clear();  // the main window restored for a sound file
     rig.opening.EntryStartFinished();
-    EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
-    // The second failure in a row in a list of two: the list stops there.
-    rig.opening.LoadMedia("C:\\m\\bad.avi");
-    rig.opening.EntryStartFinished();
-    EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
+    EXPECT_TRUE(rig.host.actions.empty()) << "its end comes from the engine";
+}
+
+// Two broken WAV files faulted the AVI library's wave reader in our own thread.
+TEST(MediaOpening, OnlyFilesThatSayAviInTheirFirstBytesGoToTheAviLibrary) {
+    const std::pair<std::string, bool> cases[] = {
+        {std::string("RIFF\x16\0\0\0AVI LIST", 16), true},
+        {std::string("RIFF\x16\0\0\0WAVEfmt ", 16), false},
+        {"ID3\x03", false},
+    };
+    for (const auto& [bytes, asked] : cases) {
+        OpeningRig rig;
+        rig.engine.duration = 1;
+        rig.files.bytes["C:\\m\\f.avi"] = bytes;
+        rig.opening.LoadMedia("C:\\m\\f.avi");
+        EXPECT_EQ(rig.files.aviAsked.size(), asked ? 1u : 0u) << bytes.substr(8, 4);
+    }
+}
+
+// A file our engine cannot render, and one whose trial crashed or hung in
+// the helper, fail alike: our graph never runs and the list moves on.
+TEST(MediaOpening, FailedFilesEndOnceTheirStartIsOverButNotPastEveryEntry) {
+    for (const bool trialFails : {false, true}) {
+        SCOPED_TRACE(trialFails ? "the trial failed" : "the engine cannot render it");
+        OpeningRig rig;
+        rig.engine.renders = trialFails;
+        rig.check.plays = !trialFails;
+        rig.host.entries = 2;
+        rig.state.playlist.CurrentEntryName = "bad.avi";
+        rig.opening.LoadMedia("C:\\m\\bad.avi");
+        EXPECT_EQ(rig.check.begun, std::vector<std::string>{"C:\\m\\bad.avi"});
+        EXPECT_EQ(std::count(rig.engine.calls.begin(), rig.engine.calls.end(), "run"), 0);
+        EXPECT_FALSE(rig.engine.loaded) << "our graph is let go unrun";
+        EXPECT_EQ(rig.state.ui.InfoText, "Impossible a ouvrir bad.avi");
+        EXPECT_TRUE(rig.host.actions.empty()) << "not while the start runs";
+        rig.opening.EntryStartFinished();
+        EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
+        // The second failure in a row in a list of two: the list stops there.
+        rig.opening.LoadMedia("C:\\m\\bad.avi");
+        rig.opening.EntryStartFinished();
+        EXPECT_EQ(rig.host.actions, std::vector<std::string>{"end of file"});
+    }
 }
 
 // A file of duration 0 or one that failed kept the previous file's filled
@@ -101,7 +157,7 @@ TEST(MediaOpening, EveryFileEmptiesTheBarAndTheWindowsFollowItsKind) {
     } cases[] = {
         {"C:\\m\\a.mp3", true, 75, {"restore"}},
         {"C:\\m\\v.avi", true, 75, {"windowed", "dock"}},
-        {"C:\\m\\v.avi", true, 0, {"windowed"}},
+        {"C:\\m\\v.avi", true, 0, {"windowed", "dock"}},  // starts, and ends with its graph
         {"C:\\m\\bad.avi", false, 75, {}},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "player/commands/context_menu.h"
@@ -27,12 +28,14 @@ class FakeEngine : public MediaEngine {
         calls.push_back("seek " + std::to_string(static_cast<int>(seconds * 100)));
     }
     double Duration() override { return duration; }
+    bool TakeEndReached() override { return std::exchange(endReached, false); }
     void SetRate(double r) override { rate = r; }
     void SetVolume(long attenuation) override { volume = attenuation; }
 
     bool loaded = false;
     double position = 0;
     double duration = 0;
+    bool endReached = false;
     double rate = 1;
     long volume = 1;
     std::vector<std::string> calls;
@@ -163,12 +166,14 @@ class FakePlayerPorts : public KeyState,
                                 *this, *this, *this, *this, *this, *this, *this, texts, *this};
     }
     TickPorts TickPortsWith(PlayerView& view, CommandRunner& commands) {
-        return TickPorts{*this, view, *this, *this, *this, *this, commands};
+        return TickPorts{*this, view, *this, *this, *this, *this, commands,
+                         [this] { return entryStarting; }};
     }
 
     std::set<int> keys;
     int entries = 1;
     bool endsTick = false;
+    bool entryStarting = false;
     bool timersEnabled = true;
     std::string chosen;  // what the open dialog gives
     bool playlistVisible = false;
