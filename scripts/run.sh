@@ -7,7 +7,7 @@ trap tivolane_cleanup EXIT
 
 tivolane_ensure_packages
 mkdir -p "$TIVOLANE_BUILD"
-log "building Tivolane.exe and kivmeacx.ocx (the first build takes a few minutes)"
+log "building Tivolane.exe, its file check helper and kivmeacx.ocx (the first build takes a few minutes)"
 if ! windows_dir="$(tivolane_build_windows Tivolane kivmeacx)"; then
     log "the build failed (above); nothing was started"
     exit 1
