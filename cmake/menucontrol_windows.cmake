@@ -36,6 +36,7 @@ set_property(SOURCE menucontrol/kivmeacx.rc APPEND PROPERTY INCLUDE_DIRECTORIES 
 # shows a menu, reports its events and times the player's menu sequence.
 add_executable(menu_host tests/e2e/menu_host.cpp)
 target_compile_definitions(menu_host PRIVATE ${win_defs})
+target_include_directories(menu_host PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(menu_host PRIVATE ole32 oleaut32 uuid user32 gdi32)
 target_link_options(menu_host PRIVATE -municode)
 add_dependencies(menu_host kivmeacx)

@@ -138,25 +138,16 @@ void ContextMenu::CarryOut(int command) {
     VideoState& video = state_.video;
     switch (command) {
         case 1:
-            SetAspect(true, false, false);
-            ReapplyVideoLayout();
-            break;
         case 2:
-            SetAspect(false, false, false);
-            ReapplyVideoLayout();
-            break;
         case 3:
-            SetAspect(false, true, false);
-            ReapplyVideoLayout();
-            break;
         case 4:
-            SetAspect(false, false, true);
+            SetAspect(command);
             ReapplyVideoLayout();
             break;
         case 5:
             // The native size: the next windowed picture takes the file's own.
             video.VideoWindowWidth = video.VideoWindowHeight = 0;
-            SetAspect(true, false, false);
+            SetAspect(1);
             ports_.video.ShowWindowed(state_.media.VideoWidth, state_.media.VideoHeight);
             break;
         case 8:
@@ -198,10 +189,12 @@ void ContextMenu::CarryOut(int command) {
     }
 }
 
-void ContextMenu::SetAspect(bool keep, bool wide, bool square) {
-    state_.video.KeepAspect = keep;
-    state_.video.Force169 = wide;
-    state_.video.Force43 = square;
+// Command 1 keeps the picture's proportions, 2 fills the screen, 3 forces
+// 16/9 and 4 forces 4/3: one mode at a time.
+void ContextMenu::SetAspect(int command) {
+    state_.video.KeepAspect = command == 1;
+    state_.video.Force169 = command == 3;
+    state_.video.Force43 = command == 4;
 }
 
 void ContextMenu::ReapplyVideoLayout() {
@@ -251,9 +244,7 @@ void ContextMenu::ShowPlaylist() {
 // Outside full screen the choice waits for the next entry into it.
 void ContextMenu::FullScreenOn(int monitor) {
     VideoState& video = state_.video;
-    video.MonitorChecks.resize(
-        std::max(video.MonitorChecks.size(), static_cast<size_t>(kMonitorEntriesAtMost + 1)));
-    for (int i = 1; i <= kMonitorEntriesAtMost; ++i)
+    for (int i = 1; i < static_cast<int>(video.MonitorChecks.size()); ++i)
         video.MonitorChecks[static_cast<size_t>(i)] = i == monitor;
     video.FullScreenMonitor = monitor;
     if (!video.FullScreen) return;

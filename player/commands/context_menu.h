@@ -71,7 +71,7 @@ class ContextMenu final : public MenuCommands {
 
   private:
     void CarryOut(int command);
-    void SetAspect(bool keep, bool wide, bool square);
+    void SetAspect(int command);
     void ReapplyVideoLayout();
     void AutoVolume();
     void ShutdownAtEnd();

@@ -112,7 +112,9 @@ struct VideoState {
     StateBool FullScreen = false;
     StateBool StartFullScreen = false;
     int32_t FullScreenMonitor = 1;
-    std::vector<StateBool> MonitorChecks = {false, true};  // 1-based: [1] is the first monitor
+    // Monitors 1 to 10 ([0] unused); the first is chosen at start.
+    std::vector<StateBool> MonitorChecks = {false, true, false, false, false, false,
+                                            false, false, false, false, false};
     StateBool KeepAspect = true;
     StateBool Force43 = false;
     StateBool Force169 = false;

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/dispatch_events_win.h"
 #include "common/error_text_win.h"
+#include "common/program_folder_win.h"
 #include "player/core/trace.h"
 #include "player/ui/guard_win.h"
 #include "player/ui/text_win.h"
@@ -106,47 +108,10 @@ class MenuSettingsBag final : public IPropertyBag {
     std::vector<std::pair<const wchar_t*, Variant>> values_;
 };
 
-const wchar_t* IconResource(MenuIcon icon) {
-    switch (icon) {
-        case MenuIcon::Reduce:
-            return L"MENUREDUCTION";
-        case MenuIcon::FullScreen:
-            return L"MENUPECRAN";
-        case MenuIcon::AutoVolume:
-            return L"MENUCOURBEVERT";
-        case MenuIcon::Shutdown:
-            return L"MENUVEILLE";
-        case MenuIcon::Alarm:
-            return L"MENUREVEIL";
-        case MenuIcon::Close:
-            return L"MENUFERMETURE";
-        default:
-            return nullptr;
-    }
-}
-
-std::wstring BesideThisProgram(const wchar_t* name) {
-    std::wstring path(MAX_PATH, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), MAX_PATH);
-    path.resize(length);
-    return path.substr(0, path.find_last_of(L"\\/") + 1) + name;
-}
-
-// From the component's file, through its class factory. The module stays
-// loaded for the rest of the process: the component's windows may still
-// get a message after the control is released.
-HRESULT CreateFromFile(ui::ComPtr<IDispatch>& out) {
-    HMODULE module = LoadLibraryW(BesideThisProgram(L"kivmeacx.ocx").c_str());
-    if (!module) return HRESULT_FROM_WIN32(GetLastError());
-    using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-    auto get = reinterpret_cast<GetClassObject>(
-        reinterpret_cast<void*>(GetProcAddress(module, "DllGetClassObject")));
-    if (!get) return E_NOINTERFACE;
-    ui::ComPtr<IClassFactory> factory;
-    HRESULT hr = get(kMenuClass, IID_IClassFactory, reinterpret_cast<void**>(factory.Put()));
-    if (FAILED(hr)) return hr;
-    return factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(out.Put()));
-}
+// The bitmap resource of each MenuIcon, in the enumeration's order.
+constexpr const wchar_t* kIconResources[] = {nullptr,          L"MENUREDUCTION", L"MENUPECRAN",
+                                             L"MENUCOURBEVERT", L"MENUVEILLE",    L"MENUREVEIL",
+                                             L"MENUFERMETURE"};
 
 HRESULT Invoke(IDispatch* control, DISPID id, std::vector<VARIANT> argumentsLastFirst) {
     DISPPARAMS params{argumentsLastFirst.data(), nullptr,
@@ -167,32 +132,16 @@ void TraceFailure(const char* what, HRESULT hr) {
 }  // namespace
 
 // The component's events: a click hands its command number on, later.
-class ContextMenuControl::ClickSink final : public IDispatch {
+class ContextMenuControl::ClickSink final : public ui::EventSinkBase {
   public:
-    ClickSink(IID events, PendingEvents& queue, std::function<void(int)> onClick)
-        : events_(events), queue_(queue), onClick_(std::move(onClick)) {}
+    ClickSink(PendingEvents& queue, std::function<void(int)> onClick)
+        : queue_(queue), onClick_(std::move(onClick)) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        const bool known = iid == IID_IUnknown || iid == IID_IDispatch || iid == events_;
-        *out = known ? static_cast<IDispatch*>(this) : nullptr;
-        if (!known) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
     ULONG STDMETHODCALLTYPE Release() override {
         const ULONG left = --references_;
         if (left == 0) delete this;
         return left;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        if (count) *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return E_NOTIMPL;
     }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*,
                                      EXCEPINFO*, UINT*) override {
@@ -211,7 +160,6 @@ class ContextMenuControl::ClickSink final : public IDispatch {
 
   private:
     std::atomic<ULONG> references_{1};
-    IID events_;
     PendingEvents& queue_;
     std::function<void(int)> onClick_;
 };
@@ -229,7 +177,8 @@ bool ContextMenuControl::Ready() {
     if (control_) return true;
     if (failed_) return false;
     failed_ = true;  // until every step below has worked
-    HRESULT hr = CreateFromFile(control_);
+    HRESULT hr = ui::CreateFromModuleFile((ui::ProgramFolder() + L"kivmeacx.ocx").c_str(), kMenuClass,
+                                          IID_IDispatch, reinterpret_cast<void**>(control_.Put()));
     if (FAILED(hr)) {
         TraceFailure("from file", hr);
         hr = CoCreateInstance(kMenuClass, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
@@ -243,16 +192,8 @@ bool ContextMenuControl::Ready() {
     auto persist = control_.As<IPersistPropertyBag>(IID_IPersistPropertyBag);
     hr = persist ? persist->Load(&bag, nullptr) : E_NOINTERFACE;
     if (FAILED(hr)) TraceFailure("settings", hr);  // the component's own defaults then
-    IID eventsId{};
-    auto info = control_.As<IProvideClassInfo2>(IID_IProvideClassInfo2);
-    auto container = control_.As<IConnectionPointContainer>(IID_IConnectionPointContainer);
-    hr = info && container ? info->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &eventsId)
-                           : E_NOINTERFACE;
-    if (SUCCEEDED(hr)) hr = container->FindConnectionPoint(eventsId, events_.Put());
-    if (SUCCEEDED(hr)) {
-        sink_ = new ClickSink(eventsId, queue_, onClick_);
-        hr = events_->Advise(sink_, &cookie_);
-    }
+    sink_ = new ClickSink(queue_, onClick_);
+    hr = sink_->Connect(control_.Get(), events_.Put(), &cookie_);
     if (FAILED(hr)) {
         // A menu whose clicks never arrive is worse than none.
         TraceFailure("events", hr);
@@ -264,7 +205,7 @@ bool ContextMenuControl::Ready() {
 }
 
 IDispatch* ContextMenuControl::Icon(MenuIcon icon) {
-    const wchar_t* name = IconResource(icon);
+    const wchar_t* name = kIconResources[static_cast<size_t>(icon)];
     if (!name) return nullptr;
     ui::ComPtr<IDispatch>& picture = pictures_[static_cast<size_t>(icon)];
     if (picture) return picture.Get();

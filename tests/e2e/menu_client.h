@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/dispatch_events_win.h"
+
 namespace menuclient {
 
 template <typename T>
@@ -54,17 +56,9 @@ inline HRESULT CreateByProgId(Ref<IDispatch>& out) {
 // From the component's file: its class factory, found without the registry.
 // The module stays loaded for the rest of the process.
 inline HRESULT CreateFromFile(const wchar_t* path, Ref<IDispatch>& out) {
-    HMODULE module = LoadLibraryW(path);
-    if (!module) return HRESULT_FROM_WIN32(GetLastError());
-    using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-    auto get = reinterpret_cast<GetClassObject>(GetProcAddress(module, "DllGetClassObject"));
-    if (!get) return E_NOINTERFACE;
     CLSID clsid{};
     CLSIDFromString(L"{DC75F893-0715-4721-835E-C6900914A961}", &clsid);
-    Ref<IClassFactory> factory;
-    HRESULT hr = get(clsid, IID_IClassFactory, factory.Out());
-    if (FAILED(hr)) return hr;
-    return factory->CreateInstance(nullptr, IID_IDispatch, out.Out());
+    return tivolane::ui::CreateFromModuleFile(path, clsid, IID_IDispatch, out.Out());
 }
 
 inline DISPID DispId(IDispatch* object, const wchar_t* name) {
@@ -158,48 +152,22 @@ inline HRESULT Show(IDispatch* object, LONG x, LONG y) {
 
 // An event sink for the control's source interface, whose IID comes from the
 // control's class information. Each event calls back with its DISPID and Index.
-class EventSink final : public IDispatch {
+class EventSink final : public tivolane::ui::EventSinkBase {
   public:
     using Handler = std::function<void(DISPID event, short index)>;
     explicit EventSink(Handler handler) : handler_(std::move(handler)) {}
 
     HRESULT Connect(IDispatch* control) {
-        Ref<IProvideClassInfo2> info;
-        HRESULT hr = control->QueryInterface(IID_IProvideClassInfo2, info.Out());
-        if (FAILED(hr)) return hr;
-        hr = info->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &events_);
-        if (FAILED(hr)) return hr;
-        Ref<IConnectionPointContainer> container;
-        hr = control->QueryInterface(IID_IConnectionPointContainer, container.Out());
-        if (FAILED(hr)) return hr;
-        hr = container->FindConnectionPoint(events_, &point_.p);
-        if (FAILED(hr)) return hr;
-        return point_->Advise(this, &cookie_);
+        return EventSinkBase::Connect(control, &point_.p, &cookie_);
     }
     void Disconnect() {
         if (point_.p && cookie_) point_->Unadvise(cookie_);
         cookie_ = 0;
     }
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == events_) {
-            *out = static_cast<IDispatch*>(this);
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
     // Lives on the caller's stack, outliving its connection.
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return E_NOTIMPL;
-    }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*,
                                      EXCEPINFO*, UINT*) override {
         short index = -32768;
@@ -213,7 +181,6 @@ class EventSink final : public IDispatch {
 
   private:
     Handler handler_;
-    IID events_{};
     Ref<IConnectionPoint> point_;
     DWORD cookie_ = 0;
 };
