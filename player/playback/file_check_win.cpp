@@ -100,8 +100,12 @@ std::unique_ptr<HelperFileCheck::Helper> HelperFileCheck::Helper::Start(
 }
 
 HelperFileCheck::HelperFileCheck(std::wstring helper, PendingEvents& events,
-                                 std::function<bool()> giveUp)
-    : program_(std::move(helper)), events_(events), giveUp_(std::move(giveUp)) {}
+                                 std::function<bool()> giveUp,
+                                 std::function<std::string(const std::string&)> graphOf)
+    : program_(std::move(helper)),
+      events_(events),
+      giveUp_(std::move(giveUp)),
+      graphOf_(std::move(graphOf)) {}
 
 HelperFileCheck::~HelperFileCheck() = default;
 
@@ -109,24 +113,28 @@ void HelperFileCheck::StartHelper() {
     if (!helper_) helper_ = Helper::Start(program_);
 }
 
-void HelperFileCheck::Begin(const std::string& path) { BeginTrial(path, false); }
-
-void HelperFileCheck::TryAhead(const std::string& path) { BeginTrial(path, true); }
-
-void HelperFileCheck::BeginTrial(const std::string& path, bool longer) {
+void HelperFileCheck::TryAhead(const std::string& path) {
     if (!trying_.empty() || verdicts_.count(path) || path == faulted_) return;
-    Send(path, longer);
+    Send(path, true);
+}
+
+std::string HelperFileCheck::Request(const std::string& path, bool longer) const {
+    if (longer) return "long " + path + "\n";
+    // A tab separates the plan from the path; no file name holds one.
+    const std::string plan = path.find('\t') == std::string::npos ? graphOf_(path) : "";
+    return (plan.empty() ? path : "graph " + plan + "\t" + path) + "\n";
 }
 
 void HelperFileCheck::Send(const std::string& path, bool longer) {
     began_ = Clock::now();
     deadline_ = began_ + kBuildLimit;
     trying_ = path;
+    built_.clear();
     // One line per path: a line end inside a path would be read as two.
     if (path.find_first_of("\r\n") != std::string::npos) return Settle(false, "not a path");
     if (!helper_ || helper_->Ended()) helper_ = Helper::Start(program_);
     // With no helper the file is opened as it would be without one.
-    if (!helper_ || !helper_->Write((longer ? "long " : "") + path + "\n"))
+    if (!helper_ || !helper_->Write(Request(path, longer)))
         Settle(true, "helper not started");
 }
 
@@ -134,7 +142,8 @@ void HelperFileCheck::Follow() {
     if (trying_.empty()) return;
     std::string line;
     while (helper_->NextLine(line)) {
-        if (line != "rendered") return Settle(line == "plays", line.c_str());
+        if (line != "rendered" && line != "built") return Settle(line == "plays", line.c_str());
+        built_ = line;
         deadline_ = Clock::now() + kRunLimit;
     }
     const bool ended = helper_->Ended();
@@ -146,7 +155,9 @@ void HelperFileCheck::Follow() {
 
 void HelperFileCheck::Settle(bool plays, const char* why) {
     const auto spent = std::chrono::duration_cast<milliseconds>(Clock::now() - began_).count();
-    TraceEvent("file check", std::string(why) + " " + std::to_string(spent) + " ms " + trying_);
+    const std::string how = built_ == "built" ? " (graph copied)" : "";
+    TraceEvent("file check",
+               std::string(why) + how + " " + std::to_string(spent) + " ms " + trying_);
     verdicts_[std::exchange(trying_, {})] = plays;
 }
 
@@ -155,7 +166,6 @@ bool HelperFileCheck::Plays(const std::string& path) {
         TraceEvent("file check", "brought the player down before " + path);
         return false;
     }
-    Begin(path);
     while (true) {
         Follow();
         if (const auto found = verdicts_.find(path); found != verdicts_.end()) {
@@ -163,7 +173,7 @@ bool HelperFileCheck::Plays(const std::string& path) {
             verdicts_.erase(found);
             return plays;
         }
-        if (trying_.empty()) Send(path, false);  // the helper was busy with another file
+        if (trying_.empty()) Send(path, false);  // once the helper is free
         if (giveUp_()) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
         events_.LetPendingEventsRun();

@@ -1,5 +1,6 @@
 #include "player/playback/media_engine_win.h"
 
+#include "player/playback/graph_plan_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -21,6 +22,19 @@ class Bstr {
 }  // namespace
 
 bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
+    return Build(path, {}, audioOnly);
+}
+
+bool DirectShowEngine::CreateFromPlan(const std::string& path, const std::string& plan) {
+    return !plan.empty() && Build(path, plan, true);
+}
+
+std::string DirectShowEngine::GraphPlan() const {
+    const auto graph = mediaControl_.As<IFilterGraph>(IID_IFilterGraph);
+    return graph ? DescribeGraph(graph.Get()) : std::string();
+}
+
+bool DirectShowEngine::Build(const std::string& path, const std::string& plan, bool audioOnly) {
     if (path.empty()) return false;
     Release();
     file_ = path;  // from here on a decoder of the file may run
@@ -30,8 +44,12 @@ bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
         return false;
     auto control = graph.As<IMediaControl>(IID_IMediaControl);
     if (!control) return false;
-    const Bstr file(ui::Widen(path));
-    if (FAILED(control->RenderFile(file.Get()))) return false;
+    const std::wstring file = ui::Widen(path);
+    if (!plan.empty()) {
+        if (!BuildGraph(graph.Get(), plan, file)) return false;
+    } else if (FAILED(control->RenderFile(Bstr(file).Get()))) {
+        return false;
+    }
     mediaControl_ = std::move(control);
     basicAudio_ = graph.As<IBasicAudio>(IID_IBasicAudio);
     basicVideo_ = graph.As<IBasicVideo>(IID_IBasicVideo);
