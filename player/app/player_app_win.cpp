@@ -90,7 +90,9 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                      .events = events_,
                                      .lifetime = *this,
                                      .menu = menu_,
-                                     .settings = *this}),
+                                     .settings = *this,
+                                     .files = listFiles_,
+                                     .options = form5_}),
       tick_(state_, transport_,
             TickPorts{.keys = keys_,
                       .view = form2_,
@@ -196,6 +198,10 @@ void PlayerApp::UnloadWindows() {
 
 std::string PlayerApp::AskFileToOpen() {
     return ui::AskFileToOpen(form2_.Hwnd(), texts_.Label(51), texts_.Label(52), openFolder_);
+}
+
+std::string PlayerApp::AskPlaylistFileToSave() {
+    return ui::AskFileToSave(form3_.Hwnd(), texts_.Label(55), texts_.Label(56));
 }
 
 bool PlayerApp::AskYesNo(const std::string& message, const std::string& title) {

@@ -4,7 +4,7 @@
 
 #include "player/mainwindow/main_controls.h"
 #include "player/mainwindow/skin_win.h"
-#include "player/mainwindow/window_shape_win.h"
+#include "common/window_shape_win.h"
 #include "player/options/texts.h"
 #include "player/ui/text_win.h"
 
@@ -83,13 +83,7 @@ MainControls::MainControls(ui::Form& form, PlayerState& state)
 MainControls::~MainControls() = default;
 
 void MainControls::Paint(Picture& picture, const PixelBlock& block) {
-    ui::Surface& surface = picture.surface;
-    uint32_t* bits = surface.Bits();
-    if (bits) {
-        std::fill(bits, bits + static_cast<size_t>(surface.Width()) * surface.Height(), 0);
-        CopyPixels(block, 0, 0, block.width, block.height, bits, surface.Width(), surface.Height(),
-                   0, 0);
-    }
+    picture.surface.ShowBlock(block);
     picture.window.Present();
 }
 

@@ -13,4 +13,10 @@ namespace tivolane::ui {
 std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter,
                           const std::string& folder);
 
+// The system's save dialog: the full path of the name chosen (an existing
+// file or a new one in an existing folder, as typed: no extension is
+// added), or "" when the user cancels. The system's overwrite question is
+// not asked.
+std::string AskFileToSave(HWND owner, const std::string& title, const std::string& filter);
+
 }  // namespace tivolane::ui

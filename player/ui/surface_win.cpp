@@ -36,6 +36,13 @@ void Surface::Resize(int width, int height) {
     pixels_.Clear(RGB(0, 0, 0));
 }
 
+void Surface::ShowBlock(const PixelBlock& block) {
+    uint32_t* bits = Bits();
+    if (!bits) return;
+    std::fill(bits, bits + static_cast<size_t>(Width()) * Height(), 0);
+    CopyPixels(block, 0, 0, block.width, block.height, bits, Width(), Height(), 0, 0);
+}
+
 void Surface::SetFont(const std::wstring& name, double points) {
     WindowDc screen(nullptr);
     const int height =

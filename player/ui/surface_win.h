@@ -15,6 +15,7 @@
 
 #include "common/dib_surface_win.h"
 #include "common/handles_win.h"
+#include "common/pixel_block.h"
 
 namespace tivolane::ui {
 
@@ -38,6 +39,9 @@ class Surface {
     // Copies the whole surface to (0, 0) of `target`.
     void Paint(HDC target) const { pixels_.Paint(target); }
 
+    // Black all over, then the block's pixels from (0, 0); what lies outside
+    // the surface is left out.
+    void ShowBlock(const PixelBlock& block);
     void SetFont(const std::wstring& name, double points);
     int TextWidth(const std::wstring& text) const;
     void PrintText(int x, int y, const std::wstring& text, COLORREF colour);
