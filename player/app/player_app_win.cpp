@@ -112,7 +112,11 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     form1_.onLoad = [this] { LoadWindows(); };
     form1_.onAttachPicture = [this](HWND window) { engine_.AttachVideo(window); };
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
-    form3_.onEntryDoubleClicked = [this](int index) { playlist_.PlayEntry(index); };
+    form3_.onCommand = [this](int command, double argument) { commands_.Run(command, argument); };
+    form3_.onFilesDropped = [this](std::vector<std::string> paths) {
+        form2_.FilesDropped(std::move(paths));
+    };
+    form3_.currentEntry = [this] { return state_.playlist.CurrentIndex; };
     opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });
     opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
     EndAtFatalFault(settings_, [this] { return engine_.File(); });
@@ -159,6 +163,9 @@ void PlayerApp::LoadWindows() {
     form5_.Load();
     form4_.Load();
     form3_.Load();
+    state_.playlist.PlaylistWanted = true;
+    form3_.DockUnder(form2_.Hwnd());
+    form3_.SetToolTips(texts_);
     TraceEvent("window loaded", "Form1");
     if (!commandLine_.empty()) OpenLine(commandLine_);
     state_.video.VideoFormReady = true;

@@ -21,13 +21,6 @@ bool TracksItself(int index) { return index >= 7; }
 
 }  // namespace
 
-// A child window showing a raw picture.
-struct MainControls::Picture {
-    Picture(HWND parent, bool visible) : surface(1, 1), window(parent, 0, 0, surface, visible) {}
-    ui::Surface surface;
-    ui::SurfaceWindow window;
-};
-
 MainControls::MainControls(ui::Form& form, PlayerState& state)
     : form_(form), state_(state), tips_(form.Hwnd()) {
     background_ = std::make_unique<Picture>(form.Hwnd(), true);
@@ -82,10 +75,7 @@ MainControls::MainControls(ui::Form& form, PlayerState& state)
 
 MainControls::~MainControls() = default;
 
-void MainControls::Paint(Picture& picture, const PixelBlock& block) {
-    picture.surface.ShowBlock(block);
-    picture.window.Present();
-}
+void MainControls::Paint(Picture& picture, const PixelBlock& block) { picture.Show(block); }
 
 void MainControls::ApplySkin() {
     const SkinRecord& skin = state_.ui.Skin;

@@ -3,8 +3,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cmath>
 
+#include "player/ui/font_win.h"
 #include "player/ui/guard_win.h"
 
 namespace tivolane::ui {
@@ -44,13 +44,8 @@ void Surface::ShowBlock(const PixelBlock& block) {
 }
 
 void Surface::SetFont(const std::wstring& name, double points) {
-    WindowDc screen(nullptr);
-    const int height =
-        -static_cast<int>(std::lround(points * GetDeviceCaps(screen.Get(), LOGPIXELSY) / 72.0));
     // Plain pixels, no smoothing: text keeps exactly the colour it is drawn in.
-    font_.Reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                            DEFAULT_PITCH, name.c_str()));
+    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY);
 }
 
 int Surface::TextWidth(const std::wstring& text) const {

@@ -40,14 +40,17 @@ TEST(PlaylistWindow, TheToolTipShowsTheEntryUnderThePointerElseTheCurrentOne) {
         int y, lineHeight, top, count, current, expected;
     };
     const Case cases[] = {
-        {0, 14, 0, 5, 3, 0},     {13, 14, 0, 5, 3, 0},   {15, 14, 0, 5, 3, 1},
-        {14, 14, 0, 5, 3, 0},    // y / h - 0.5 = 0.5: halves go to the even row
-        {28, 14, 0, 5, 3, 2},    // 1.5
-        {21, 14, 0, 5, 3, 1},    {70, 14, 0, 5, 3, 4},
-        {84, 14, 0, 5, 3, 3},    // below the last entry: the current one
-        {-20, 14, 0, 5, 3, 3},   // above the list
-        {84, 14, 0, 5, -1, -1},  // no current entry: no tip
-        {84, 14, 0, 2, 4, -1},   // the current index no longer names an entry
+        {0, 14, 0, 5, 3, 0},
+        {13, 14, 0, 5, 3, 0},
+        {15, 14, 0, 5, 3, 1},
+        {14, 14, 0, 5, 3, 0},  // y / h - 0.5 = 0.5: halves go to the even row
+        {28, 14, 0, 5, 3, 2},  // 1.5
+        {21, 14, 0, 5, 3, 1},
+        {70, 14, 0, 5, 3, 4},
+        {84, 14, 0, 5, 3, 3},     // below the last entry: the current one
+        {-20, 14, 0, 5, 3, 3},    // above the list
+        {84, 14, 0, 5, -1, -1},   // no current entry: no tip
+        {84, 14, 0, 2, 4, -1},    // the current index no longer names an entry
         {21, 14, 10, 20, 3, 11},  // scrolled: the rows show later entries
         {14, 0, 0, 5, 3, 3},      // no line height measured
         {0, 14, 0, 0, 0, -1},     // an empty list
@@ -106,20 +109,55 @@ TEST(PlaylistWindow, SavingAsksTheNameAndBeforeReplacingAFile) {
     const Case cases[] = {
         {"an empty list is not saved", 0, "C:\\l\\a", {}, 0, true, ""},
         {"cancelled", 2, "", {}, 0, true, "save dialog"},
-        {"a new name gets the extension", 2, "C:\\l\\a", {}, 0, true,
+        {"a new name gets the extension",
+         2,
+         "C:\\l\\a",
+         {},
+         0,
+         true,
          "save dialog, save C:\\l\\a.m3u"},
-        {"the extension in capitals stays", 2, "C:\\l\\a.M3U", {}, 1, true,
+        {"the extension in capitals stays",
+         2,
+         "C:\\l\\a.M3U",
+         {},
+         1,
+         true,
          "save dialog, save C:\\l\\a.M3U"},
-        {"No keeps the file", 2, "C:\\l\\a.m3u", {"C:\\l\\a.m3u"}, 0, false,
+        {"No keeps the file",
+         2,
+         "C:\\l\\a.m3u",
+         {"C:\\l\\a.m3u"},
+         0,
+         false,
          "save dialog, ask Attention"},
-        {"Yes replaces it", 2, "C:\\l\\a.m3u", {"C:\\l\\a.m3u"}, 1, true,
+        {"Yes replaces it",
+         2,
+         "C:\\l\\a.m3u",
+         {"C:\\l\\a.m3u"},
+         1,
+         true,
          "save dialog, ask Be careful, save C:\\l\\a.m3u"},
-        {"no question in another language, nothing replaced", 2, "C:\\l\\a.m3u",
-         {"C:\\l\\a.m3u"}, 2, true, "save dialog"},
-        {"the file that would be replaced is the one asked about", 2, "C:\\l\\a",
-         {"C:\\l\\a.m3u"}, 1, false, "save dialog, ask Be careful"},
-        {"a file of the bare name is not replaced, so not asked about", 2, "C:\\l\\a",
-         {"C:\\l\\a"}, 1, false, "save dialog, save C:\\l\\a.m3u"},
+        {"no question in another language, nothing replaced",
+         2,
+         "C:\\l\\a.m3u",
+         {"C:\\l\\a.m3u"},
+         2,
+         true,
+         "save dialog"},
+        {"the file that would be replaced is the one asked about",
+         2,
+         "C:\\l\\a",
+         {"C:\\l\\a.m3u"},
+         1,
+         false,
+         "save dialog, ask Be careful"},
+        {"a file of the bare name is not replaced, so not asked about",
+         2,
+         "C:\\l\\a",
+         {"C:\\l\\a"},
+         1,
+         false,
+         "save dialog, save C:\\l\\a.m3u"},
     };
     for (const Case& c : cases) {
         WindowRig rig;
