@@ -81,6 +81,9 @@ void Form3::OnLoad() {
     LoadBackground();
     LoadButtons();
     LoadList();
+    // Under every control, which the system put under it as they came.
+    SetWindowPos(background_->window.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Form3::LoadBackground() {
@@ -94,8 +97,6 @@ void Form3::LoadBackground() {
     background_->surface.PrintText(355, 123, L"Alea", kLabelColour);
     background_->window.Place(0, 0);
     background_->window.Present();
-    SetWindowPos(background_->window.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     background_->window.onMouseDown = [this](int button, int, int) {
         if (button == 1) MoveWithPointer();
     };
@@ -122,7 +123,9 @@ void Form3::LoadButtons() {
                 }
             };
         } else {
+            // A quick second press is one more action, not a double-click.
             button->window.onClick = [this, i] { Command(PlaylistButtonCommand(i)); };
+            button->window.onDoubleClick = button->window.onClick;
         }
     }
     loopBox_ = std::make_unique<CheckBox>(Hwnd(), 362, 112);
@@ -134,6 +137,7 @@ void Form3::LoadButtons() {
             box->Draw();
             Command(command, box->on ? 1 : 0);
         };
+        box->picture.window.onDoubleClick = box->picture.window.onClick;
     }
 }
 

@@ -1,7 +1,6 @@
-// The system's open dialog: one existing file chosen, its full path in
-// UTF-8, or "" when the user cancels. The filter is "name|pattern|..." as
-// the text tables give it; the dialog starts in `folder` ("": the system's
-// choice).
+// The system's open and save dialogs: the chosen file's full path in UTF-8,
+// or "" when the user cancels. The filter is "name|pattern|..." as the text
+// tables give it.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +9,7 @@
 
 namespace tivolane::ui {
 
+// One existing file; the dialog starts in `folder` ("": the system's choice).
 std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter,
                           const std::string& folder);
 

@@ -20,9 +20,9 @@ struct ListBoxDesign {
     int heightTwips = 1200;
     bool visible = true;
     // The ground and text colours and the font; unset or "": the system's.
-    std::optional<COLORREF> background;
-    std::optional<COLORREF> textColour;
-    std::wstring fontName;
+    std::optional<COLORREF> background = std::nullopt;
+    std::optional<COLORREF> textColour = std::nullopt;
+    std::wstring fontName = L"";
     double fontPoints = 8.25;
 };
 

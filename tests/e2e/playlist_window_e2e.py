@@ -22,7 +22,7 @@ QUESTION = "Attention"
 UP, DOWN, REMOVE, SAVE, CLEAR = (365, 48), (365, 60), (365, 77), (365, 30), (365, 91)
 LOOP, ALEA = (368, 117), (368, 142)
 LIST = (20, 7)   # left of the list's rows, top of the first
-BACKGROUND = (378, 150)
+BACKGROUND = (377, 100)
 
 
 def _row_centre(window, row, height):
@@ -37,9 +37,11 @@ def _click(window, place):
 def _answer(title, keys):
     """Types into the window of that title once it shows, as the user would."""
     found = wait_until(lambda: subprocess.run(
-        ["xdotool", "search", "--name", f"^{title}$"], capture_output=True, text=True
-    ).stdout.split(), 10, f"the window {title!r}")
-    _xdotool("windowfocus", "--sync", found[-1])
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], capture_output=True,
+        text=True).stdout.split(), 10, f"the window {title!r}")
+    # Wine gives its new dialog the focus itself; this makes sure of it.
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[-1]], capture_output=True,
+                   timeout=30)
     time.sleep(0.3)
     _xdotool(*keys)
 
@@ -51,8 +53,7 @@ def _save_as(desktop, window, path):
 
 
 def _saved(player):
-    return [r[2][len("playlist saved "):] for r in player.trace.events()
-            if r[2].startswith("playlist saved ")]
+    return [r[3] for r in player.trace.of("playlist saved")]
 
 
 def _list_text(paths):
@@ -71,7 +72,10 @@ def test_the_window_edits_saves_and_loads_back_its_list(desktop):
     wait_until(lambda: [r for r in player.trace.of("entry started") if r[3] == "a.wav"], 30,
                "the first entry to start")
 
-    # Shaped: around the panel the desktop shows through, never the key red.
+    # Shaped: around the panel the desktop shows through, never the key red
+    # (the pointer kept off the window, so that no tool tip covers it).
+    _xdotool("mousemove", 5, 1000)
+    time.sleep(1)
     png = desktop.screenshot("shaped")
     around = screen_rect(png, window["x"] - 2, window["y"] - 2, window["w"] + 4, window["h"] + 4)
     reds = sum(pixel == KEY for row in around for pixel in row)
@@ -132,8 +136,8 @@ def test_the_window_edits_saves_and_loads_back_its_list(desktop):
     _click(window, LOOP)
     _click(window, LOOP)
     _click(window, ALEA)
-    boxes = [r[2] for r in player.trace.events() if r[2].split(" ")[0] in ("loop", "random")]
-    expect(boxes == ["loop on", "loop off", "random play on"], f"the boxes: {boxes}")
+    boxes = [(r[2], r[3]) for r in player.trace.events() if r[2] in ("loop", "random play")]
+    expect(boxes == [("loop", "on"), ("loop", "off"), ("random play", "on")], f"the boxes: {boxes}")
     player.quit(process)
 
 
