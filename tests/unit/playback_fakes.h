@@ -11,6 +11,7 @@
 #include "player/commands/context_menu.h"
 #include "player/core/commands.h"
 #include "player/playback/main_tick.h"
+#include "player/playback/transport.h"
 
 namespace tivolane::testing {
 
@@ -205,6 +206,16 @@ class FakePlayerPorts : public KeyState,
     std::vector<MenuItem> menuItems;  // the context menu as last built
     std::string ticks;                // the options window's boxes, "AVS" when all ticked
     std::vector<std::string> actions;
+};
+
+// Real commands over a real transport, the rest of the player recorded.
+struct CommandsRig {
+    PlayerState state;
+    FakeEngine engine;
+    FakeView shown;
+    Transport transport{state, engine, shown};
+    FakePlayerPorts host;
+    Commands commands{state, host.CommandPortsWith(transport, shown)};
 };
 
 }  // namespace tivolane::testing

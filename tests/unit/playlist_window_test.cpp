@@ -9,20 +9,12 @@
 #include <vector>
 
 #include "player/core/commands.h"
-#include "player/playback/transport.h"
 #include "tests/unit/playback_fakes.h"
 
 namespace tivolane {
 namespace {
 
-struct WindowRig {
-    PlayerState state;
-    testing::FakeEngine engine;
-    testing::FakeView shown;
-    Transport transport{state, engine, shown};
-    testing::FakePlayerPorts host;
-    Commands commands{state, host.CommandPortsWith(transport, shown)};
-};
+using WindowRig = testing::CommandsRig;
 
 std::string Joined(const std::vector<std::string>& calls) {
     std::string text;

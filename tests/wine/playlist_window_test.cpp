@@ -106,6 +106,17 @@ TEST_F(PlaylistWindowTest, ButtonsAndBoxesReportTheirCommands) {
     form.Load();
     std::vector<std::pair<int, double>> asked;
     form.onCommand = [&](int command, double argument) { asked.emplace_back(command, argument); };
+    // Each control is the window a click at its middle reaches (not the panel under it).
+    std::vector<HWND> controls = {form.LoopBoxWindow(), form.ShuffleBoxWindow()};
+    for (int i = 0; i < Form3::kButtonCount; ++i) controls.push_back(form.ButtonWindow(i));
+    for (HWND control : controls) {
+        RECT place;
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&place), 2);
+        const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        EXPECT_EQ(ChildWindowFromPointEx(form.Hwnd(), middle, CWP_SKIPINVISIBLE), control)
+            << middle.x << "," << middle.y;
+    }
     for (int i = 0; i < Form3::kButtonCount; ++i) Click(form.ButtonWindow(i));
     Click(form.LoopBoxWindow());
     Click(form.ShuffleBoxWindow());
