@@ -157,16 +157,8 @@ def test_the_window_moves_by_its_background_and_takes_dropped_files(desktop):
         desktop.visible_window(TITLE)), 5, "the window to move")
     expect((moved["x"] - window["x"], moved["y"] - window["y"]) == (50, 100), f"moved {moved}")
 
-    source = desktop.start("probe.exe", "drag-source", "20", "900", winpath(fixtures / "a.wav"),
-                           winpath(fixtures / "b.wav"))
-    wait_until(lambda: desktop.visible_window("DragSource"), 10, "the drag source")
-    _xdotool("mousemove", 50, 920, "mousedown", "1")
-    target = (moved["x"] + 150, moved["y"] + 60)
-    for step in range(1, 9):
-        _xdotool("mousemove", 50 + (target[0] - 50) * step // 8, 920 + (target[1] - 920) * step // 8)
-        time.sleep(0.1)
-    _xdotool("mouseup", "1")
-    source.wait(timeout=10)
+    desktop.drop_files((moved["x"] + 150, moved["y"] + 60), winpath(fixtures / "a.wav"),
+                       winpath(fixtures / "b.wav"), source=(20, 900))
     wait_until(lambda: player.trace.of("files dropped"), 10, "the drop")
     expect(player.trace.of("files dropped")[0][3] == "2", "two files dropped on the list")
     wait_until(lambda: [r for r in player.trace.of("entry started") if r[3] == "a.wav"], 20,
