@@ -39,8 +39,9 @@ std::optional<Question> OverwriteQuestion(int language, std::string_view fileNam
                                 "\" existe d\xC3\xA9j\xC3\xA0.\r\nVoulez vous le remplacer?",
                             "Attention"};
         case 1:
-            return Question{"The file \"" + name + "\"already exists.\r\nDo you want to replace it?",
-                            "Be careful"};
+            return Question{
+                "The file \"" + name + "\"already exists.\r\nDo you want to replace it?",
+                "Be careful"};
         default:
             return std::nullopt;
     }

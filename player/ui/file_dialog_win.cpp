@@ -21,8 +21,8 @@ std::wstring DialogFilter(const std::string& text) {
 }
 
 // The open or the save dialog; the chosen path, or "" when cancelled.
-std::string AskFileName(bool save, HWND owner, const std::string& title,
-                        const std::string& filter, const std::string& folder) {
+std::string AskFileName(bool save, HWND owner, const std::string& title, const std::string& filter,
+                        const std::string& folder) {
     const std::wstring filterText = DialogFilter(filter);
     const std::wstring titleText = Widen(title);
     const std::wstring folderText = Widen(folder);
@@ -36,8 +36,7 @@ std::string AskFileName(bool save, HWND owner, const std::string& title,
     dialog.lpstrTitle = titleText.c_str();
     dialog.lpstrInitialDir = folderText.empty() ? nullptr : folderText.c_str();
     // The player asks its own question before a file is replaced.
-    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY |
-                   (save ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | (save ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
     if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return {};
     name.resize(wcslen(name.c_str()));
     return Narrow(name);

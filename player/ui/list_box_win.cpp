@@ -90,8 +90,8 @@ bool ListBox::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         HDC dc = reinterpret_cast<HDC>(wParam);
         if (textColour_) SetTextColor(dc, *textColour_);
         if (background_) SetBkColor(dc, *background_);
-        *result = reinterpret_cast<LRESULT>(
-            backgroundBrush_ ? backgroundBrush_.Get() : GetSysColorBrush(COLOR_WINDOW));
+        *result = reinterpret_cast<LRESULT>(backgroundBrush_ ? backgroundBrush_.Get()
+                                                             : GetSysColorBrush(COLOR_WINDOW));
         return true;
     }
     if (message != WM_COMMAND) return false;

@@ -105,7 +105,8 @@ class SurfaceWindow {
 // A child window showing a raw picture: a surface and its window together.
 struct PictureControl {
     // At (0, 0) of `parent`, 1 x 1 until the surface is resized and placed.
-    PictureControl(HWND parent, bool visible) : surface(1, 1), window(parent, 0, 0, surface, visible) {}
+    PictureControl(HWND parent, bool visible)
+        : surface(1, 1), window(parent, 0, 0, surface, visible) {}
     // The block's pixels from (0, 0) (see Surface::ShowBlock), shown at once.
     void Show(const PixelBlock& block) {
         surface.ShowBlock(block);

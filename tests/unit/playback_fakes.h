@@ -94,7 +94,9 @@ class FakePlayerPorts : public KeyState,
         return endsTick;
     }
     int SelectedIndex() const override { return selected; }
-    void MoveSelectedEntry(int delta) override { actions.push_back("move " + std::to_string(delta)); }
+    void MoveSelectedEntry(int delta) override {
+        actions.push_back("move " + std::to_string(delta));
+    }
     void RemoveEntry(int index) override { actions.push_back("remove " + std::to_string(index)); }
     void ClearPlaylist() override { actions.push_back("clear"); }
     void ResetPlayedFlags() override { actions.push_back("reset played"); }
@@ -176,7 +178,7 @@ class FakePlayerPorts : public KeyState,
 
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
-        return CommandPorts{transport, *this, *this, *this, *this, view, *this,
+        return CommandPorts{transport, *this, *this, *this, *this, view,  *this,
                             *this,     *this, *this, *this, *this, *this, *this};
     }
     ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
@@ -194,7 +196,7 @@ class FakePlayerPorts : public KeyState,
     bool entryStarting = false;
     bool timersEnabled = true;
     std::string chosen;  // what the open dialog gives
-    std::string chosenToSave;      // what the save dialog gives
+    std::string chosenToSave;        // what the save dialog gives
     std::set<std::string> existing;  // the files that exist
     int selected = -1;               // the playlist's selected entry
     bool saveWorks = true;           // what saving a list file answers

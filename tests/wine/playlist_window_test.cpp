@@ -122,9 +122,9 @@ TEST_F(PlaylistWindowTest, ButtonsAndBoxesReportTheirCommands) {
     Click(form.ShuffleBoxWindow());
     Click(form.LoopBoxWindow());
     const std::vector<std::pair<int, double>> expected = {
-        {kCommandMoveEntryUp, 0}, {kCommandMoveEntryDown, 0}, {kCommandRemoveEntry, 0},
+        {kCommandMoveEntryUp, 0},  {kCommandMoveEntryDown, 0}, {kCommandRemoveEntry, 0},
         {kCommandSavePlaylist, 0}, {kCommandClearPlaylist, 0}, {kCommandHidePlaylist, 0},
-        {kCommandLoopPlaylist, 1}, {kCommandShuffle, 1},      {kCommandLoopPlaylist, 0}};
+        {kCommandLoopPlaylist, 1}, {kCommandShuffle, 1},       {kCommandLoopPlaylist, 0}};
     EXPECT_EQ(asked, expected);
 }
 
@@ -145,7 +145,8 @@ TEST_F(PlaylistWindowTest, TheWindowIsCutToItsPanelAndDocksUnderAWindow) {
         EXPECT_FALSE(PtInRegion(shape.Get(), outside.x, outside.y))
             << outside.x << "," << outside.y;
     }
-    ui::Form main(ui::FormDesign{.widthTwips = 3000, .heightTwips = 1500, .border = ui::Border::None});
+    ui::Form main(
+        ui::FormDesign{.widthTwips = 3000, .heightTwips = 1500, .border = ui::Border::None});
     main.Load();
     SetWindowPos(main.Hwnd(), nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     RECT under;
