@@ -5,11 +5,13 @@ list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/playlist/played_flags.cpp
     player/playlist/playlist.cpp
     player/playlist/random_draws.cpp
+    player/playlist/playlist_window.cpp
 )
 
 list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/m3u_test.cpp
     tests/unit/playlist_test.cpp
+    tests/unit/playlist_window_test.cpp
 )
 
 list(APPEND TIVOLANE_WIN32_SOURCES

@@ -1,11 +1,11 @@
 # The window shape: the runs of a picture's shape (portable), the region
 # made from them and given to a window (Win32), their tests and benchmarks.
 list(APPEND TIVOLANE_PORTABLE_SOURCES
-    player/mainwindow/window_shape.cpp
+    common/window_shape.cpp
 )
 
 list(APPEND TIVOLANE_WIN32_SOURCES
-    player/mainwindow/window_shape_win.cpp
+    common/window_shape_win.cpp
 )
 
 list(APPEND TIVOLANE_UNIT_TESTS

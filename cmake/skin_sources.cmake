@@ -5,6 +5,7 @@ list(APPEND TIVOLANE_PORTABLE_SOURCES
 )
 list(APPEND TIVOLANE_WIN32_SOURCES
     player/mainwindow/skin_win.cpp
+    common/bitmap_resource_win.cpp
 )
 list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/skin_test.cpp

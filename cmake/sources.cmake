@@ -22,6 +22,7 @@ set(TIVOLANE_WIN32_SOURCES
     player/ui/application_window_win.cpp
     player/ui/event_queue_win.cpp
     player/ui/file_dialog_win.cpp
+    player/ui/font_win.cpp
     player/ui/form_win.cpp
     player/ui/label_win.cpp
     player/ui/pending_events_win.cpp

@@ -20,4 +20,9 @@ bool EndsWithM3u(std::string_view path) {
            EqualsIgnoringCase(path.substr(path.size() - kExtension.size()), kExtension);
 }
 
+std::string WithM3uExtension(std::string path) {
+    if (!EndsWithM3u(path)) path += ".m3u";
+    return path;
+}
+
 }  // namespace tivolane

@@ -14,5 +14,7 @@ std::string_view TitleOf(std::string_view path);
 std::string_view FolderOf(std::string_view path);
 // True when the last four characters, lower-cased, are ".m3u".
 bool EndsWithM3u(std::string_view path);
+// The path with ".m3u" appended unless it already ends in it (in any case).
+std::string WithM3uExtension(std::string path);
 
 }  // namespace tivolane

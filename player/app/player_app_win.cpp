@@ -93,7 +93,9 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                      .events = events_,
                                      .lifetime = *this,
                                      .menu = menu_,
-                                     .settings = *this}),
+                                     .settings = *this,
+                                     .files = listFiles_,
+                                     .options = form5_}),
       tick_(state_, transport_,
             TickPorts{.keys = keys_,
                       .view = form2_,
@@ -113,7 +115,11 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     form1_.onLoad = [this] { LoadWindows(); };
     form1_.onAttachPicture = [this](HWND window) { engine_.AttachVideo(window); };
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
-    form3_.onEntryDoubleClicked = [this](int index) { playlist_.PlayEntry(index); };
+    form3_.onCommand = [this](int command, double argument) { commands_.Run(command, argument); };
+    form3_.onFilesDropped = [this](std::vector<std::string> paths) {
+        form2_.FilesDropped(std::move(paths));
+    };
+    form3_.currentEntry = [this] { return state_.playlist.CurrentIndex; };
     opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });
     opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
     EndAtFatalFault(settings_, [this] { return engine_.File(); });
@@ -158,6 +164,9 @@ void PlayerApp::LoadWindows() {
     form5_.Load();
     form4_.Load();
     form3_.Load();
+    state_.playlist.PlaylistWanted = true;
+    form3_.DockUnder(form2_.Hwnd());
+    form3_.SetToolTips(texts_);
     TraceEvent("window loaded", "Form1");
     if (!commandLine_.empty()) OpenLine(commandLine_);
     state_.video.VideoFormReady = true;
@@ -197,6 +206,10 @@ void PlayerApp::UnloadWindows() {
 
 std::string PlayerApp::AskFileToOpen() {
     return ui::AskFileToOpen(form2_.Hwnd(), texts_.Label(51), texts_.Label(52), openFolder_);
+}
+
+std::string PlayerApp::AskPlaylistFileToSave() {
+    return ui::AskFileToSave(form3_.Hwnd(), texts_.Label(55), texts_.Label(56));
 }
 
 bool PlayerApp::AskYesNo(const std::string& message, const std::string& title) {

@@ -71,6 +71,7 @@ class PlayerApp final : private Lifetime,
     std::string AskFileToOpen() override;
     bool AskYesNo(const std::string& message, const std::string& title) override;
     void SetStartFolder(const std::string& folder) override;
+    std::string AskPlaylistFileToSave() override;
     // SettingsSaver
     void SaveSettings() override;
     // WindowLayers

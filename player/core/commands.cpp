@@ -31,6 +31,22 @@ bool ToggleAutoVolume(VolumeState& volume) {
     return static_cast<bool>(volume.AutoVolume);
 }
 
+std::optional<Question> OverwriteQuestion(int language, std::string_view fileName) {
+    const std::string name(fileName);
+    switch (language) {
+        case 0:
+            return Question{"Le fichier \"" + name +
+                                "\" existe d\xC3\xA9j\xC3\xA0.\r\nVoulez vous le remplacer?",
+                            "Attention"};
+        case 1:
+            return Question{
+                "The file \"" + name + "\"already exists.\r\nDo you want to replace it?",
+                "Be careful"};
+        default:
+            return std::nullopt;
+    }
+}
+
 bool Commands::Run(int number, double argument) {
     switch (number) {
         case kCommandOpen:
@@ -83,6 +99,36 @@ bool Commands::Run(int number, double argument) {
             break;
         case kCommandCloseRequest:
             CloseRequest();
+            break;
+        case kCommandPlayEntry:
+            ports_.playlist.PlayEntry(static_cast<int>(argument));
+            break;
+        case kCommandMoveEntryUp:
+            ports_.playlist.MoveSelectedEntry(-1);
+            break;
+        case kCommandMoveEntryDown:
+            ports_.playlist.MoveSelectedEntry(+1);
+            break;
+        case kCommandRemoveEntry:
+            ports_.playlist.RemoveEntry(ports_.playlist.SelectedIndex());
+            break;
+        case kCommandSavePlaylist:
+            SavePlaylist();
+            break;
+        case kCommandClearPlaylist:
+            ports_.playlist.ClearPlaylist();
+            break;
+        case kCommandLoopPlaylist:
+            LoopPlaylist(argument != 0);
+            break;
+        case kCommandShuffle:
+            ports_.playlist.ResetPlayedFlags();
+            state_.playlist.Shuffle = argument != 0;
+            TraceEvent("random play", argument != 0 ? "on" : "off");
+            break;
+        case kCommandHidePlaylist:
+            state_.playlist.PlaylistWanted = false;
+            ports_.playlistWindow.HideList();
             break;
         default:
             return ports_.menu.RunCommand(number);
@@ -168,6 +214,35 @@ void Commands::AutoVolume() {
     const bool on = ToggleAutoVolume(state_.volume);
     ports_.view.DrawVolumeGauge(state_.volume.Volume);
     TraceEvent("automatic volume", on ? "on" : "off");
+}
+
+// Only a list with entries is saved. The question is asked for the name
+// that will be written: a dialog name without ".m3u" would otherwise replace
+// the ".m3u" file of that name unasked.
+void Commands::SavePlaylist() {
+    if (ports_.playlist.Count() < 1) return;
+    std::string path = ports_.dialogs.AskPlaylistFileToSave();
+    if (path.empty()) return;
+    path = WithM3uExtension(std::move(path));
+    if (ports_.files.PathExists(path)) {
+        const std::optional<Question> question =
+            OverwriteQuestion(state_.options.Language, TitleOf(path));
+        if (!question || !ports_.dialogs.AskYesNo(question->message, question->title)) return;
+    }
+    TraceEvent(ports_.playlist.SavePlaylistFile(path) ? "playlist saved" : "playlist not saved",
+               path);
+}
+
+void Commands::LoopPlaylist(bool ticked) {
+    ports_.playlist.ResetPlayedFlags();
+    state_.playlist.LoopPlaylist = ticked;
+    if (ticked) {
+        // Looping and shutting down at the end exclude each other.
+        state_.playlist.ShutdownAtEnd = false;
+        ports_.options.ShowTicks(static_cast<bool>(state_.alarm.AlarmOn),
+                                 static_cast<bool>(state_.volume.AutoVolume), false);
+    }
+    TraceEvent("loop", ticked ? "on" : "off");
 }
 
 }  // namespace tivolane

@@ -9,6 +9,10 @@
 // draw or touch the system themselves.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "player/core/controls.h"
 #include "player/core/player_state.h"
 #include "player/core/ports.h"
@@ -34,6 +38,16 @@ enum CommandNumber : int {
     kCommandRestore = 1014,       // the main window restored and shown
     kCommandContextMenu = 1015,   // the context menu at the pointer
     kCommandCloseRequest = 1016,  // the system asks the player to end (saves the options first)
+    // The playlist window's own actions.
+    kCommandPlayEntry = 1101,      // argument: the index of the entry to start
+    kCommandMoveEntryUp = 1102,    // the selected entry one place up
+    kCommandMoveEntryDown = 1103,  // the selected entry one place down
+    kCommandRemoveEntry = 1104,    // the selected entry out of the list
+    kCommandSavePlaylist = 1105,   // the save dialog, then the list file
+    kCommandClearPlaylist = 1106,  // every entry out of the list
+    kCommandLoopPlaylist = 1107,   // argument: 1 when the Loop box is ticked, 0 when not
+    kCommandShuffle = 1108,        // argument: 1 when the Alea box is ticked, 0 when not
+    kCommandHidePlaylist = 1109,   // the playlist window hidden until asked for again
 };
 
 // How a caller asks for a command; tests of callers fake it.
@@ -58,6 +72,8 @@ struct CommandPorts {
     Lifetime& lifetime;
     MenuCommands& menu;
     SettingsSaver& settings;
+    FileSystem& files;
+    OptionsWindow& options;
 };
 
 class Commands final : public CommandRunner {
@@ -74,6 +90,8 @@ class Commands final : public CommandRunner {
     void CloseRequest();
     void Volume(double level);
     void AutoVolume();
+    void SavePlaylist();
+    void LoopPlaylist(bool ticked);
 
     PlayerState& state_;
     CommandPorts ports_;
@@ -96,6 +114,15 @@ void ToggleFullScreen(PlayerState& state, VideoView& video);
 // volume on, it becomes the target and the volume stays; otherwise it
 // becomes the volume. true when the volume changed and must reach the engine.
 bool SetVolumeLevel(VolumeState& volume, double level);
+// The question asked before a list file of that name (its name without
+// folder) is replaced, in `language` (0 French, 1 English); none for any
+// other language, and then nothing is replaced.
+struct Question {
+    std::string message;
+    std::string title;
+};
+std::optional<Question> OverwriteQuestion(int language, std::string_view fileName);
+
 // Automatic volume toggled (target 60 when switched on, 100 when off).
 // Returns the new AutoVolume.
 bool ToggleAutoVolume(VolumeState& volume);

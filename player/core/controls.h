@@ -37,6 +37,19 @@ class PlaylistControl {
     // The current file ended: the playlist chooses what follows. true when
     // the main tick must end there.
     virtual bool EndOfFile() = 0;
+    // The entry selected in the list (-1: none).
+    virtual int SelectedIndex() const = 0;
+    // Moves the selected entry by delta (-1 up, +1 down), kept within the list.
+    virtual void MoveSelectedEntry(int delta) = 0;
+    // Removes entry index; outside the list, nothing.
+    virtual void RemoveEntry(int index) = 0;
+    // Removes every entry; the file playing goes on.
+    virtual void ClearPlaylist() = 0;
+    // Clears the played flags (only while media is loaded).
+    virtual void ResetPlayedFlags() = 0;
+    // Writes the list file at path, ".m3u" appended when missing (path
+    // becomes the name written); false when it could not be written.
+    virtual bool SavePlaylistFile(std::string& path) = 0;
 };
 
 // The opening sequence of one file.

@@ -92,6 +92,9 @@ class Dialogs {
     virtual bool AskYesNo(const std::string& message, const std::string& title) = 0;
     // The folder the open dialog starts in from now on.
     virtual void SetStartFolder(const std::string& folder) = 0;
+    // The save dialog of a playlist file: the chosen full path, or "" when
+    // cancelled.
+    virtual std::string AskPlaylistFileToSave() = 0;
 };
 
 // The end of the program.

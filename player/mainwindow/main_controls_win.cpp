@@ -4,7 +4,7 @@
 
 #include "player/mainwindow/main_controls.h"
 #include "player/mainwindow/skin_win.h"
-#include "player/mainwindow/window_shape_win.h"
+#include "common/window_shape_win.h"
 #include "player/options/texts.h"
 #include "player/ui/text_win.h"
 
@@ -20,13 +20,6 @@ constexpr int kGaugeTip = 4;
 bool TracksItself(int index) { return index >= 7; }
 
 }  // namespace
-
-// A child window showing a raw picture.
-struct MainControls::Picture {
-    Picture(HWND parent, bool visible) : surface(1, 1), window(parent, 0, 0, surface, visible) {}
-    ui::Surface surface;
-    ui::SurfaceWindow window;
-};
 
 MainControls::MainControls(ui::Form& form, PlayerState& state)
     : form_(form), state_(state), tips_(form.Hwnd()) {
@@ -82,16 +75,7 @@ MainControls::MainControls(ui::Form& form, PlayerState& state)
 
 MainControls::~MainControls() = default;
 
-void MainControls::Paint(Picture& picture, const PixelBlock& block) {
-    ui::Surface& surface = picture.surface;
-    uint32_t* bits = surface.Bits();
-    if (bits) {
-        std::fill(bits, bits + static_cast<size_t>(surface.Width()) * surface.Height(), 0);
-        CopyPixels(block, 0, 0, block.width, block.height, bits, surface.Width(), surface.Height(),
-                   0, 0);
-    }
-    picture.window.Present();
-}
+void MainControls::Paint(Picture& picture, const PixelBlock& block) { picture.Show(block); }
 
 void MainControls::ApplySkin() {
     const SkinRecord& skin = state_.ui.Skin;

@@ -78,7 +78,7 @@ class MainControls {
     void SetProgressTip(const std::wstring& text);
 
   private:
-    struct Picture;
+    using Picture = ui::PictureControl;
 
     void ButtonMouseMove(int index, int x, int y);
     void HookMouseMessage(HWND target, UINT message);

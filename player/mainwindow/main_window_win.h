@@ -85,6 +85,10 @@ class Form2 final : public ui::Form,
     // KIVmenu1, the context menu's control.
     ContextMenuView& ContextMenu() { return menu_; }
 
+    // Files dropped on the player's windows (this one or the playlist
+    // window): added to the playlist, after the entry starting if one is.
+    void FilesDropped(std::vector<std::string> paths);
+
     // The controls, for the tests' and tools' eyes (null until loaded).
     const MainControls* Controls() const { return controls_.get(); }
 
@@ -100,7 +104,6 @@ class Form2 final : public ui::Form,
     void ApplySkinToDisplays(bool skinFile);
     void WireControls();
     void PressOnWindow(int button);
-    void FilesDropped(std::vector<std::string> paths);
     // The drops that waited for an entry's start, once no entry starts.
     void OpenWaitingDrops();
     void TrayNotification(int message);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/bitmap_resource_win.h"  // LoadBitmapResource
 #include "player/mainwindow/skin.h"
 #include "player/playback/time_display.h"
 
@@ -19,10 +20,6 @@ std::wstring SkinFilePath();
 // The skin in the file at `path`: no skin and an empty problem when the file
 // does not exist; no skin and the reason when it cannot be read or is damaged.
 SkinFileResult ReadSkinFile(const std::wstring& path);
-
-// The bitmap resource `name` of the program as raw pixels; an empty block
-// when there is no such resource.
-PixelBlock LoadBitmapResource(const wchar_t* name);
 
 // The three built-in images name + "0", "1", "2" into Image0..Image2 of
 // `element`, whose Width and Height become the first image's size.

@@ -44,11 +44,6 @@ std::vector<std::string> CutLines(std::string_view joined) {
 
 }  // namespace
 
-std::string WithM3uExtension(std::string path) {
-    if (!EndsWithM3u(path)) path += ".m3u";
-    return path;
-}
-
 std::vector<std::string> PlaylistFileEntries(std::string_view text, std::string_view listPath) {
     const std::string joined = JoinLines(text);
     std::vector<std::string> lines = CutLines(joined);

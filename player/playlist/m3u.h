@@ -12,9 +12,6 @@
 
 namespace tivolane {
 
-// The path with ".m3u" appended unless it already ends in it (in any case).
-std::string WithM3uExtension(std::string path);
-
 // The paths a list file names, in file order. Lines end at CR, CR LF or LF;
 // in a file whose lines end in LF only, a last line without its LF is not
 // taken. When the text holds no ":\" anywhere, every line is taken relative

@@ -60,7 +60,7 @@ class Playliste final : public PlaylistControl {
 
     int Count() const override { return static_cast<int>(entries_.size()); }
     const PlaylistEntry& Entry(int index) const { return entries_.at(static_cast<size_t>(index)); }
-    int SelectedIndex() const { return selected_; }
+    int SelectedIndex() const override { return selected_; }
     const PlayedFlags& Played() const { return played_; }
 
     // Selects entry index of List1 (-1: none; other values outside the list
@@ -75,15 +75,15 @@ class Playliste final : public PlaylistControl {
     void PlayRandomEntry();
     // Clears the played flags of the positions 0 to Count(), only while
     // media is loaded.
-    void ResetPlayedFlags();
+    void ResetPlayedFlags() override;
     // Moves the selected entry by delta positions (-1 up, +1 down), kept
     // within the list; CurrentIndex follows the entry it named.
-    void MoveSelectedEntry(int delta);
+    void MoveSelectedEntry(int delta) override;
     // Removes entry index (outside the list: nothing); the file playing goes
     // on, and CurrentIndex becomes -1 when it was that entry.
-    void RemoveEntry(int index);
+    void RemoveEntry(int index) override;
     // Removes every entry; CurrentIndex and the playing file stay.
-    void ClearPlaylist();
+    void ClearPlaylist() override;
 
     // The playlist side of opening a path: a ".m3u" list is loaded, any
     // other non-empty path appended, and playback starts when nothing is
@@ -97,7 +97,7 @@ class Playliste final : public PlaylistControl {
     // Writes the playlist to path, which gets ".m3u" appended unless it ends
     // in it; false when the file could not be written (an older file of that
     // name is then left as it was).
-    bool SavePlaylistFile(std::string& path);
+    bool SavePlaylistFile(std::string& path) override;
     // Adds dropped files in order; the first dropped list is loaded and ends
     // the drop; playlists and programs are skipped.
     void AddDroppedFiles(const std::vector<std::string>& names);

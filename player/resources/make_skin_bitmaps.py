@@ -274,6 +274,51 @@ def menu_icon(name):
     return stamp(blank(16, 16, MENU_GROUND), MENU_ICONS[name], MENU_COLOURS, 0, 0)
 
 
+# The playlist window: one metal panel with cut corners on pure red, the
+# key colour its shape removes, and a light well behind the list.
+PLAYLIST_KEY = (255, 0, 0)
+PLAYLIST_PANEL = (2, 2, 380, 153)  # left, top, right, bottom, inclusive
+PLAYLIST_CUT = 6
+PLAYLIST_WELL = (6, 5, 351, 150)
+
+
+def playlist_background():
+    width, height = 388, 163
+    picture = blank(width, height, PLAYLIST_KEY)
+    left, top, right, bottom = PLAYLIST_PANEL
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            # Corners cut at 45 degrees.
+            dx = min(x - left, right - x)
+            dy = min(y - top, bottom - y)
+            if dx + dy < PLAYLIST_CUT:
+                continue
+            wl, wt, wr, wb = PLAYLIST_WELL
+            if wl <= x <= wr and wt <= y <= wb:
+                edge = x in (wl, wr) or y in (wt, wb)
+                picture[y][x] = (96, 96, 100) if edge else (224, 224, 224)
+            else:
+                picture[y][x] = metal(x, y, height, 180)
+    return picture
+
+
+# The playlist window's buttons, drawn black on a small metal bar.
+PLAYLIST_BUTTONS = {
+    "PLISTEXIT": (11, ["#...#", ".#.#.", "..#..", ".#.#.", "#...#"]),
+    "PLISTSAVE": (15, ["#######", "#.###.#", "#.###.#", "#.....#", "#.###.#", "#.#.#.#",
+                       "#######"]),
+    "PLISTUP": (11, ["...#...", "..###..", ".#####.", "#######"]),
+    "PLISTDOWN": (11, ["#######", ".#####.", "..###..", "...#..."]),
+    "PLISTSUPPR": (11, ["#######", "#######"]),
+    "PLISTCLEAR": (11, ["#.#.#.#", ".......", "#.#.#.#", ".......", "#.#.#.#"]),
+}
+
+
+def playlist_button(name):
+    height, art = PLAYLIST_BUTTONS[name]
+    return stamp(metal_bar(20, height, 176), art, {"#": BLACK})
+
+
 def pictures():
     """Every picture by resource name, as a function that draws it."""
     drawn = {}
@@ -294,6 +339,9 @@ def pictures():
         drawn[name] = lambda n=name: display_picture(n)
     for name in MENU_ICONS:
         drawn[name] = lambda n=name: menu_icon(n)
+    drawn["PLAYLISTFOND"] = playlist_background
+    for name in PLAYLIST_BUTTONS:
+        drawn[name] = lambda n=name: playlist_button(n)
     return drawn
 
 

@@ -20,10 +20,9 @@ std::wstring DialogFilter(const std::string& text) {
     return filter;
 }
 
-}  // namespace
-
-std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter,
-                          const std::string& folder) {
+// The open or the save dialog; the chosen path, or "" when cancelled.
+std::string AskFileName(bool save, HWND owner, const std::string& title, const std::string& filter,
+                        const std::string& folder) {
     const std::wstring filterText = DialogFilter(filter);
     const std::wstring titleText = Widen(title);
     const std::wstring folderText = Widen(folder);
@@ -36,10 +35,22 @@ std::string AskFileToOpen(HWND owner, const std::string& title, const std::strin
     dialog.nMaxFile = static_cast<DWORD>(name.size());
     dialog.lpstrTitle = titleText.c_str();
     dialog.lpstrInitialDir = folderText.empty() ? nullptr : folderText.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameW(&dialog)) return {};
+    // The player asks its own question before a file is replaced.
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | (save ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+    if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return {};
     name.resize(wcslen(name.c_str()));
     return Narrow(name);
+}
+
+}  // namespace
+
+std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter,
+                          const std::string& folder) {
+    return AskFileName(false, owner, title, filter, folder);
+}
+
+std::string AskFileToSave(HWND owner, const std::string& title, const std::string& filter) {
+    return AskFileName(true, owner, title, filter, {});
 }
 
 }  // namespace tivolane::ui

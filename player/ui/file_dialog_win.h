@@ -1,7 +1,6 @@
-// The system's open dialog: one existing file chosen, its full path in
-// UTF-8, or "" when the user cancels. The filter is "name|pattern|..." as
-// the text tables give it; the dialog starts in `folder` ("": the system's
-// choice).
+// The system's open and save dialogs: the chosen file's full path in UTF-8,
+// or "" when the user cancels. The filter is "name|pattern|..." as the text
+// tables give it.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +9,14 @@
 
 namespace tivolane::ui {
 
+// One existing file; the dialog starts in `folder` ("": the system's choice).
 std::string AskFileToOpen(HWND owner, const std::string& title, const std::string& filter,
                           const std::string& folder);
+
+// The system's save dialog: the full path of the name chosen (an existing
+// file or a new one in an existing folder, as typed: no extension is
+// added), or "" when the user cancels. The system's overwrite question is
+// not asked.
+std::string AskFileToSave(HWND owner, const std::string& title, const std::string& filter);
 
 }  // namespace tivolane::ui

@@ -1,17 +1,13 @@
 #include "player/ui/label_win.h"
 
-#include <cmath>
+#include "player/ui/font_win.h"
 
 namespace tivolane::ui {
 
-Label::Label(Form& owner, const LabelDesign& design) : owner_(owner), colour_(design.colour) {
-    HDC screen = GetDC(nullptr);
-    const int height = -static_cast<int>(
-        std::lround(design.fontPoints * GetDeviceCaps(screen, LOGPIXELSY) / 72.0));
-    ReleaseDC(nullptr, screen);
-    font_.Reset(CreateFontW(height, 0, 0, 0, design.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                            ANTIALIASED_QUALITY, DEFAULT_PITCH, design.fontName.c_str()));
+Label::Label(Form& owner, const LabelDesign& design)
+    : owner_(owner),
+      colour_(design.colour),
+      font_(CreatePointFont(design.fontName, design.fontPoints, design.bold, ANTIALIASED_QUALITY)) {
     DWORD style = WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX;
     style |= design.align == Align::Right ? SS_RIGHT
              : design.align == Align::Centre ? SS_CENTER

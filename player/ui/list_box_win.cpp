@@ -1,8 +1,15 @@
 #include "player/ui/list_box_win.h"
 
+#include "player/ui/font_win.h"
+
 namespace tivolane::ui {
 
-ListBox::ListBox(Form& owner, const ListBoxDesign& design) : owner_(owner) {
+ListBox::ListBox(Form& owner, const ListBoxDesign& design)
+    : owner_(owner), textColour_(design.textColour), background_(design.background) {
+    if (background_) backgroundBrush_.Reset(CreateSolidBrush(*background_));
+    if (!design.fontName.empty()) {
+        font_ = CreatePointFont(design.fontName, design.fontPoints, false, ANTIALIASED_QUALITY);
+    }
     DWORD style = WS_CHILD | WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_HASSTRINGS;
     if (design.visible) style |= WS_VISIBLE;
     window_.Reset(CreateWindowExW(0, L"LISTBOX", L"", style, TwipsToPixelsX(design.leftTwips),
@@ -11,13 +18,17 @@ ListBox::ListBox(Form& owner, const ListBoxDesign& design) : owner_(owner) {
                                   TwipsToPixelsY(design.heightTwips), owner.Hwnd(), nullptr,
                                   GetModuleHandleW(nullptr), nullptr));
     if (window_) {
-        SendMessageW(window_.Get(), WM_SETFONT,
-                     reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+        HGDIOBJ font = font_ ? font_.Get() : GetStockObject(DEFAULT_GUI_FONT);
+        SendMessageW(window_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
     owner_.Attach(this);
 }
 
-ListBox::~ListBox() { owner_.Detach(this); }
+ListBox::~ListBox() {
+    owner_.Detach(this);
+    // The window must go before the font and brush it uses.
+    window_.Reset();
+}
 
 LRESULT ListBox::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
     return window_ ? SendMessageW(window_.Get(), message, wParam, lParam) : LB_ERR;
@@ -73,9 +84,17 @@ void ListBox::SetRedraw(bool on) {
 }
 
 bool ListBox::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message != WM_COMMAND || !window_ || reinterpret_cast<HWND>(lParam) != window_.Get()) {
-        return false;
+    if (!window_ || reinterpret_cast<HWND>(lParam) != window_.Get()) return false;
+    if (message == WM_CTLCOLORLISTBOX) {
+        if (!textColour_ && !background_) return false;
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        if (textColour_) SetTextColor(dc, *textColour_);
+        if (background_) SetBkColor(dc, *background_);
+        *result = reinterpret_cast<LRESULT>(backgroundBrush_ ? backgroundBrush_.Get()
+                                                             : GetSysColorBrush(COLOR_WINDOW));
+        return true;
     }
+    if (message != WM_COMMAND) return false;
     *result = 0;
     const int selected = Selected();
     if (HIWORD(wParam) == LBN_SELCHANGE && onSelectionChange) onSelectionChange(selected);

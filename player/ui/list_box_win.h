@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "player/ui/form_win.h"
@@ -18,6 +19,11 @@ struct ListBoxDesign {
     int widthTwips = 1200;
     int heightTwips = 1200;
     bool visible = true;
+    // The ground and text colours and the font; unset or "": the system's.
+    std::optional<COLORREF> background = std::nullopt;
+    std::optional<COLORREF> textColour = std::nullopt;
+    std::wstring fontName = L"";
+    double fontPoints = 8.25;
 };
 
 class ListBox : public FormPart {
@@ -55,6 +61,10 @@ class ListBox : public FormPart {
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     Form& owner_;
+    std::optional<COLORREF> textColour_;
+    std::optional<COLORREF> background_;
+    UniqueBrush backgroundBrush_;
+    UniqueFont font_;
     UniqueWindow window_;
 };
 

@@ -3,8 +3,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cmath>
 
+#include "player/ui/font_win.h"
 #include "player/ui/guard_win.h"
 
 namespace tivolane::ui {
@@ -36,14 +36,16 @@ void Surface::Resize(int width, int height) {
     pixels_.Clear(RGB(0, 0, 0));
 }
 
+void Surface::ShowBlock(const PixelBlock& block) {
+    uint32_t* bits = Bits();
+    if (!bits) return;
+    std::fill(bits, bits + static_cast<size_t>(Width()) * Height(), 0);
+    CopyPixels(block, 0, 0, block.width, block.height, bits, Width(), Height(), 0, 0);
+}
+
 void Surface::SetFont(const std::wstring& name, double points) {
-    WindowDc screen(nullptr);
-    const int height =
-        -static_cast<int>(std::lround(points * GetDeviceCaps(screen.Get(), LOGPIXELSY) / 72.0));
     // Plain pixels, no smoothing: text keeps exactly the colour it is drawn in.
-    font_.Reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                            DEFAULT_PITCH, name.c_str()));
+    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY);
 }
 
 int Surface::TextWidth(const std::wstring& text) const {

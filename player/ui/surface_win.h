@@ -15,6 +15,7 @@
 
 #include "common/dib_surface_win.h"
 #include "common/handles_win.h"
+#include "common/pixel_block.h"
 
 namespace tivolane::ui {
 
@@ -38,6 +39,9 @@ class Surface {
     // Copies the whole surface to (0, 0) of `target`.
     void Paint(HDC target) const { pixels_.Paint(target); }
 
+    // Black all over, then the block's pixels from (0, 0); what lies outside
+    // the surface is left out.
+    void ShowBlock(const PixelBlock& block);
     void SetFont(const std::wstring& name, double points);
     int TextWidth(const std::wstring& text) const;
     void PrintText(int x, int y, const std::wstring& text, COLORREF colour);
@@ -96,6 +100,20 @@ class SurfaceWindow {
     // Where no press was: the next press cannot be the second of a double-click.
     static constexpr POINT kNoPress{-100000, -100000};
     POINT lastLeftDown_ = kNoPress;
+};
+
+// A child window showing a raw picture: a surface and its window together.
+struct PictureControl {
+    // At (0, 0) of `parent`, 1 x 1 until the surface is resized and placed.
+    PictureControl(HWND parent, bool visible)
+        : surface(1, 1), window(parent, 0, 0, surface, visible) {}
+    // The block's pixels from (0, 0) (see Surface::ShowBlock), shown at once.
+    void Show(const PixelBlock& block) {
+        surface.ShowBlock(block);
+        window.Present();
+    }
+    Surface surface;
+    SurfaceWindow window;
 };
 
 }  // namespace tivolane::ui

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "player/mainwindow/window_shape.h"
+#include "common/window_shape.h"
 #include "tests/unit/shape_pictures.h"
 
 namespace tivolane {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "player/mainwindow/window_shape_win.h"
+#include "common/window_shape_win.h"
 #include "tests/unit/shape_pictures.h"
 
 namespace tivolane {

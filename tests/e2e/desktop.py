@@ -88,6 +88,24 @@ class Desktop:
                 return row
         return None
 
+    def drop_files(self, target, *paths, source=(20, 600)):
+        """Drags the files from the probe's drag source (a window at `source`)
+        to the screen point `target` and lets go, as a user drags from a
+        file window."""
+        dragger = self.start("probe.exe", "drag-source", *map(str, source), *paths)
+        wait_until(lambda: self.visible_window("DragSource"), 10, "the drag source")
+        start = (source[0] + 30, source[1] + 20)
+        subprocess.run(["xdotool", "mousemove", *map(str, start), "mousedown", "1"], check=True,
+                       timeout=30)
+        for step in range(1, 9):
+            subprocess.run(["xdotool", "mousemove",
+                            str(start[0] + (target[0] - start[0]) * step // 8),
+                            str(start[1] + (target[1] - start[1]) * step // 8)],
+                           check=True, timeout=30)
+            time.sleep(0.1)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True, timeout=30)
+        dragger.wait(timeout=10)
+
     def screenshot(self, name: str) -> pathlib.Path:
         path = self.work / f"{name}.png"
         subprocess.run(["import", "-window", "root", str(path)], check=True,

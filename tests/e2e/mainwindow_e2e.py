@@ -363,16 +363,8 @@ def test_files_dropped_on_the_main_window_join_the_playlist(desktop):
     fixtures = pathlib.Path(os.environ["TIVOLANE_FIXTURES_DIR"])
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player, process, window = _start_ready(desktop)
-    source = desktop.start("probe.exe", "drag-source", "20", "600", winpath(fixtures / "a.wav"),
-                           winpath(fixtures / "b.wav"))
-    wait_until(lambda: desktop.visible_window("DragSource"), 10, "the drag source")
-    _xdotool("mousemove", 50, 620, "mousedown", "1")
-    target = _centre(window, TITLE)
-    for step in range(1, 9):
-        _xdotool("mousemove", 50 + (target[0] - 50) * step // 8, 620 + (target[1] - 620) * step // 8)
-        time.sleep(0.1)
-    _xdotool("mouseup", "1")
-    source.wait(timeout=10)
+    desktop.drop_files(_centre(window, TITLE), winpath(fixtures / "a.wav"),
+                       winpath(fixtures / "b.wav"))
     wait_until(lambda: player.trace.of("files dropped"), 10, "the drop")
     expect(player.trace.of("files dropped")[0][3] == "2", "two files dropped")
     wait_until(lambda: [r for r in player.trace.of("entry started") if r[3] == "a.wav"], 20,

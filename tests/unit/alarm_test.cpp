@@ -13,6 +13,12 @@ struct RecordingAlarmHost : PlaylistControl, TransportControl, PlayerView, Playe
     void PlayEntry(int index) override { starts += index == 0; }
     void OpenMediaPath(const std::string&) override {}
     bool EndOfFile() override { return false; }
+    int SelectedIndex() const override { return -1; }
+    void MoveSelectedEntry(int) override {}
+    void RemoveEntry(int) override {}
+    void ClearPlaylist() override {}
+    void ResetPlayedFlags() override {}
+    bool SavePlaylistFile(std::string&) override { return false; }
     void PlayButton() override {}
     void PauseButton() override {}
     void StopButton() override {}

@@ -16,14 +16,7 @@ namespace {
 
 // A player with its transport, real commands and a recording host, for
 // clicking buttons.
-struct ButtonsRig {
-    PlayerState state;
-    testing::FakeEngine engine;
-    testing::FakeView shown;
-    Transport transport{state, engine, shown};
-    testing::FakePlayerPorts host;
-    Commands commands{state, host.CommandPortsWith(transport, shown)};
-
+struct ButtonsRig : testing::CommandsRig {
     void Click(int index) { ClickMainButton(index, state.alarm, commands); }
 };
 

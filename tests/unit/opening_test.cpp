@@ -50,6 +50,7 @@ struct RecordingDialog : Dialogs {
     std::string AskFileToOpen() override { return {}; }
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
     void SetStartFolder(const std::string& folder) override { folders.push_back(folder); }
+    std::string AskPlaylistFileToSave() override { return {}; }
     std::vector<std::string> folders;
 };
 

@@ -11,6 +11,7 @@
 #include "player/commands/context_menu.h"
 #include "player/core/commands.h"
 #include "player/playback/main_tick.h"
+#include "player/playback/transport.h"
 
 namespace tivolane::testing {
 
@@ -81,7 +82,8 @@ class FakePlayerPorts : public KeyState,
                         public WindowLayers,
                         public Screens,
                         public Pointer,
-                        public TimeTextFormat {
+                        public TimeTextFormat,
+                        public FileSystem {
   public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
     int Count() const override { return entries; }
@@ -91,6 +93,20 @@ class FakePlayerPorts : public KeyState,
         actions.push_back("end of file");
         return endsTick;
     }
+    int SelectedIndex() const override { return selected; }
+    void MoveSelectedEntry(int delta) override {
+        actions.push_back("move " + std::to_string(delta));
+    }
+    void RemoveEntry(int index) override { actions.push_back("remove " + std::to_string(index)); }
+    void ClearPlaylist() override { actions.push_back("clear"); }
+    void ResetPlayedFlags() override { actions.push_back("reset played"); }
+    bool SavePlaylistFile(std::string& path) override {
+        actions.push_back("save " + path);
+        return saveWorks;
+    }
+    bool PathExists(const std::string& path) override { return existing.count(path) > 0; }
+    std::optional<std::string> ReadTextFile(const std::string&) override { return std::nullopt; }
+    bool WriteTextFileReplacing(const std::string&, const std::string&) override { return false; }
     void SetMainTimers(bool enabled) override {
         actions.push_back(enabled ? "timers on" : "timers off");
     }
@@ -126,6 +142,10 @@ class FakePlayerPorts : public KeyState,
     void SetStartFolder(const std::string& folder) override {
         actions.push_back("dialog folder " + folder);
     }
+    std::string AskPlaylistFileToSave() override {
+        actions.push_back("save dialog");
+        return chosenToSave;
+    }
     void LetPendingEventsRun() override {}
     void Post(std::function<void()> call) override { call(); }
     void QuitPlayer() override { actions.push_back("quit"); }
@@ -158,8 +178,8 @@ class FakePlayerPorts : public KeyState,
 
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
-        return CommandPorts{transport, *this, *this, *this, *this, view,
-                            *this,     *this, *this, *this, *this, *this};
+        return CommandPorts{transport, *this, *this, *this, *this, view,  *this,
+                            *this,     *this, *this, *this, *this, *this, *this};
     }
     ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
         return ContextMenuPorts{*this, *this, *this, *this, *this, *this, *this, view,  *this,
@@ -176,6 +196,10 @@ class FakePlayerPorts : public KeyState,
     bool entryStarting = false;
     bool timersEnabled = true;
     std::string chosen;  // what the open dialog gives
+    std::string chosenToSave;        // what the save dialog gives
+    std::set<std::string> existing;  // the files that exist
+    int selected = -1;               // the playlist's selected entry
+    bool saveWorks = true;           // what saving a list file answers
     bool playlistVisible = false;
     bool loaded = true;
     bool answerYes = false;  // what the question boxes answer
@@ -184,6 +208,16 @@ class FakePlayerPorts : public KeyState,
     std::vector<MenuItem> menuItems;  // the context menu as last built
     std::string ticks;                // the options window's boxes, "AVS" when all ticked
     std::vector<std::string> actions;
+};
+
+// Real commands over a real transport, the rest of the player recorded.
+struct CommandsRig {
+    PlayerState state;
+    FakeEngine engine;
+    FakeView shown;
+    Transport transport{state, engine, shown};
+    FakePlayerPorts host;
+    Commands commands{state, host.CommandPortsWith(transport, shown)};
 };
 
 }  // namespace tivolane::testing

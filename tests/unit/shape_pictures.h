@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "player/mainwindow/window_shape.h"
+#include "common/window_shape.h"
 #include "common/pixel_block.h"
 
 namespace tivolane::testing {

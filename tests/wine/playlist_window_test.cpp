@@ -6,7 +6,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "player/core/commands.h"
 #include "player/playlist/m3u.h"
 #include "player/playlist/playlist.h"
 #include "player/playlist/playlist_files_win.h"
@@ -76,7 +79,9 @@ TEST_F(PlaylistWindowTest, ClicksOnTheVisibleListReportTheEntry) {
         list.SelectEntry(index);
         selected = index;
     };
-    form.onEntryDoubleClicked = [&](int index) { doubleClicked = index; };
+    form.onCommand = [&](int command, double argument) {
+        if (command == kCommandPlayEntry) doubleClicked = static_cast<int>(argument);
+    };
     const HWND box = form.List1()->Hwnd();
     RECT item;
     SendMessageW(box, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
@@ -89,6 +94,67 @@ TEST_F(PlaylistWindowTest, ClicksOnTheVisibleListReportTheEntry) {
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(doubleClicked, 1);
     ExpectInStep();
+}
+
+// A left press and release on a child window, as the user's click gives it.
+void Click(HWND window) {
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+TEST_F(PlaylistWindowTest, ButtonsAndBoxesReportTheirCommands) {
+    form.Load();
+    std::vector<std::pair<int, double>> asked;
+    form.onCommand = [&](int command, double argument) { asked.emplace_back(command, argument); };
+    // Each control is the window a click at its middle reaches (not the panel under it).
+    std::vector<HWND> controls = {form.LoopBoxWindow(), form.ShuffleBoxWindow()};
+    for (int i = 0; i < Form3::kButtonCount; ++i) controls.push_back(form.ButtonWindow(i));
+    for (HWND control : controls) {
+        RECT place;
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&place), 2);
+        const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        EXPECT_EQ(ChildWindowFromPointEx(form.Hwnd(), middle, CWP_SKIPINVISIBLE), control)
+            << middle.x << "," << middle.y;
+    }
+    for (int i = 0; i < Form3::kButtonCount; ++i) Click(form.ButtonWindow(i));
+    Click(form.LoopBoxWindow());
+    Click(form.ShuffleBoxWindow());
+    Click(form.LoopBoxWindow());
+    const std::vector<std::pair<int, double>> expected = {
+        {kCommandMoveEntryUp, 0},  {kCommandMoveEntryDown, 0}, {kCommandRemoveEntry, 0},
+        {kCommandSavePlaylist, 0}, {kCommandClearPlaylist, 0}, {kCommandHidePlaylist, 0},
+        {kCommandLoopPlaylist, 1}, {kCommandShuffle, 1},       {kCommandLoopPlaylist, 0}};
+    EXPECT_EQ(asked, expected);
+}
+
+TEST_F(PlaylistWindowTest, TheWindowIsCutToItsPanelAndDocksUnderAWindow) {
+    form.Load();
+    RECT window;
+    GetWindowRect(form.Hwnd(), &window);
+    EXPECT_EQ(window.right - window.left, 385);
+    EXPECT_EQ(window.bottom - window.top, 155);
+    ui::UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(form.Hwnd(), shape.Get()), ERROR);
+    // The key red around the panel (rows 2..153, columns 2..380, cut corners) is gone.
+    for (const POINT inside : {POINT{10, 10}, POINT{380, 80}, POINT{190, 153}}) {
+        EXPECT_TRUE(PtInRegion(shape.Get(), inside.x, inside.y)) << inside.x << "," << inside.y;
+    }
+    for (const POINT outside : {POINT{0, 0}, POINT{1, 80}, POINT{381, 80}, POINT{190, 154},
+                                POINT{2, 2}, POINT{380, 153}}) {
+        EXPECT_FALSE(PtInRegion(shape.Get(), outside.x, outside.y))
+            << outside.x << "," << outside.y;
+    }
+    ui::Form main(
+        ui::FormDesign{.widthTwips = 3000, .heightTwips = 1500, .border = ui::Border::None});
+    main.Load();
+    SetWindowPos(main.Hwnd(), nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT under;
+    GetWindowRect(main.Hwnd(), &under);
+    form.DockUnder(main.Hwnd());
+    GetWindowRect(form.Hwnd(), &window);
+    EXPECT_EQ(window.left, 123);
+    EXPECT_EQ(window.top, under.bottom);
 }
 
 // Prints the seconds taken to load a list of 10,000 existing paths into the

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "player/mainwindow/window_shape_win.h"
+#include "common/window_shape_win.h"
 #include "tests/unit/shape_pictures.h"
 
 namespace tivolane {

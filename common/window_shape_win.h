@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "player/mainwindow/window_shape.h"
+#include "common/window_shape.h"
 #include "common/handles_win.h"
 #include "common/pixel_block.h"
 

@@ -1,4 +1,4 @@
-#include "player/mainwindow/window_shape_win.h"
+#include "common/window_shape_win.h"
 
 #include <algorithm>
 #include <cstring>

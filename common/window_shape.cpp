@@ -1,4 +1,4 @@
-#include "player/mainwindow/window_shape.h"
+#include "common/window_shape.h"
 
 #include <cstddef>
 #include <cstdint>
