@@ -17,6 +17,7 @@ TIVOLANE_PACKAGES=(
     pulseaudio pulseaudio-utils
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-plugins-bad gstreamer1.0-libav ffmpeg sox
+    libfftw3-dev
 )
 
 log() { echo "[tivolane] $*" >&2; }
@@ -142,6 +143,8 @@ tivolane_start_sound() {
         sleep 0.1
     done
     pactl set-default-sink nullsink >/dev/null 2>&1 || true
+    # What plays is what the player's sound input records.
+    pactl set-default-source nullsink.monitor >/dev/null 2>&1 || true
     log "sound server started (null sink)"
 }
 

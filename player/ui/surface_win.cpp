@@ -46,14 +46,16 @@ void Surface::SetFont(const std::wstring& name, double points) {
                             DEFAULT_PITCH, name.c_str()));
 }
 
-int Surface::TextWidth(const std::wstring& text) const {
-    if (!Dc() || text.empty()) return 0;
-    SelectedObject font(Dc(), font_.Get());
+int Surface::TextWidth(const std::wstring& text) const { return TextExtent(text).cx; }
+
+SIZE Surface::TextExtent(const std::wstring& text) const {
     SIZE size{};
+    if (!Dc() || text.empty()) return size;
+    SelectedObject font(Dc(), font_.Get());
     if (!GetTextExtentPoint32W(Dc(), text.c_str(), static_cast<int>(text.size()), &size)) {
-        return 0;
+        return SIZE{};
     }
-    return size.cx;
+    return size;
 }
 
 void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour) {
