@@ -189,6 +189,9 @@ tivolane_make_fixtures() {
     [ -f "$dir/raw.avi" ] || "$make_media" avi-raw "$dir/raw.avi" 3
     [ -f "$dir/cinepak.avi" ] || "$make_media" avi-cinepak "$dir/cinepak.avi" 3
     [ -f "$dir/a.mpg" ] || "$make_media" mpeg1 "$dir/a.mpg" 3
+    [ -f "$dir/loud.wav" ] || "$make_media" wav-full "$dir/loud.wav" 8 440
+    [ -f "$dir/quiet.wav" ] || "$make_media" wav-quiet "$dir/quiet.wav" 8 440
+    [ -f "$dir/silent.wav" ] || "$make_media" wav-silent "$dir/silent.wav" 3
     export TIVOLANE_FIXTURES_DIR="$dir"
     TIVOLANE_FIXTURES="$(tivolane_winpath "$dir")"
     export TIVOLANE_FIXTURES
