@@ -45,8 +45,8 @@ AudioFft::AudioFft() : bitReverse_(BuildBitReverse()) {
 void AudioFft::RunFft(const int16_t (&input)[kFftSize], float (&realParts)[kSpectrumBins]) {
     // Reversing the 10 bits of 2m reverses the 9 bits of m: the same table
     // orders the half-size transform's input.
-    float* re = re_;
-    float* im = im_;
+    float* __restrict re = re_;
+    float* __restrict im = im_;
     for (int m = 0; m < kHalf; ++m) {
         const int from = bitReverse_[2 * m];
         re[m] = input[2 * from];
@@ -68,13 +68,13 @@ void AudioFft::RunFft(const int16_t (&input)[kFftSize], float (&realParts)[kSpec
         im[s + 3] = i1 + r3;
     }
     for (int half = 4; half < kHalf; half *= 2) {
-        const float* wr = stageCos_.data() + half - 1;
-        const float* wi = stageSin_.data() + half - 1;
+        const float* __restrict wr = stageCos_.data() + half - 1;
+        const float* __restrict wi = stageSin_.data() + half - 1;
         for (int s = 0; s < kHalf; s += 2 * half) {
-            float* rj = re + s;
-            float* ij = im + s;
-            float* rk = rj + half;
-            float* ik = ij + half;
+            float* __restrict rj = re + s;
+            float* __restrict ij = im + s;
+            float* __restrict rk = rj + half;
+            float* __restrict ik = ij + half;
             for (int n = 0; n < half; ++n) {
                 const float tr = wr[n] * rk[n] - wi[n] * ik[n];
                 const float ti = wr[n] * ik[n] + wi[n] * rk[n];
@@ -86,11 +86,12 @@ void AudioFft::RunFft(const int16_t (&input)[kFftSize], float (&realParts)[kSpec
         }
     }
     // Bin k of the real transform from bins k and 512 - k of the complex one.
-    for (int k = 0; k < kSpectrumBins; ++k) {
-        const int a = k % kHalf;
-        const int b = (kHalf - k) % kHalf;
-        realParts[k] = 0.5f * ((re[a] + re[b]) + splitCos_[k] * (im[a] + im[b]) +
-                               splitSin_[k] * (re[b] - re[a]));
+    realParts[0] = re[0] + im[0];
+    realParts[kHalf] = re[0] - im[0];
+    for (int k = 1; k < kHalf; ++k) {
+        const int b = kHalf - k;
+        realParts[k] = 0.5f * ((re[k] + re[b]) + splitCos_[k] * (im[k] + im[b]) +
+                               splitSin_[k] * (re[b] - re[k]));
     }
 }
 

@@ -16,7 +16,9 @@ namespace tivolane {
 // The device's format flag for 11.025 kHz, stereo, 8 bits.
 inline constexpr uint32_t kFormat11kStereo8 = 2;
 // Shown instead of a list when no device qualifies (in both languages).
-inline constexpr const char* kNoInputText = "Aucune entr\xC3\xA9" "e audio";
+inline constexpr const char* kNoInputText =
+    "Aucune entr\xC3\xA9"
+    "e audio";
 
 // What the system said of one input device; `readable` false when it could
 // not say.
@@ -36,7 +38,6 @@ struct InputDeviceList {
 
 // The list for these devices (in device-number order); `inputDevice`
 // becomes the chosen position (unchanged when the list is empty).
-InputDeviceList ListInputDevices(const std::vector<InputDeviceCaps>& devices,
-                                 int32_t& inputDevice);
+InputDeviceList ListInputDevices(const std::vector<InputDeviceCaps>& devices, int32_t& inputDevice);
 
 }  // namespace tivolane

@@ -10,8 +10,8 @@ FftWindow BuildWindow() {
     FftWindow window{};
     for (int i = 0; i <= kFftSize; ++i) {
         const double f = i * 6.28318530717959 / kFftSize;
-        window[i] = 0.35875 - 0.48829 * std::cos(f) + 0.14128 * std::cos(2 * f) -
-                    0.01168 * std::cos(3 * f);
+        window[i] =
+            0.35875 - 0.48829 * std::cos(f) + 0.14128 * std::cos(2 * f) - 0.01168 * std::cos(3 * f);
     }
     return window;
 }

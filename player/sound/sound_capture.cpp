@@ -28,9 +28,9 @@ void SoundCapture::StopSoundCapture() {
 void SoundCapture::SoundTick() {
     const bool analysed = ports_.device.PollCapture();
     const VolumeState& volume = state_.volume;
-    ports_.view.DrawMeter(analysis_.PeakLeft, analysis_.PeakRight,
-                          volume.AutoVolume ? std::optional<int>(volume.AutoVolumeLevel)
-                                            : std::nullopt);
+    ports_.view.DrawMeter(
+        analysis_.PeakLeft, analysis_.PeakRight,
+        volume.AutoVolume ? std::optional<int>(volume.AutoVolumeLevel) : std::nullopt);
     if (volume.AutoVolume) {
         AutoVolumeStep();
     } else {
@@ -50,7 +50,9 @@ void SoundCapture::AutoVolumeStep() {
         right / kPeakPerVolumeStep > volume.AutoVolumeLevel) {
         volumeRising_ = false;
         const int loudest = RoundHalfEven(std::max(left, right));
-        volume.Volume -= std::abs(static_cast<double>(loudest) / kPeakPerVolumeStep - volume.Volume) > 30 ? 4 : 1;
+        volume.Volume -=
+            std::abs(static_cast<double>(loudest) / kPeakPerVolumeStep - volume.Volume) > 30 ? 4
+                                                                                             : 1;
     } else {
         ports_.timers.SetVolumeUpTimer(true);
         volumeRising_ = true;

@@ -93,8 +93,8 @@ void DrawMeter(PixelBlock& meter, double peakLeft, double peakRight,
     HorizontalLine(meter, 0, full, 9, kMeterFrameColour);
     HorizontalLine(meter, 0, full, 13, kMeterFrameColour);
     if (autoVolumeTarget) {
-        VerticalLine(meter, column(static_cast<double>(*autoVolumeTarget) * kPeakPerVolumeStep), 0, 22,
-                     kMeterFrameColour);
+        VerticalLine(meter, column(static_cast<double>(*autoVolumeTarget) * kPeakPerVolumeStep), 0,
+                     22, kMeterFrameColour);
     }
 }
 

@@ -16,8 +16,8 @@ std::string DeviceName(const char (&bytes)[MAXPNAMELEN]) {
     const int length = static_cast<int>(strnlen(bytes, MAXPNAMELEN));
     if (length == 0) return {};
     std::wstring wide(static_cast<size_t>(length), L'\0');
-    wide.resize(static_cast<size_t>(
-        MultiByteToWideChar(CP_ACP, 0, bytes, length, wide.data(), length)));
+    wide.resize(
+        static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, bytes, length, wide.data(), length)));
     return ui::Narrow(wide);
 }
 
@@ -72,8 +72,9 @@ bool WaveIn::OpenCapture(bool stereo, int rate) {
     format.nAvgBytesPerSec = format.nBlockAlign * format.nSamplesPerSec;
     format.cbSize = 0;
     // A buffer never outgrows its half of the sample memory.
-    const DWORD length = std::min<DWORD>(format.nBlockAlign * (static_cast<DWORD>(rate) * kBufferMs / 1000),
-                                         kSampleMemory / 2 * sizeof(int16_t));
+    const DWORD length =
+        std::min<DWORD>(format.nBlockAlign * (static_cast<DWORD>(rate) * kBufferMs / 1000),
+                        kSampleMemory / 2 * sizeof(int16_t));
     std::fill(samples_.begin(), samples_.end(), int16_t{0});
     for (int i = 0; i < 2; ++i) {
         headers_[i] = WAVEHDR{};
@@ -81,8 +82,8 @@ bool WaveIn::OpenCapture(bool stereo, int rate) {
         headers_[i].dwBufferLength = length;
     }
     HWAVEIN handle = nullptr;
-    const MMRESULT opened = waveInOpen(&handle, static_cast<UINT>(options_.InputDevice), &format,
-                                       0, 0, CALLBACK_NULL);
+    const MMRESULT opened =
+        waveInOpen(&handle, static_cast<UINT>(options_.InputDevice), &format, 0, 0, CALLBACK_NULL);
     if (opened != MMSYSERR_NOERROR) {
         Report(opened);
         return false;

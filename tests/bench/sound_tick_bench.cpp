@@ -23,7 +23,8 @@ std::vector<int16_t> Buffer() {
     std::vector<int16_t> samples(2 * 1323);
     for (int i = 0; i < 1323; ++i) {
         const double t = i / 22050.0;
-        samples[2 * i] = static_cast<int16_t>(12000 * std::sin(6.2831853 * 440 * t) + noise(random));
+        samples[2 * i] =
+            static_cast<int16_t>(12000 * std::sin(6.2831853 * 440 * t) + noise(random));
         samples[2 * i + 1] =
             static_cast<int16_t>(9000 * std::sin(6.2831853 * 2500 * t) + noise(random));
     }

@@ -101,7 +101,8 @@ TEST(SoundAnalysis, PeaksOfEachChannelInTheLastBuffer) {
 std::vector<int16_t> StereoTone(double leftHz, double rightHz, double amplitude) {
     std::vector<int16_t> samples(2 * 1323);
     for (int i = 0; i < 1323; ++i) {
-        samples[2 * i] = static_cast<int16_t>(std::lround(amplitude * std::sin(2 * kPi * leftHz * i / 22050)));
+        samples[2 * i] =
+            static_cast<int16_t>(std::lround(amplitude * std::sin(2 * kPi * leftHz * i / 22050)));
         samples[2 * i + 1] =
             static_cast<int16_t>(std::lround(amplitude * std::sin(2 * kPi * rightHz * i / 22050)));
     }

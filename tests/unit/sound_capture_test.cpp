@@ -12,7 +12,10 @@
 namespace tivolane {
 namespace {
 
-class FakeSound : public CaptureDevice, public SoundView, public SoundTimers, public TransportControl {
+class FakeSound : public CaptureDevice,
+                  public SoundView,
+                  public SoundTimers,
+                  public TransportControl {
   public:
     bool OpenCapture(bool stereo, int rate) override {
         calls.push_back("open " + std::to_string(stereo) + " " + std::to_string(rate));
@@ -48,9 +51,10 @@ struct SoundCaptureTest : ::testing::Test {
     SoundAnalysis analysis;
     FakeSound fake;
     testing::FakeView view;
-    SoundCapture sound{state, analysis,
-                       SoundPorts{.device = fake, .view = fake, .timers = fake,
-                                  .transport = fake, .player = view}};
+    SoundCapture sound{
+        state, analysis,
+        SoundPorts{
+            .device = fake, .view = fake, .timers = fake, .transport = fake, .player = view}};
     std::vector<std::string> trace;
     void SetUp() override {
         SetTraceSink([this](const std::string& line) { trace.push_back(line); });
@@ -83,8 +87,8 @@ TEST_F(SoundCaptureTest, TickDrawsTheMeterAlwaysAndTheCurvesForANewBuffer) {
     state.volume.AutoVolume = true;
     state.volume.AutoVolumeLevel = 60;
     sound.SoundTick();
-    EXPECT_EQ(fake.calls, (std::vector<std::string>{"meter 1000 2000", "meter 1000 2000 target 60",
-                                                    "curves"}));
+    EXPECT_EQ(fake.calls,
+              (std::vector<std::string>{"meter 1000 2000", "meter 1000 2000 target 60", "curves"}));
     EXPECT_TRUE(fake.applied.size() == 1);  // the volume only with automatic volume on
 }
 
@@ -95,13 +99,13 @@ TEST_F(SoundCaptureTest, AutomaticVolumeStep) {
         int after;
         bool rising;
     } cases[] = {
-        {60, 100, 60 * 273, 0, 100, true},      // equal to the target: quiet
-        {60, 70, 60 * 273 + 1, 0, 69, false},   // loud, loudness near the volume: 1
-        {60, 128, 0, 32768, 127, false},        // right alone; 120 vs 128: 1
-        {10, 128, 2731, 0, 124, false},         // 10 vs 128, far apart: 4
-        {10, 2, 2731, 0, 1, false},             // never below 1
-        {0, 1, 1, 1, 1, false},                 // target 0: any sound lowers, down to 1
-        {100, 130, 0, 0, 128, true},            // never above 128
+        {60, 100, 60 * 273, 0, 100, true},     // equal to the target: quiet
+        {60, 70, 60 * 273 + 1, 0, 69, false},  // loud, loudness near the volume: 1
+        {60, 128, 0, 32768, 127, false},       // right alone; 120 vs 128: 1
+        {10, 128, 2731, 0, 124, false},        // 10 vs 128, far apart: 4
+        {10, 2, 2731, 0, 1, false},            // never below 1
+        {0, 1, 1, 1, 1, false},                // target 0: any sound lowers, down to 1
+        {100, 130, 0, 0, 128, true},           // never above 128
     };
     for (const auto& c : cases) {
         state.volume.AutoVolume = true;
@@ -151,7 +155,7 @@ TEST(InputDevices, ListRuleAndChoice) {
         int32_t after;
     } cases[] = {
         {{good, {"Mic", 2}}, 1, {"Line", "Mic"}, 1},
-        {{good, {"Mic", 2}}, 2, {"Line", "Mic"}, 0},   // no such position
+        {{good, {"Mic", 2}}, 2, {"Line", "Mic"}, 0},  // no such position
         {{good, {"Mic", 2}}, 7, {"Line", "Mic"}, 0},
         {{good, {"Mic", 2}}, -3, {"Line", "Mic"}, 0},  // a damaged setting
         {{good, mono, good}, 0, {"Line"}, 0},          // later devices lose their places too
@@ -166,7 +170,9 @@ TEST(InputDevices, ListRuleAndChoice) {
         EXPECT_EQ(device, c.after);
         if (c.items.empty()) {
             EXPECT_EQ(list.selected, -1);
-            EXPECT_EQ(list.text, "Aucune entr\xC3\xA9" "e audio");
+            EXPECT_EQ(list.text,
+                      "Aucune entr\xC3\xA9"
+                      "e audio");
         } else {
             EXPECT_EQ(list.selected, c.after);
             EXPECT_EQ(list.text, c.items[static_cast<size_t>(c.after)]);

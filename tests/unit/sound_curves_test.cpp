@@ -43,8 +43,8 @@ TEST(SoundCurves, SilenceShowsOnlyTheCentreLine) {
     for (int y = 0; y < 23; ++y) {
         for (int x = 0; x < 290; ++x) {
             const bool centre = y == 11 && x >= 12 && x < 276;
-            ASSERT_EQ(Raw(frame, x, y), centre ? (kFourthByte | PixelOf(kCurveCentreColour))
-                                               : Raw(background, x, y))
+            ASSERT_EQ(Raw(frame, x, y),
+                      centre ? (kFourthByte | PixelOf(kCurveCentreColour)) : Raw(background, x, y))
                 << x << "," << y;
         }
     }
@@ -57,9 +57,9 @@ TEST(SoundCurves, BarsGrowFromTheCentreWithAFadeAndGreyEnds) {
     left[1] = 30;
     right[3] = 66;
     // Column 1 (x 22): later bins raise the bar only when they exceed it.
-    left[5] = 12;   // 2
-    left[6] = 17;   // 17/6 = 2.83 > 2 -> 3
-    left[7] = 13;   // 13/6 = 2.17 > 3? no
+    left[5] = 12;  // 2
+    left[6] = 17;  // 17/6 = 2.83 > 2 -> 3
+    left[7] = 13;  // 13/6 = 2.17 > 3? no
     // Column 2 (x 24): above 66 the bar reaches the edge; the grey end stays.
     right[9] = 90;
     PixelBlock frame;

@@ -22,7 +22,8 @@ class Tone {
   public:
     explicit Tone(double seconds) : samples_(static_cast<size_t>(2 * 22050 * seconds)) {
         for (size_t i = 0; i < samples_.size() / 2; ++i) {
-            const auto v = static_cast<int16_t>(20000 * std::sin(2 * 3.14159265 * 440 * i / 22050.0));
+            const auto v =
+                static_cast<int16_t>(20000 * std::sin(2 * 3.14159265 * 440 * i / 22050.0));
             samples_[2 * i] = samples_[2 * i + 1] = v;
         }
         WAVEFORMATEX format{WAVE_FORMAT_PCM, 2, 22050, 22050 * 4, 4, 16, 0};
@@ -89,8 +90,8 @@ TEST_F(WaveInTest, BuffersKeepFinishingAndCarryWhatPlays) {
     for (int waited = 0; waited < 5000 && !wave.PollCapture(); waited += 20) Sleep(20);
     const auto [handled, peak] = PollFor(wave, analysis, 1200);
     EXPECT_GE(handled, 8);
-    EXPECT_GT(peak, 1000) << "the capture did not hear the tone played (device "
-                          << list.text << ")";
+    EXPECT_GT(peak, 1000) << "the capture did not hear the tone played (device " << list.text
+                          << ")";
     wave.CloseCapture();
     EXPECT_FALSE(wave.CaptureRunning());
     EXPECT_FALSE(wave.PollCapture());
