@@ -25,17 +25,21 @@ class AudioFft {
     void RunFft(const int16_t (&input)[kFftSize], float (&realParts)[kSpectrumBins]);
 
   private:
-    static constexpr int kHalf = kFftSize / 2;
+    static constexpr int kHalf = kFftSize / 2;     // 512
+    static constexpr int kQuarter = kFftSize / 4;  // 256
     BitReverseTable bitReverse_;
-    // Twiddles of every stage of the half-size transform, stage after
-    // stage (1 + 2 + 4 + ... + 256 entries), and those of the final split.
-    std::array<float, kHalf> stageCos_;
-    std::array<float, kHalf> stageSin_;
-    std::array<float, kSpectrumBins> splitCos_;
-    std::array<float, kSpectrumBins> splitSin_;
-    // Working arrays of the half-size complex transform.
-    alignas(32) float re_[kHalf];
-    alignas(32) float im_[kHalf];
+    // sin(pi j / 512) and cos(pi j / 512) for the folding of the input.
+    std::array<float, kQuarter> foldSin_;
+    std::array<float, kQuarter> foldCos_;
+    // Twiddles of every stage of the 256-point transform, stage after stage
+    // (1 + 2 + ... + 128 entries), and those of its final split.
+    std::array<float, kQuarter> stageCos_;
+    std::array<float, kQuarter> stageSin_;
+    std::array<float, kQuarter + 1> splitCos_;
+    std::array<float, kQuarter + 1> splitSin_;
+    alignas(32) float folded_[kHalf];
+    alignas(32) float re_[kQuarter];
+    alignas(32) float im_[kQuarter];
 };
 
 }  // namespace tivolane
