@@ -17,6 +17,7 @@ TIVOLANE_PACKAGES=(
     pulseaudio pulseaudio-utils
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-plugins-bad gstreamer1.0-libav ffmpeg sox
+    libfftw3-dev
 )
 
 log() { echo "[tivolane] $*" >&2; }
@@ -142,6 +143,8 @@ tivolane_start_sound() {
         sleep 0.1
     done
     pactl set-default-sink nullsink >/dev/null 2>&1 || true
+    # What plays is what the player's sound input records.
+    pactl set-default-source nullsink.monitor >/dev/null 2>&1 || true
     log "sound server started (null sink)"
 }
 
@@ -186,6 +189,9 @@ tivolane_make_fixtures() {
     [ -f "$dir/raw.avi" ] || "$make_media" avi-raw "$dir/raw.avi" 3
     [ -f "$dir/cinepak.avi" ] || "$make_media" avi-cinepak "$dir/cinepak.avi" 3
     [ -f "$dir/a.mpg" ] || "$make_media" mpeg1 "$dir/a.mpg" 3
+    [ -f "$dir/loud.wav" ] || "$make_media" wav-full "$dir/loud.wav" 8 440
+    [ -f "$dir/quiet.wav" ] || "$make_media" wav-quiet "$dir/quiet.wav" 8 440
+    [ -f "$dir/silent.wav" ] || "$make_media" wav-silent "$dir/silent.wav" 3
     export TIVOLANE_FIXTURES_DIR="$dir"
     TIVOLANE_FIXTURES="$(tivolane_winpath "$dir")"
     export TIVOLANE_FIXTURES

@@ -41,7 +41,9 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
           .videoWindow = form1_,
           .tick = [this] { tick_.Tick(); },
           .rampTick = [this] { RampTick(state_, {playlist_, transport_, form2_, form2_}); },
-          .wakeUp = [this] { WakeUp(state_, {playlist_, transport_, form2_, form2_}); }}),
+          .wakeUp = [this] { WakeUp(state_, {playlist_, transport_, form2_, form2_}); },
+          .soundTick = [this] { sound_.SoundTick(); },
+          .volumeUpTick = [this] { sound_.VolumeUpTick(); }}),
       desktop_(state_.ui, form2_, *this),
       transport_(state_, engine_, form2_),
       opening_(state_, OpeningPorts{.engine = engine_,
@@ -111,7 +113,14 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                 .openCommandLine = [this](const std::string& line) { OpenLine(line); },
                                 .entryStarting = [this] { return opening_.Loading(); },
                                 .loadWindows = [this] { form1_.Load(); },
-                                .events = events_}) {
+                                .events = events_}),
+      waveIn_(analysis_, state_.options),
+      sound_(state_, analysis_,
+             SoundPorts{.device = waveIn_,
+                        .view = form2_,
+                        .timers = form2_,
+                        .transport = transport_,
+                        .player = form2_}) {
     form1_.onLoad = [this] { LoadWindows(); };
     form1_.onAttachPicture = [this](HWND window) { engine_.AttachVideo(window); };
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
@@ -162,6 +171,7 @@ void PlayerApp::LoadWindows() {
     splash_.Show();
     form2_.Load();
     form5_.Load();
+    StartCapture();
     form4_.Load();
     form3_.Load();
     state_.playlist.PlaylistWanted = true;
@@ -172,12 +182,22 @@ void PlayerApp::LoadWindows() {
     state_.video.VideoFormReady = true;
 }
 
+void PlayerApp::StartCapture() {
+    inputDevices_ = ListInputDevices(ReadInputDevices(), state_.options.InputDevice);
+    if (inputDevices_.selected < 0) {
+        TraceEvent("capture failed", inputDevices_.text);
+        return;
+    }
+    sound_.StartSoundCapture(inputDevices_.text);
+}
+
 void PlayerApp::OpenLine(const std::string& line) {
     OpenCommandLine(line, state_, playlist_, listFiles_, events_, *this);
 }
 
 void PlayerApp::QuitPlayer() {
     while (state_.video.CursorShowCount < 1) state_.video.CursorShowCount = ShowCursor(TRUE);
+    sound_.StopSoundCapture();
     ui::LetPendingEventsRun();
     state_.transport.Quitting = true;
     if (state_.media.MediaActive) {

@@ -30,6 +30,10 @@
 #include "player/playlist/playlist_files_win.h"
 #include "player/playlist/playlist_window_win.h"
 #include "player/playlist/random_draws.h"
+#include "player/sound/input_devices.h"
+#include "player/sound/sound_analysis.h"
+#include "player/sound/sound_capture.h"
+#include "player/sound/wave_in_win.h"
 #include "player/startup/demarrage_win.h"
 #include "player/startup/settings_win.h"
 #include "player/startup/splash_win.h"
@@ -62,6 +66,8 @@ class PlayerApp final : private Lifetime,
 
   private:
     void LoadWindows();
+    // The input devices listed and the chosen one's capture started.
+    void StartCapture();
     void OpenLine(const std::string& line);
     void TryNextEntry();
     void UnloadWindows();
@@ -108,6 +114,10 @@ class PlayerApp final : private Lifetime,
     Commands commands_;
     MainTick tick_;
     Demarrage demarrage_;
+    SoundAnalysis analysis_;
+    WaveIn waveIn_;
+    SoundCapture sound_;
+    InputDeviceList inputDevices_;  // shown by the options window
 };
 
 }  // namespace tivolane

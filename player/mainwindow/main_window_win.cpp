@@ -77,6 +77,8 @@ void Form2::OnLoad() {
     DrawVolumeGauge(state.volume.Volume);
     timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, links_.tick);
     timer1_ = std::make_unique<ui::WindowTimer>(*this, 1000, links_.rampTick, false);
+    timerSon_ = std::make_unique<ui::WindowTimer>(*this, 20, links_.soundTick, false);
+    timerVolumeUp_ = std::make_unique<ui::WindowTimer>(*this, 100, links_.volumeUpTick, false);
     desktopWatch_ = std::make_unique<ui::DesktopWindowWatch>(
         // Posted: the quit unloads this window and its timers.
         *this, [this] { links_.events.Post([this] { CloseRequested("desktop window destroyed"); }); });
@@ -284,6 +286,22 @@ void Form2::SetRampTimer(bool enabled) {
     if (timer1_) timer1_->SetEnabled(enabled);
 }
 
+void Form2::DrawMeter(double peakLeft, double peakRight, std::optional<int> target) {
+    if (sound_) sound_->DrawMeter(peakLeft, peakRight, target);
+}
+
+void Form2::DrawCurves(const Spectrum& left, const Spectrum& right) {
+    if (sound_) sound_->DrawCurves(left, right);
+}
+
+void Form2::SetSoundTimer(bool enabled) {
+    if (timerSon_) timerSon_->SetEnabled(enabled);
+}
+
+void Form2::SetVolumeUpTimer(bool enabled) {
+    if (timerVolumeUp_) timerVolumeUp_->SetEnabled(enabled);
+}
+
 void Form2::SetMainTimers(bool enabled) {
     if (timer2_) timer2_->SetEnabled(enabled);
     SetTitleTimer(enabled);
@@ -300,6 +318,8 @@ void Form2::OnUnload() {
     sound_.reset();
     timer1_.reset();
     timer2_.reset();
+    timerSon_.reset();
+    timerVolumeUp_.reset();
     desktopWatch_.reset();
 }
 

@@ -25,6 +25,7 @@
 #include "player/playback/media_opening.h"
 #include "player/playback/transport.h"
 #include "player/playlist/playlist.h"
+#include "player/sound/sound_capture.h"
 #include "player/startup/settings.h"
 #include "player/ui/desktop_window_watch_win.h"
 #include "player/ui/form_win.h"
@@ -50,12 +51,16 @@ struct MainWindowLinks {
     std::function<void()> tick;      // Timer2, every 25 ms
     std::function<void()> rampTick;  // Timer1, every second while the volume ramps
     std::function<void()> wakeUp;    // the alarm's second came
+    std::function<void()> soundTick;     // TimerSon, every 20 ms once capture runs
+    std::function<void()> volumeUpTick;  // TimerVolumeUp, every 100 ms while enabled
 };
 
 class Form2 final : public ui::Form,
                     public PlayerView,
                     public PlayerTimers,
                     public MainWindowFrame,
+                    public SoundView,
+                    public SoundTimers,
                     private SeekHost {
   public:
     explicit Form2(MainWindowLinks links);
@@ -76,6 +81,13 @@ class Form2 final : public ui::Form,
     void SetTitleTimer(bool enabled) override;
     void SetRampTimer(bool enabled) override;
 
+    // SoundView: the curves and the level meter.
+    void DrawMeter(double peakLeft, double peakRight, std::optional<int> target) override;
+    void DrawCurves(const Spectrum& left, const Spectrum& right) override;
+    // SoundTimers: TimerSon and TimerVolumeUp.
+    void SetSoundTimer(bool enabled) override;
+    void SetVolumeUpTimer(bool enabled) override;
+
     // MainWindowFrame
     bool LoadComplete() override { return loadComplete_; }
     void Minimise() override { ShowWindow(Hwnd(), SW_MINIMIZE); }
@@ -91,6 +103,7 @@ class Form2 final : public ui::Form,
 
     // The controls, for the tests' and tools' eyes (null until loaded).
     const MainControls* Controls() const { return controls_.get(); }
+    const SoundDisplays* Sound() const { return sound_.get(); }
 
   protected:
     void OnLoad() override;
@@ -120,6 +133,8 @@ class Form2 final : public ui::Form,
     ContextMenuControl menu_;
     std::unique_ptr<ui::WindowTimer> timer1_;
     std::unique_ptr<ui::WindowTimer> timer2_;
+    std::unique_ptr<ui::WindowTimer> timerSon_;
+    std::unique_ptr<ui::WindowTimer> timerVolumeUp_;
     std::unique_ptr<ui::DesktopWindowWatch> desktopWatch_;
     std::unique_ptr<MainDisplays> displays_;
     std::unique_ptr<MainControls> controls_;

@@ -1,9 +1,18 @@
 #include "player/mainwindow/sound_displays_win.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
+#include "player/sound/sound_curves.h"
+
 namespace tivolane {
+namespace {
+
+// The letters' colour, light on the skin's dark inset.
+constexpr COLORREF kLetterColour = RGB(0xE0, 0xE0, 0xE0);
+
+}  // namespace
 
 SoundDisplays::SoundDisplays(ui::Form& form)
     : curves_(kCurvesPlace.width, kCurvesPlace.height),
@@ -18,7 +27,9 @@ SoundDisplays::SoundDisplays(ui::Form& form)
 void SoundDisplays::SetFormPicture(PixelBlock picture) {
     formPicture_ = std::move(picture);
     ShowFormPictureIn(curves_, curvesWindow_, curvesPlace_);
+    PrepareCurves();
     ShowFormPictureIn(meter_, meterWindow_, kMeterPlace);
+    Read(meter_, meterBackground_);
 }
 
 void SoundDisplays::PlaceCurves(const DisplayPlace& place) {
@@ -26,6 +37,45 @@ void SoundDisplays::PlaceCurves(const DisplayPlace& place) {
     curves_.Resize(place.width, place.height);
     curvesWindow_.Place(place.left, place.top);
     ShowFormPictureIn(curves_, curvesWindow_, curvesPlace_);
+    PrepareCurves();
+}
+
+// "R" one pixel above the box's top, "L" ending at its bottom, both at its
+// left edge; then the axis; the result is the background of every frame.
+void SoundDisplays::PrepareCurves() {
+    curves_.PrintText(0, -1, L"R", kLetterColour);
+    curves_.PrintText(0, curves_.Height() - curves_.TextExtent(L"L").cy, L"L", kLetterColour);
+    Read(curves_, curvesBackground_);
+    DrawCurveAxis(curvesBackground_);
+    Write(curvesBackground_, curves_);
+    curvesWindow_.Present();
+}
+
+void SoundDisplays::DrawCurves(const Spectrum& left, const Spectrum& right) {
+    ComposeCurveFrame(curvesBackground_, left, right, curvesFrame_);
+    Write(curvesFrame_, curves_);
+    curvesWindow_.Present();
+}
+
+void SoundDisplays::DrawMeter(double peakLeft, double peakRight, std::optional<int> target) {
+    meterFrame_ = meterBackground_;
+    tivolane::DrawMeter(meterFrame_, peakLeft, peakRight, target);
+    Write(meterFrame_, meter_);
+    meterWindow_.Present();
+}
+
+void SoundDisplays::Read(ui::Surface& surface, PixelBlock& block) {
+    const uint32_t* bits = surface.Bits();
+    block.width = bits ? surface.Width() : 0;
+    block.height = bits ? surface.Height() : 0;
+    block.pixels.assign(bits, bits + static_cast<size_t>(block.width) * block.height);
+}
+
+// Only a block of the surface's own size is written: one copy of the whole.
+void SoundDisplays::Write(const PixelBlock& block, ui::Surface& surface) {
+    uint32_t* bits = surface.Bits();
+    if (!bits || block.width != surface.Width() || block.height != surface.Height()) return;
+    std::memcpy(bits, block.pixels.data(), block.pixels.size() * sizeof(uint32_t));
 }
 
 void SoundDisplays::ShowFormPictureIn(ui::Surface& surface, ui::SurfaceWindow& window,

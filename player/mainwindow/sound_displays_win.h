@@ -5,12 +5,18 @@
 // under it; the sound analysis draws on them. Files dropped on the curves
 // and presses on them are the main window's, reported through the
 // callbacks; the meter answers nothing.
+// Each time the main window's picture is shown in the curves, their
+// background is prepared ("R" and "L" at the left edge, the grey axis with
+// its tick dots) and kept; every frame of the curves is composed on it and
+// written in one block. The meter's frames start from the picture under it.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "common/pixel_block.h"
 #include "player/playback/time_display.h"
+#include "player/sound/sound_analysis.h"
 #include "player/ui/form_win.h"
 #include "player/ui/surface_win.h"
 
@@ -30,6 +36,14 @@ class SoundDisplays {
     void SetFormPicture(PixelBlock picture);
     void PlaceCurves(const DisplayPlace& place);
 
+    // A frame of the curves for these spectra, on the prepared background.
+    void DrawCurves(const Spectrum& left, const Spectrum& right);
+    // A frame of the meter for these peaks, with the automatic volume's
+    // target mark when there is one.
+    void DrawMeter(double peakLeft, double peakRight, std::optional<int> target);
+    // The curves' prepared background (its pixels as the window shows them).
+    const PixelBlock& CurvesBackground() const { return curvesBackground_; }
+
     HWND CurvesWindow() const { return curvesWindow_.Hwnd(); }
     HWND MeterWindow() const { return meterWindow_.Hwnd(); }
 
@@ -40,8 +54,16 @@ class SoundDisplays {
     // Shows the form's picture under the window at its place.
     void ShowFormPictureIn(ui::Surface& surface, ui::SurfaceWindow& window,
                            const DisplayPlace& place);
+    void PrepareCurves();
+    // The surface's pixels into `block`, and back.
+    static void Read(ui::Surface& surface, PixelBlock& block);
+    static void Write(const PixelBlock& block, ui::Surface& surface);
 
     PixelBlock formPicture_;
+    PixelBlock curvesBackground_;
+    PixelBlock curvesFrame_;
+    PixelBlock meterBackground_;
+    PixelBlock meterFrame_;
     DisplayPlace curvesPlace_ = kCurvesPlace;
     ui::Surface curves_;
     ui::Surface meter_;

@@ -48,14 +48,16 @@ void Surface::SetFont(const std::wstring& name, double points) {
     font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY);
 }
 
-int Surface::TextWidth(const std::wstring& text) const {
-    if (!Dc() || text.empty()) return 0;
-    SelectedObject font(Dc(), font_.Get());
+int Surface::TextWidth(const std::wstring& text) const { return TextExtent(text).cx; }
+
+SIZE Surface::TextExtent(const std::wstring& text) const {
     SIZE size{};
+    if (!Dc() || text.empty()) return size;
+    SelectedObject font(Dc(), font_.Get());
     if (!GetTextExtentPoint32W(Dc(), text.c_str(), static_cast<int>(text.size()), &size)) {
-        return 0;
+        return SIZE{};
     }
-    return size.cx;
+    return size;
 }
 
 void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour) {

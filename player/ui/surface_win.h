@@ -44,6 +44,8 @@ class Surface {
     void ShowBlock(const PixelBlock& block);
     void SetFont(const std::wstring& name, double points);
     int TextWidth(const std::wstring& text) const;
+    // Width and height of the text in the surface's font (0 x 0 for none).
+    SIZE TextExtent(const std::wstring& text) const;
     void PrintText(int x, int y, const std::wstring& text, COLORREF colour);
 
   private:

@@ -300,10 +300,12 @@ def test_transport_seeking_and_the_gauge_on_a_playing_file(desktop):
     _xdotool("mousemove", *middle, "click", "--repeat", "2", "--delay", "80", "1")
     wait_until(lambda: [r[3] for r in player.trace.of("automatic volume")] == ["on"], 5,
                "automatic volume on")
-    volume = player.trace.of("volume")[-1][3].split()[0]  # the double-click's own clicks set it
+    # The automatic volume itself changes the volume meanwhile ("volume <n>").
+    clicked = len(player.trace.of("volume"))
     _xdotool("mousemove", x + GAUGE[0] + 6, y + GAUGE[1] + GAUGE[3] - 4, "click", "1")
-    wait_until(lambda: player.trace.of("volume")[-1][3] == f"{volume} target 13", 5,
-               "the target alone to move")
+    moved = wait_until(lambda: [r[3] for r in player.trace.of("volume")[clicked:]
+                                if r[3].endswith(" target 13")], 5, "the target alone to move")
+    expect(int(moved[0].split()[0]) > 13, f"the volume stays: {moved}")
     _xdotool("mousemove", *middle, "click", "--repeat", "2", "--delay", "80", "1")
     wait_until(lambda: [r[3] for r in player.trace.of("automatic volume")] == ["on", "off"], 5,
                "automatic volume off")

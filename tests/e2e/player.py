@@ -36,7 +36,8 @@ class Trace:
                  "shutdown requested", "skin loaded", "skin rejected", "files dropped", "seek",
                  "volume", "automatic volume", "menu shown", "menu item", "menu command",
                  "close requested", "full screen requested", "web page", "file check", "fatal",
-                 "playlist saved", "loop", "random play")
+                 "playlist saved", "loop", "random play",
+                 "capture started", "capture failed")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)

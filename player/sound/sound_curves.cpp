@@ -1,0 +1,101 @@
+#include "player/sound/sound_curves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/rounding.h"
+
+namespace tivolane {
+namespace {
+
+constexpr int kCentreRow = 11;
+constexpr int kFirstColumnX = 20;
+constexpr int kColumns = 128;
+constexpr int kAxisX = 12;
+constexpr int kCentreLineEnd = 276;  // the centre line ends before this x
+
+// Pixels are drawn as the picture's own drawing would: blue, green and red
+// change, the fourth byte stays.
+void Put(PixelBlock& block, int x, int y, Colour colour) {
+    if (x < 0 || y < 0 || x >= block.width || y >= block.height) return;
+    uint32_t& pixel = block.pixels[static_cast<size_t>(y) * block.width + x];
+    pixel = (pixel & 0xFF000000u) | PixelOf(colour);
+}
+
+Colour Grey(int level) {
+    const uint32_t v = static_cast<uint32_t>(std::clamp(level, 0, 255));
+    return v | v << 8 | v << 16;
+}
+
+// A line as the drawing surface draws one: from the first point up to, not
+// including, the last.
+void HorizontalLine(PixelBlock& block, int x1, int x2, int y, Colour colour) {
+    for (int x = std::max(0, x1); x < std::min(x2, block.width); ++x) Put(block, x, y, colour);
+}
+
+void VerticalLine(PixelBlock& block, int x, int y1, int y2, Colour colour) {
+    for (int y = std::max(0, y1); y < std::min(y2, block.height); ++y) Put(block, x, y, colour);
+}
+
+// The height of a half-bar from four bins: the first one's value, raised by
+// any later one that exceeds it.
+int BarOf(const Spectrum& spectrum, int firstBin) {
+    int bar = RoundHalfEven(spectrum[firstBin] / 6.0);
+    for (int i = firstBin + 1; i < firstBin + 4; ++i) {
+        if (spectrum[i] / 6.0 > bar) bar = RoundHalfEven(spectrum[i] / 6.0);
+    }
+    return bar;
+}
+
+}  // namespace
+
+void DrawCurveAxis(PixelBlock& background) {
+    VerticalLine(background, kAxisX, 0, 23, kCurveAxisColour);
+    for (int y : {0, 4, 8, 14, 18, 22}) Put(background, kAxisX + 1, y, kCurveAxisColour);
+}
+
+void ComposeCurveFrame(const PixelBlock& background, const Spectrum& left, const Spectrum& right,
+                       PixelBlock& frame) {
+    frame.width = background.width;
+    frame.height = background.height;
+    frame.pixels = background.pixels;
+    if (frame.pixels.size() < static_cast<size_t>(frame.width) * frame.height) return;
+    for (int k = 0; k < kColumns; ++k) {
+        const int x = kFirstColumnX + 2 * k;
+        if (x >= frame.width) break;
+        int l = BarOf(left, 4 * k + 1);
+        int r = BarOf(right, 4 * k + 1);
+        // White at the centre row fading to pure blue eleven rows away; a
+        // taller box than the design's keeps pure blue further out.
+        for (int j = std::max(0, kCentreRow - r); j < frame.height && j <= kCentreRow + l; ++j) {
+            const int g = std::min(255, RoundHalfEven(255.0 / 11 * std::abs(j - kCentreRow)));
+            Put(frame, x, j, static_cast<Colour>(0xFF0000u | (255 - g) << 8 | (255 - g)));
+        }
+        l = std::clamp(l, 0, 11);
+        r = std::clamp(r, 0, 11);
+        Put(frame, x, kCentreRow + l, Grey(RoundHalfEven(20.0 / 11 * std::abs(l - 11)) + 80));
+        Put(frame, x, kCentreRow - r, Grey(RoundHalfEven(20.0 / 11 * std::abs(r - 11)) + 80));
+    }
+    HorizontalLine(frame, kAxisX, kCentreLineEnd, kCentreRow, kCurveCentreColour);
+}
+
+void DrawMeter(PixelBlock& meter, double peakLeft, double peakRight,
+               std::optional<int> autoVolumeTarget) {
+    const auto column = [&meter](double units) {
+        return RoundHalfEven(units * meter.width / kMeterScaleWidth);
+    };
+    const int full = column(kMeterScaleWidth);
+    HorizontalLine(meter, 0, column(peakRight), 10, kMeterBarColour);
+    HorizontalLine(meter, 0, column(peakLeft), 12, kMeterBarColour);
+    HorizontalLine(meter, 0, full, 11, kMeterFrameColour);
+    VerticalLine(meter, 0, 9, 14, kMeterFrameColour);
+    HorizontalLine(meter, 0, full, 9, kMeterFrameColour);
+    HorizontalLine(meter, 0, full, 13, kMeterFrameColour);
+    if (autoVolumeTarget) {
+        VerticalLine(meter, column(static_cast<double>(*autoVolumeTarget) * kPeakPerVolumeStep), 0,
+                     22, kMeterFrameColour);
+    }
+}
+
+}  // namespace tivolane
