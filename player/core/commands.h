@@ -58,6 +58,7 @@ struct CommandPorts {
     Lifetime& lifetime;
     MenuCommands& menu;
     SettingsSaver& settings;
+    Screenshots& screenshots;
 };
 
 class Commands final : public CommandRunner {

@@ -81,7 +81,8 @@ class FakePlayerPorts : public KeyState,
                         public WindowLayers,
                         public Screens,
                         public Pointer,
-                        public TimeTextFormat {
+                        public TimeTextFormat,
+                        public Screenshots {
   public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
     int Count() const override { return entries; }
@@ -155,10 +156,13 @@ class FakePlayerPorts : public KeyState,
                std::to_string(time.secondsOfDay / 60 % 60);
     }
     std::optional<TimeOfDay> Parse(const std::string&) override { return std::nullopt; }
+    void CaptureFrame(double frame) override {
+        actions.push_back("screenshot " + std::to_string(static_cast<long long>(frame)));
+    }
 
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
-        return CommandPorts{transport, *this, *this, *this, *this, view,
+        return CommandPorts{transport, *this, *this, *this, *this, view,  *this,
                             *this,     *this, *this, *this, *this, *this};
     }
     ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
