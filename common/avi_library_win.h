@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <vfw.h>
 
+#include "common/library_function_win.h"
+
 namespace tivolane {
 
 class AviLibrary {
@@ -15,17 +17,17 @@ class AviLibrary {
     AviLibrary() {
         static const HMODULE module = LoadLibraryW(L"avifil32.dll");
         if (!module) return;
-        Load(module, init_, "AVIFileInit");
-        Load(module, exit_, "AVIFileExit");
-        Load(module, openFile, "AVIFileOpenW");
-        Load(module, fileInfo, "AVIFileInfoW");
-        Load(module, releaseFile, "AVIFileRelease");
-        Load(module, getStream, "AVIFileGetStream");
-        Load(module, streamInfo, "AVIStreamInfoW");
-        Load(module, releaseStream, "AVIStreamRelease");
-        Load(module, getFrameOpen, "AVIStreamGetFrameOpen");
-        Load(module, getFrame, "AVIStreamGetFrame");
-        Load(module, getFrameClose, "AVIStreamGetFrameClose");
+        LoadFunction(module, init_, "AVIFileInit");
+        LoadFunction(module, exit_, "AVIFileExit");
+        LoadFunction(module, openFile, "AVIFileOpenW");
+        LoadFunction(module, fileInfo, "AVIFileInfoW");
+        LoadFunction(module, releaseFile, "AVIFileRelease");
+        LoadFunction(module, getStream, "AVIFileGetStream");
+        LoadFunction(module, streamInfo, "AVIStreamInfoW");
+        LoadFunction(module, releaseStream, "AVIStreamRelease");
+        LoadFunction(module, getFrameOpen, "AVIStreamGetFrameOpen");
+        LoadFunction(module, getFrame, "AVIStreamGetFrame");
+        LoadFunction(module, getFrameClose, "AVIStreamGetFrameClose");
         available_ = init_ && exit_ && openFile && fileInfo && releaseFile && getStream &&
                      streamInfo && releaseStream && getFrameOpen && getFrame && getFrameClose;
         if (available_) init_();
@@ -49,10 +51,6 @@ class AviLibrary {
     decltype(&AVIStreamGetFrameClose) getFrameClose = nullptr;
 
   private:
-    template <typename Pointer>
-    static void Load(HMODULE module, Pointer& pointer, const char* name) {
-        pointer = reinterpret_cast<Pointer>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    }
     decltype(&AVIFileInit) init_ = nullptr;
     decltype(&AVIFileExit) exit_ = nullptr;
     bool available_ = false;

@@ -154,7 +154,7 @@ void FrameCapture::Save(const std::vector<uint8_t>& bitmapFile) {
         return;
     }
     const std::string jpegPath = JpegPathOf(bitmapPath);
-    const std::string problem = ports_.files.ConvertToJpeg(bitmapPath, jpegPath, 100);
+    const std::string problem = ports_.files.ConvertToJpeg(bitmapFile, jpegPath, 100);
     if (!problem.empty()) {
         TraceEvent("screenshot failed", problem);
         return;

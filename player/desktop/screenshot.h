@@ -65,10 +65,10 @@ class CaptureFiles {
     virtual ~CaptureFiles() = default;
     // Creates or replaces the file; false when it could not be written whole.
     virtual bool WriteBytes(const std::string& path, std::span<const uint8_t> bytes) = 0;
-    // Encodes the BMP file as a JPEG of this quality (0..100); "" on success,
-    // else the encoder's error text.
-    virtual std::string ConvertToJpeg(const std::string& bitmapPath, const std::string& jpegPath,
-                                      int quality) = 0;
+    // Encodes the BMP file's bytes as a JPEG file of this quality (0..100);
+    // "" on success, else the encoder's error text.
+    virtual std::string ConvertToJpeg(std::span<const uint8_t> bitmapFile,
+                                      const std::string& jpegPath, int quality) = 0;
     virtual void Remove(const std::string& path) = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/avi_library_win.h"
+#include "common/library_function_win.h"
 #include "common/handles_win.h"
 #include "player/startup/settings.h"
 #include "player/ui/text_win.h"
@@ -102,44 +103,42 @@ bool ScreenshotFiles::WriteBytes(const std::string& path, std::span<const uint8_
 
 void ScreenshotFiles::Remove(const std::string& path) { DeleteFileW(ui::Widen(path).c_str()); }
 
-namespace {
-
-// GDI+, loaded when the first JPEG is made and started around each use.
-class GdiPlus {
+// GDI+, loaded and started when the first JPEG is made, shut down with the
+// screenshot files' object (starting it for each picture would cost as
+// much as the encoding).
+class GdiPlusSession {
   public:
-    GdiPlus() {
+    GdiPlusSession() {
         static const HMODULE module = LoadLibraryW(L"gdiplus.dll");
         if (!module) return;
-        Load(module, startup_, "GdiplusStartup");
-        Load(module, shutdown_, "GdiplusShutdown");
-        Load(module, fromFile, "GdipCreateBitmapFromFile");
-        Load(module, save, "GdipSaveImageToFile");
-        Load(module, dispose, "GdipDisposeImage");
-        if (!startup_ || !shutdown_ || !fromFile || !save || !dispose) return;
+        LoadFunction(module, startup_, "GdiplusStartup");
+        LoadFunction(module, shutdown_, "GdiplusShutdown");
+        LoadFunction(module, fromDib, "GdipCreateBitmapFromGdiDib");
+        LoadFunction(module, save, "GdipSaveImageToFile");
+        LoadFunction(module, dispose, "GdipDisposeImage");
+        if (!startup_ || !shutdown_ || !fromDib || !save || !dispose) return;
         const Gdiplus::GdiplusStartupInput input;
         status_ = startup_(&token_, &input, nullptr);
     }
-    ~GdiPlus() {
+    ~GdiPlusSession() {
         if (status_ == Gdiplus::Ok) shutdown_(token_);
     }
-    GdiPlus(const GdiPlus&) = delete;
-    GdiPlus& operator=(const GdiPlus&) = delete;
+    GdiPlusSession(const GdiPlusSession&) = delete;
+    GdiPlusSession& operator=(const GdiPlusSession&) = delete;
     Gdiplus::Status Status() const { return status_; }
 
-    decltype(&Gdiplus::DllExports::GdipCreateBitmapFromFile) fromFile = nullptr;
+    decltype(&Gdiplus::DllExports::GdipCreateBitmapFromGdiDib) fromDib = nullptr;
     decltype(&Gdiplus::DllExports::GdipSaveImageToFile) save = nullptr;
     decltype(&Gdiplus::DllExports::GdipDisposeImage) dispose = nullptr;
 
   private:
-    template <typename Pointer>
-    static void Load(HMODULE module, Pointer& pointer, const char* name) {
-        pointer = reinterpret_cast<Pointer>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    }
     decltype(&Gdiplus::GdiplusStartup) startup_ = nullptr;
     decltype(&Gdiplus::GdiplusShutdown) shutdown_ = nullptr;
     ULONG_PTR token_ = 0;
     Gdiplus::Status status_ = Gdiplus::GdiplusNotInitialized;
 };
+
+namespace {
 
 std::string GdiPlusProblem(Gdiplus::Status status) {
     return "Cannot save the image. GDI+ Error:" + std::to_string(static_cast<int>(status));
@@ -147,12 +146,27 @@ std::string GdiPlusProblem(Gdiplus::Status status) {
 
 }  // namespace
 
-std::string ScreenshotFiles::ConvertToJpeg(const std::string& bitmapPath,
+ScreenshotFiles::ScreenshotFiles() = default;
+ScreenshotFiles::~ScreenshotFiles() = default;
+
+// The picture is taken from the BMP file's bytes in memory: the same
+// picture as reading the file back, without the read.
+std::string ScreenshotFiles::ConvertToJpeg(std::span<const uint8_t> bitmapFile,
                                            const std::string& jpegPath, int quality) {
-    GdiPlus gdiPlus;
-    if (gdiPlus.Status() != Gdiplus::Ok) return GdiPlusProblem(gdiPlus.Status());
+    constexpr size_t kHeaders = 14 + sizeof(BITMAPINFOHEADER);
+    const size_t pixelsAt = bitmapFile.size() >= kHeaders
+                                ? bitmapFile[10] | bitmapFile[11] << 8 | bitmapFile[12] << 16 |
+                                      static_cast<size_t>(bitmapFile[13]) << 24
+                                : 0;
+    if (pixelsAt < kHeaders || pixelsAt >= bitmapFile.size()) {
+        return GdiPlusProblem(Gdiplus::InvalidParameter);
+    }
+    if (!gdiPlus_) gdiPlus_ = std::make_unique<GdiPlusSession>();
+    if (gdiPlus_->Status() != Gdiplus::Ok) return GdiPlusProblem(gdiPlus_->Status());
     Gdiplus::GpBitmap* bitmap = nullptr;
-    Gdiplus::Status status = gdiPlus.fromFile(ui::Widen(bitmapPath).c_str(), &bitmap);
+    Gdiplus::Status status =
+        gdiPlus_->fromDib(reinterpret_cast<const BITMAPINFO*>(bitmapFile.data() + 14),
+                          const_cast<uint8_t*>(bitmapFile.data() + pixelsAt), &bitmap);
     if (status != Gdiplus::Ok) return GdiPlusProblem(status);
     static const CLSID kJpegEncoder = {
         0x557CF401, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
@@ -165,9 +179,8 @@ std::string ScreenshotFiles::ConvertToJpeg(const std::string& bitmapPath,
     parameters.Parameter[0].NumberOfValues = 1;
     parameters.Parameter[0].Type = Gdiplus::EncoderParameterValueTypeLong;
     parameters.Parameter[0].Value = &value;
-    status = gdiPlus.save(bitmap, ui::Widen(jpegPath).c_str(), &kJpegEncoder, &parameters);
-    // The bitmap holds its file open until it is disposed of.
-    gdiPlus.dispose(bitmap);
+    status = gdiPlus_->save(bitmap, ui::Widen(jpegPath).c_str(), &kJpegEncoder, &parameters);
+    gdiPlus_->dispose(bitmap);
     return status == Gdiplus::Ok ? std::string() : GdiPlusProblem(status);
 }
 

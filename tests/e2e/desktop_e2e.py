@@ -2,7 +2,7 @@
 the frame that shows (BMP, or JPEG alone when asked), a file that is not AVI
 gets a message and playback goes on, the media file types open in the
 running player from the shell, the wheel over the main window turns the
-volume, and the screen saver stays off while media plays."""
+volume and the keyboard's play key pauses, and the screen saver stays off while media plays."""
 import os
 import pathlib
 import re
@@ -122,6 +122,9 @@ def test_a_file_the_avi_library_cannot_open_gets_its_message_and_plays_on(deskto
     # The tick goes on under the message: the file plays to its end.
     wait_until(lambda: player.trace.of("end of file"), 20, "the MPEG file to play to its end")
     expect(process.poll() is None, "the player goes on")
+    # Closed with the message still up, the player ends as from anywhere.
+    player.quit(process)
+    expect(player.trace.of("screen saver")[-1][3] == "allowed", "the screen saver allowed again")
 
 
 def test_the_shell_opens_the_media_types_in_the_running_player(desktop):
@@ -164,7 +167,7 @@ def test_the_shell_opens_the_media_types_in_the_running_player(desktop):
     expect([r for r in again.trace.of("tray icon") if r[3] == "removed"], "the tray icon removed")
 
 
-def test_the_wheel_over_the_main_window_turns_the_volume(desktop):
+def test_the_wheel_turns_the_volume_and_the_play_key_pauses(desktop):
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player = Player(desktop)
     process = player.launch(winpath(_fixture("a.wav")))
@@ -177,6 +180,11 @@ def test_the_wheel_over_the_main_window_turns_the_volume(desktop):
     _xdotool("click", "4")
     wait_until(lambda: [r for r in player.trace.of("volume") if r[3].startswith("128 ")], 10,
                "the volume to go up a step")
+    # The keyboard's play/pause key pauses what plays, as the pause button does.
+    _focus_main_window()
+    _xdotool("key", "XF86AudioPlay")
+    wait_until(lambda: player.trace.of("media key"), 10, "the media key")
+    wait_until(lambda: player.trace.of("transport change")[-1][3] == "paused", 10, "the pause")
     player.quit(process)
 
 

@@ -126,7 +126,8 @@ struct CaptureRig : FrameDecoder, CaptureFiles, CaptureShell {
         calls.push_back("write " + path + " " + std::to_string(bytes.size()));
         return !writeFails;
     }
-    std::string ConvertToJpeg(const std::string&, const std::string& jpeg, int quality) override {
+    std::string ConvertToJpeg(std::span<const uint8_t>, const std::string& jpeg,
+                              int quality) override {
         calls.push_back("jpeg " + jpeg + " " + std::to_string(quality));
         return jpegProblem;
     }

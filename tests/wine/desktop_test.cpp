@@ -64,15 +64,17 @@ TEST(ScreenshotFiles, WritesTheBmpAndMakesAJpegOfIt) {
     const std::string jpgPath = TempPath("tivolane shot.jpg");
     ASSERT_TRUE(files.WriteBytes(bmpPath, bmp));
     EXPECT_EQ(FileBytes(bmpPath), bmp);
-    EXPECT_EQ(files.ConvertToJpeg(bmpPath, jpgPath, 100), "");
+    EXPECT_EQ(files.ConvertToJpeg(bmp, jpgPath, 100), "");
     const std::vector<uint8_t> jpeg = FileBytes(jpgPath);
     ASSERT_GT(jpeg.size(), 4u);
     EXPECT_EQ(jpeg[0], 0xFF);
     EXPECT_EQ(jpeg[1], 0xD8);
-    files.Remove(bmpPath);  // the bitmap let its file go
+    files.Remove(bmpPath);
     EXPECT_EQ(GetFileAttributesW(ui::Widen(bmpPath).c_str()), INVALID_FILE_ATTRIBUTES);
     files.Remove(jpgPath);
-    EXPECT_EQ(files.ConvertToJpeg(TempPath("no such.bmp"), jpgPath, 100)
+    const std::vector<uint8_t> cut(bmp.begin(), bmp.begin() + 54);
+    EXPECT_EQ(files.ConvertToJpeg(cut, jpgPath, 100), "Cannot save the image. GDI+ Error:2");
+    EXPECT_EQ(files.ConvertToJpeg(bmp, TempPath("no such folder\\x.jpg"), 100)
                   .rfind("Cannot save the image. GDI+ Error:", 0),
               0u);
     EXPECT_FALSE(files.WriteBytes(TempPath("no such folder\\x.bmp"), bmp));
