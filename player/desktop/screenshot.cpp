@@ -117,7 +117,15 @@ std::string JpegPathOf(const std::string& bitmapPath) {
     return bitmapPath.substr(0, bitmapPath.size() < 4 ? 0 : bitmapPath.size() - 4) + ".jpg";
 }
 
+// The message boxes let the main tick run under them, and its screenshot
+// key may ask again meanwhile: that request is dropped, not nested.
 void FrameCapture::CaptureFrame(double frame) {
+    if (capturing_) return;
+    capturing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{capturing_};
     const std::string path = ports_.currentEntryPath();
     const DecodedFrame decoded = ports_.decoder.DecodeFrame(path, RoundHalfEven(frame));
     switch (decoded.outcome) {

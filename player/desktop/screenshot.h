@@ -94,7 +94,8 @@ class FrameCapture final : public Screenshots {
   public:
     FrameCapture(const PlayerState& state, CapturePorts ports) : state_(state), ports_(ports) {}
     // Saves that frame (rounded, halves to even) of the current entry's file,
-    // then opens the screenshot folder.
+    // then opens the screenshot folder. A request made while one runs (from
+    // under its message box) is ignored.
     void CaptureFrame(double frame) override;
 
   private:
@@ -102,6 +103,7 @@ class FrameCapture final : public Screenshots {
 
     const PlayerState& state_;
     CapturePorts ports_;
+    bool capturing_ = false;
 };
 
 }  // namespace tivolane

@@ -133,7 +133,11 @@ struct CaptureRig : FrameDecoder, CaptureFiles, CaptureShell {
     }
     void Remove(const std::string& path) override { calls.push_back("remove " + path); }
     void OpenFolder(const std::string& folder) override { calls.push_back("open " + folder); }
-    void ShowNotice(const std::string& text) override { calls.push_back("notice " + text); }
+    void ShowNotice(const std::string& text) override {
+        calls.push_back("notice " + text);
+        if (askAgainUnderNotice) capture.CaptureFrame(3);
+    }
+    bool askAgainUnderNotice = false;
 };
 
 TEST(FrameCapture, SavesConvertsOrSaysWhyThenOpensTheFolder) {
@@ -198,6 +202,19 @@ TEST(FrameCapture, SavesConvertsOrSaysWhyThenOpensTheFolder) {
         rig.capture.CaptureFrame(12.5);  // halves go to the even frame
         EXPECT_EQ(rig.calls, c.calls) << c.name;
     }
+}
+
+TEST(FrameCapture, ARequestFromUnderItsMessageIsDropped) {
+    CaptureRig rig;
+    rig.decoded.outcome = DecodedFrame::Outcome::NoDecoder;
+    rig.askAgainUnderNotice = true;
+    rig.capture.CaptureFrame(1);
+    EXPECT_EQ(rig.calls, (std::vector<std::string>{"decode Z:\\v\\clip.avi 1", "notice Probleme!",
+                                                   "open C:\\Caps"}));
+    rig.calls.clear();
+    rig.askAgainUnderNotice = false;
+    rig.capture.CaptureFrame(2);  // the next request runs
+    EXPECT_EQ(rig.calls.front(), "decode Z:\\v\\clip.avi 2");
 }
 
 }  // namespace
