@@ -8,6 +8,7 @@
 #include "common/program_folder_win.h"
 #include "player/app/fatal_fault_win.h"
 #include "player/core/trace.h"
+#include "player/desktop/file_types_win.h"
 #include "player/playback/alarm.h"
 #include "player/playback/opening.h"
 #include "player/ui/file_dialog_win.h"
@@ -97,7 +98,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                      .menu = menu_,
                                      .settings = *this,
                                      .files = listFiles_,
-                                     .options = form5_}),
+                                     .options = form5_,
+                                     .screenshots = capture_}),
       tick_(state_, transport_,
             TickPorts{.keys = keys_,
                       .view = form2_,
@@ -120,8 +122,21 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                         .view = form2_,
                         .timers = form2_,
                         .transport = transport_,
-                        .player = form2_}) {
+                        .player = form2_}),
+      screenshotShell_([this] { return form2_.Hwnd(); }),
+      capture_(state_, CapturePorts{.decoder = frameDecoder_,
+                                    .files = screenshotFiles_,
+                                    .shell = screenshotShell_,
+                                    .currentEntryPath =
+                                        [this] {
+                                            const int index = state_.playlist.CurrentIndex;
+                                            return index >= 0 && index < playlist_.Count()
+                                                       ? playlist_.Entry(index).path
+                                                       : std::string();
+                                        }}),
+      wheel_(state_.transport) {
     form1_.onLoad = [this] { LoadWindows(); };
+    form2_.Attach(&wheel_);
     form1_.onAttachPicture = [this](HWND window) { engine_.AttachVideo(window); };
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
     form3_.onCommand = [this](int command, double argument) { commands_.Run(command, argument); };
@@ -170,6 +185,9 @@ void PlayerApp::CloseRequested() {
 void PlayerApp::LoadWindows() {
     splash_.Show();
     form2_.Load();
+    RegisterPlayerFileTypes();
+    tray_.emplace(form2_.Hwnd());
+    mediaKeys_.emplace(form2_, commands_, state_.transport);
     form5_.Load();
     StartCapture();
     form4_.Load();
@@ -204,7 +222,7 @@ void PlayerApp::QuitPlayer() {
         transport_.StopMedia();
         state_.media.MediaActive = false;
     }
-    state_.ui.ScreenSaverActive = true;
+    desktop_.AllowScreenSaver();
     TraceEvent("quit");
     UnloadWindows();
 }
@@ -212,6 +230,9 @@ void PlayerApp::QuitPlayer() {
 // Every window in the quit order, the main window last; then the engine
 // lets its graph go and the message loop ends.
 void PlayerApp::UnloadWindows() {
+    // They belong to the main window, which goes last.
+    mediaKeys_.reset();
+    tray_.reset();
     const std::pair<const char*, ui::Form*> order[] = {
         {"Demarrage", &demarrage_}, {"Form5", &form5_},     {"Form1", &form1_}, {"Form3", &form3_},
         {"Form4", &form4_},         {"frmSplash", &splash_}, {"Form2", &form2_}};

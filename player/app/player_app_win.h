@@ -10,13 +10,17 @@
 // current one plays.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "player/commands/context_menu.h"
 #include "player/core/commands.h"
 #include "player/core/player_state.h"
 #include "player/core/ports.h"
+#include "player/desktop/desktop_input_win.h"
 #include "player/desktop/desktop_win.h"
+#include "player/desktop/screenshot_win.h"
+#include "player/desktop/tray_icon_win.h"
 #include "player/mainwindow/main_window_win.h"
 #include "player/options/options_window_win.h"
 #include "player/options/texts.h"
@@ -118,6 +122,13 @@ class PlayerApp final : private Lifetime,
     WaveIn waveIn_;
     SoundCapture sound_;
     InputDeviceList inputDevices_;  // shown by the options window
+    AviFrameDecoder frameDecoder_;
+    ScreenshotFiles screenshotFiles_;
+    ScreenshotShell screenshotShell_;
+    FrameCapture capture_;
+    WheelListener wheel_;
+    std::optional<TrayIcon> tray_;        // from the main window's load to its unload
+    std::optional<MediaKeys> mediaKeys_;  // the same
 };
 
 }  // namespace tivolane

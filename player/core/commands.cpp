@@ -88,8 +88,7 @@ bool Commands::Run(int number, double argument) {
             AutoVolume();
             break;
         case kCommandScreenshot:
-            // The frame is taken once the screenshots are built; the request shows.
-            TraceEvent("screenshot requested", std::to_string(static_cast<long long>(argument)));
+            ports_.screenshots.CaptureFrame(argument);
             break;
         case kCommandRestore:
             ports_.frame.Restore();

@@ -74,6 +74,7 @@ struct CommandPorts {
     SettingsSaver& settings;
     FileSystem& files;
     OptionsWindow& options;
+    Screenshots& screenshots;
 };
 
 class Commands final : public CommandRunner {

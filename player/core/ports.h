@@ -105,4 +105,13 @@ class Lifetime {
     virtual void QuitPlayer() = 0;
 };
 
+// Pictures of the video's frames.
+class Screenshots {
+  public:
+    virtual ~Screenshots() = default;
+    // Saves that frame of the current entry's file (rounded, halves to
+    // even) in the screenshot folder, then opens the folder.
+    virtual void CaptureFrame(double frame) = 0;
+};
+
 }  // namespace tivolane

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "player/core/trace.h"
 
 namespace tivolane {
 
@@ -58,6 +61,8 @@ bool MainTick::ControlKeys() {
                 state_.volume.AutoVolumeLevel =
                     std::clamp(state_.volume.AutoVolumeLevel + 2 * state_.transport.WheelDelta, 0, 128);
             }
+            TraceEvent("volume", std::to_string(state_.volume.Volume) + " target " +
+                                     std::to_string(state_.volume.AutoVolumeLevel) + " by the wheel");
         }
         state_.transport.WheelAccum = 0;
         state_.transport.WheelDelta = 0;

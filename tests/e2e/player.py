@@ -37,7 +37,9 @@ class Trace:
                  "volume", "automatic volume", "menu shown", "menu item", "menu command",
                  "close requested", "full screen requested", "web page", "file check", "fatal",
                  "playlist saved", "loop", "random play",
-                 "capture started", "capture failed")
+                 "capture started", "capture failed",
+                 "screenshot saved", "screenshot failed", "file types registered", "tray icon",
+                 "screen saver", "media key")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)

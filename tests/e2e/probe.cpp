@@ -10,6 +10,10 @@
 //   probe handover-ansi <file>  the same through the ANSI form of the message
 //   probe post <caption> <message> <wparam> <lparam>
 //                              post a message to the top-level window with that caption
+//   probe screensaver          "on" or "off": the session's screen saver switch
+//   probe dialog-texts <caption>
+//                              the texts inside the visible dialog boxes (message
+//                              boxes) with that caption, one a line
 //   probe drag-source <x> <y> <file>...
 //                              show a small window "DragSource" at x, y; a left press
 //                              on it drags the files away with OLE drag-and-drop, as
@@ -211,6 +215,25 @@ int DragSource(int x, int y) {
     return 0;
 }
 
+std::wstring dialogCaption;
+
+BOOL CALLBACK PrintChildText(HWND child, LPARAM) {
+    wchar_t text[1024] = {};
+    if (GetWindowTextW(child, text, 1024) > 0) std::printf("%s\n", Utf8(text).c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK ListDialogTexts(HWND window, LPARAM) {
+    wchar_t title[256] = {};
+    wchar_t className[64] = {};
+    GetWindowTextW(window, title, 256);
+    GetClassNameW(window, className, 64);
+    if (IsWindowVisible(window) && dialogCaption == title && std::wstring(className) == L"#32770") {
+        EnumChildWindows(window, PrintChildText, 0);
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -226,7 +249,18 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("%s\n", Utf8(title).c_str());
         return 0;
     }
+    if (command == L"screensaver") {
+        BOOL on = FALSE;
+        SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &on, 0);
+        std::printf("%s\n", on ? "on" : "off");
+        return 0;
+    }
     if (argc < 3) return 1;
+    if (command == L"dialog-texts") {
+        dialogCaption = argv[2];
+        EnumWindows(ListDialogTexts, 0);
+        return 0;
+    }
     if (command == L"close" || command == L"activate") {
         HWND window = FindWindowW(nullptr, argv[2]);
         if (!window) return 2;

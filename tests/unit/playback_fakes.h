@@ -83,7 +83,8 @@ class FakePlayerPorts : public KeyState,
                         public Screens,
                         public Pointer,
                         public TimeTextFormat,
-                        public FileSystem {
+                        public FileSystem,
+                        public Screenshots {
   public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
     int Count() const override { return entries; }
@@ -175,11 +176,14 @@ class FakePlayerPorts : public KeyState,
                std::to_string(time.secondsOfDay / 60 % 60);
     }
     std::optional<TimeOfDay> Parse(const std::string&) override { return std::nullopt; }
+    void CaptureFrame(double frame) override {
+        actions.push_back("screenshot " + std::to_string(static_cast<long long>(frame)));
+    }
 
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
         return CommandPorts{transport, *this, *this, *this, *this, view,  *this,
-                            *this,     *this, *this, *this, *this, *this, *this};
+                            *this,     *this, *this, *this, *this, *this, *this, *this};
     }
     ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
         return ContextMenuPorts{*this, *this, *this, *this, *this, *this, *this, view,  *this,

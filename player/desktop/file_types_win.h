@@ -1,0 +1,24 @@
+// The registry on Win32 for the file types, and the claim made at start.
+// A write to the classes root that the system refuses (on Windows, its
+// machine half needs administrator rights) goes to the current user's own
+// classes (HKEY_CURRENT_USER\Software\Classes), which the classes root shows
+// in its place.
+#pragma once
+
+#include "player/desktop/file_types.h"
+
+namespace tivolane {
+
+class SystemRegistry final : public Registry {
+  public:
+    std::string ReadString(RegistryRoot root, const std::string& key,
+                           const std::string& name) override;
+    bool WriteString(RegistryRoot root, const std::string& key, const std::string& name,
+                     const std::string& text) override;
+};
+
+// Claims the player's file types for the running program and traces
+// "file types registered <values written>".
+void RegisterPlayerFileTypes();
+
+}  // namespace tivolane

@@ -1,0 +1,142 @@
+// The desktop adapters against the real system: frames decoded by the AVI
+// file library, JPEG by GDI+, string values of the registry, and the screen
+// saver switches held and given back.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "player/desktop/desktop_win.h"
+#include "player/desktop/file_types_win.h"
+#include "player/desktop/screenshot_win.h"
+#include "player/ui/text_win.h"
+
+namespace tivolane {
+namespace {
+
+std::string Fixture(const char* name) {
+    const char* folder = std::getenv("TIVOLANE_FIXTURES");
+    return folder ? std::string(folder) + "\\" + name : std::string();
+}
+
+std::string TempPath(const char* name) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    return ui::Narrow(folder) + name;
+}
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::ifstream in(std::filesystem::path(ui::Widen(path)), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(AviFrameDecoder, DecodesAFrameTo24BitsAndRefusesWhatIsNotAnAviFile) {
+    if (Fixture("cinepak.avi").empty()) GTEST_SKIP() << "TIVOLANE_FIXTURES is not set";
+    AviFrameDecoder decoder;
+    const DecodedFrame frame = decoder.DecodeFrame(Fixture("cinepak.avi"), 12);
+    ASSERT_EQ(frame.outcome, DecodedFrame::Outcome::Decoded);
+    ASSERT_TRUE(frame.bitmapFile);
+    const std::vector<uint8_t>& bmp = *frame.bitmapFile;
+    ASSERT_EQ(bmp.size(), 54u + 160 * 3 * 120);  // the video's own 160 × 120
+    EXPECT_EQ(bmp[28], 24);                      // bits per pixel
+    // The test pattern is not one flat colour.
+    EXPECT_NE(std::vector<uint8_t>(bmp.begin() + 54, bmp.begin() + 57),
+              std::vector<uint8_t>(bmp.end() - 3, bmp.end()));
+    for (const char* name : {"a.mpg", "a.wav", "missing.avi"}) {
+        EXPECT_EQ(decoder.DecodeFrame(Fixture(name), 0).outcome,
+                  DecodedFrame::Outcome::FileUnreadable)
+            << name;
+    }
+    // A frame after the last one gives nothing to save.
+    EXPECT_FALSE(decoder.DecodeFrame(Fixture("cinepak.avi"), 100000).bitmapFile);
+}
+
+TEST(ScreenshotFiles, WritesTheBmpAndMakesAJpegOfIt) {
+    if (Fixture("cinepak.avi").empty()) GTEST_SKIP() << "TIVOLANE_FIXTURES is not set";
+    const std::vector<uint8_t> bmp =
+        *AviFrameDecoder().DecodeFrame(Fixture("cinepak.avi"), 0).bitmapFile;
+    ScreenshotFiles files;
+    const std::string bmpPath = TempPath("tivolane shot.bmp");
+    const std::string jpgPath = TempPath("tivolane shot.jpg");
+    ASSERT_TRUE(files.WriteBytes(bmpPath, bmp));
+    EXPECT_EQ(FileBytes(bmpPath), bmp);
+    EXPECT_EQ(files.ConvertToJpeg(bmp, jpgPath, 100), "");
+    const std::vector<uint8_t> jpeg = FileBytes(jpgPath);
+    ASSERT_GT(jpeg.size(), 4u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    EXPECT_EQ(jpeg[1], 0xD8);
+    files.Remove(bmpPath);
+    EXPECT_EQ(GetFileAttributesW(ui::Widen(bmpPath).c_str()), INVALID_FILE_ATTRIBUTES);
+    files.Remove(jpgPath);
+    const std::vector<uint8_t> cut(bmp.begin(), bmp.begin() + 54);
+    EXPECT_EQ(files.ConvertToJpeg(cut, jpgPath, 100), "Cannot save the image. GDI+ Error:2");
+    EXPECT_EQ(files.ConvertToJpeg(bmp, TempPath("no such folder\\x.jpg"), 100)
+                  .rfind("Cannot save the image. GDI+ Error:", 0),
+              0u);
+    EXPECT_FALSE(files.WriteBytes(TempPath("no such folder\\x.bmp"), bmp));
+}
+
+TEST(SystemRegistry, ReadsBackWhatItWritesAndOnlyStrings) {
+    SystemRegistry registry;
+    const std::string key = "Software\\TivolaneDesktopTest\\Sub";
+    EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, key, "x"), "");
+    ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, key, "", "défaut"));
+    ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, key, "x", "Tivolane.exe"));
+    EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, key, ""), "défaut");
+    EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, key, "x"), "Tivolane.exe");
+    HKEY opened = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, ui::Widen(key).c_str(), 0, KEY_SET_VALUE, &opened),
+              0);
+    const DWORD number = 7;
+    RegSetValueExW(opened, L"n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                   sizeof(number));
+    RegCloseKey(opened);
+    EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, key, "n"), "");
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\TivolaneDesktopTest");
+}
+
+struct NoTimers : PlayerTimers {
+    void SetMainTimers(bool) override {}
+    void SetTitleTimer(bool) override {}
+    void SetRampTimer(bool) override {}
+};
+struct NoLifetime : Lifetime {
+    void QuitPlayer() override {}
+};
+
+bool ScreenSaverOn() {
+    BOOL on = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &on, 0);
+    return on != FALSE;
+}
+
+TEST(SystemDesktop, HoldsTheScreenSaverOffAndGivesItBackAsItWas) {
+    const bool before = ScreenSaverOn();
+    for (const bool userSetting : {true, false}) {
+        SystemParametersInfoW(SPI_SETSCREENSAVEACTIVE, userSetting, nullptr, 0);
+        UiState ui;
+        NoTimers timers;
+        NoLifetime lifetime;
+        {
+            SystemDesktop desktop(ui, timers, lifetime);
+            desktop.KeepScreenAwake();
+            desktop.KeepScreenAwake();  // a second entry starts
+            EXPECT_FALSE(ScreenSaverOn());
+            EXPECT_FALSE(static_cast<bool>(ui.ScreenSaverActive));
+            desktop.AllowScreenSaver();
+            EXPECT_EQ(ScreenSaverOn(), userSetting);
+            EXPECT_TRUE(static_cast<bool>(ui.ScreenSaverActive));
+            desktop.KeepScreenAwake();
+        }
+        // A player that ends while holding it gives it back too.
+        EXPECT_EQ(ScreenSaverOn(), userSetting);
+    }
+    SystemParametersInfoW(SPI_SETSCREENSAVEACTIVE, before, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace tivolane
