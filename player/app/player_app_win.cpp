@@ -8,6 +8,7 @@
 #include "common/program_folder_win.h"
 #include "player/app/fatal_fault_win.h"
 #include "player/core/trace.h"
+#include "player/mainwindow/skin_win.h"
 #include "player/playback/alarm.h"
 #include "player/playback/opening.h"
 #include "player/ui/file_dialog_win.h"
@@ -22,6 +23,30 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     : commandLine_(std::move(commandLine)),
       fileCheck_(ui::ProgramFolder() + L"TivolaneCheck.exe", events_,
                  [this] { return static_cast<bool>(state_.transport.Quitting); }),
+      form1_(VideoLinks{.state = state_,
+                        .commands = commands_,
+                        .transport = transport_,
+                        .screens = screens_,
+                        .frame = form2_,
+                        .playlistWindow = form3_,
+                        .layers = *this,
+                        .events = events_,
+                        .playlist = playlist_,
+                        .volumeIndicator = form4_,
+                        .entryTitles =
+                            [this] {
+                                std::vector<std::string> titles;
+                                for (int i = 0; i < playlist_.Count(); ++i)
+                                    titles.push_back(playlist_.Entry(i).title);
+                                return titles;
+                            },
+                        .entryStarting = [this] { return opening_.Loading(); },
+                        .attachPicture = [this](HWND window) { engine_.AttachVideo(window); },
+                        .placePicture =
+                            [this](const VideoRect& r) {
+                                engine_.PlaceVideo(r.left, r.top, r.width, r.height);
+                            },
+                        .loadPicture = [](const wchar_t* name) { return LoadBitmapResource(name); }}),
       form2_(MainWindowLinks{
           .state = state_,
           .texts = texts_,
@@ -37,6 +62,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
           .playlistWindow = form3_,
           .videoWindow = form1_,
           .tick = [this] { tick_.Tick(); },
+          .cursorTick = [this] { form1_.CursorTick(); },
           .rampTick = [this] { RampTick(state_, {playlist_, transport_, form2_, form2_}); },
           .wakeUp = [this] { WakeUp(state_, {playlist_, transport_, form2_, form2_}); }}),
       desktop_(state_.ui, form2_, *this),
@@ -108,7 +134,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                 .loadWindows = [this] { form1_.Load(); },
                                 .events = events_}) {
     form1_.onLoad = [this] { LoadWindows(); };
-    form1_.onAttachPicture = [this](HWND window) { engine_.AttachVideo(window); };
+    transport_.onVolumeSet = [this](int level) { form1_.ShowVolumeIndicator(level); };
+    opening_.onLoadingEnded.push_back([this] { form1_.OpenWaitingDrops(); });
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
     form3_.onEntryDoubleClicked = [this](int index) { playlist_.PlayEntry(index); };
     opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });

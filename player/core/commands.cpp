@@ -84,6 +84,15 @@ bool Commands::Run(int number, double argument) {
         case kCommandCloseRequest:
             CloseRequest();
             break;
+        case kCommandFullScreenPlaylist:
+            if (argument == 0)
+                ports_.video.HideFullScreenPlaylist();
+            else if (state_.video.FullScreen)
+                ports_.video.ShowFullScreenPlaylist();
+            break;
+        case kCommandPlayEntry:
+            ports_.playlist.PlayEntry(static_cast<int>(argument));
+            break;
         default:
             return ports_.menu.RunCommand(number);
     }

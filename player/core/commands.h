@@ -34,6 +34,8 @@ enum CommandNumber : int {
     kCommandRestore = 1014,       // the main window restored and shown
     kCommandContextMenu = 1015,   // the context menu at the pointer
     kCommandCloseRequest = 1016,  // the system asks the player to end (saves the options first)
+    kCommandFullScreenPlaylist = 1017,  // argument: 1 shows the full-screen playlist, 0 hides it
+    kCommandPlayEntry = 1018,           // argument: the index of the entry to play
 };
 
 // How a caller asks for a command; tests of callers fake it.

@@ -76,6 +76,7 @@ void Form2::OnLoad() {
     links_.random.Next();
     DrawVolumeGauge(state.volume.Volume);
     timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, links_.tick);
+    if (links_.cursorTick) timer3_ = std::make_unique<ui::WindowTimer>(*this, 250, links_.cursorTick);
     timer1_ = std::make_unique<ui::WindowTimer>(*this, 1000, links_.rampTick, false);
     desktopWatch_ = std::make_unique<ui::DesktopWindowWatch>(
         // Posted: the quit unloads this window and its timers.
@@ -290,6 +291,7 @@ void Form2::SetMainTimers(bool enabled) {
 }
 
 void Form2::SetTitleTimer(bool enabled) {
+    if (timer3_) timer3_->SetEnabled(enabled);
     if (displays_) displays_->Timer4().SetEnabled(enabled);
 }
 
@@ -300,6 +302,7 @@ void Form2::OnUnload() {
     sound_.reset();
     timer1_.reset();
     timer2_.reset();
+    timer3_.reset();
     desktopWatch_.reset();
 }
 

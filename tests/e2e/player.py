@@ -35,7 +35,9 @@ class Trace:
                  "entry started", "end of file", "title", "transport change",
                  "shutdown requested", "skin loaded", "skin rejected", "files dropped", "seek",
                  "volume", "automatic volume", "menu shown", "menu item", "menu command",
-                 "close requested", "full screen requested", "web page", "file check", "fatal")
+                 "close requested", "full screen requested", "web page", "file check", "fatal",
+                 "video placed", "video zoomed", "full screen monitor missing", "full screen",
+                 "windowed", "control bar", "cursor", "full-screen playlist")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)
