@@ -52,6 +52,14 @@ void ControlBar::OnLoad() {
     view_->onClick = [this] {
         if (pressed_ >= 0) Press(pressed_);
     };
+    // A quick second click (pause, then play on the same spot) is a click too.
+    view_->onDoubleClick = [this] {
+        POINT at{};
+        GetCursorPos(&at);
+        ScreenToClient(view_->Hwnd(), &at);
+        const auto button = BarButtonAt(layout_, at.x, at.y, PauseButtonShown(links_.state.transport));
+        if (button) Press(*button);
+    };
     refresh_ = std::make_unique<ui::WindowTimer>(*this, 100, [this] {
         if (IsVisible() && !seeking_) Draw();
     });
@@ -71,6 +79,7 @@ void ControlBar::ShowAt(const VideoRect& place, HWND owner) {
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     surface_->Resize(std::max(1, place.width), kBarHeight);
     surface_->SetFont(L"Arial", 14.25);
+    view_->Place(0, 0);  // as wide as the bar
     layout_ = LayOutControlBar(place.width, surface_->TextWidth(kTimeSample));
     Draw();
 }

@@ -143,6 +143,7 @@ void Form1::EnterFullScreen() {
             : RectOf(monitors[static_cast<size_t>(choice.number - 1)].bounds);
     const VideoRect& m = fullScreenRect_;
     SetWindowPos(Hwnd(), HWND_TOP, m.left, m.top, m.width, m.height, SWP_SHOWWINDOW);
+    RaiseOverlays();
     InvalidateRect(Hwnd(), nullptr, TRUE);
     layout_.VideoRectWidth = m.width;
     layout_.VideoRectHeight = m.height;
@@ -216,6 +217,17 @@ void Form1::HideFullScreenPlaylist() {
     if (!fullScreenPlaylist_.IsVisible()) return;
     fullScreenPlaylist_.Hide();
     TraceEvent("full-screen playlist", "hidden");
+}
+
+// The overlays stay above the full-screen picture when it comes to the top.
+void Form1::RaiseOverlays() {
+    for (ui::Form* overlay : {static_cast<ui::Form*>(&fullScreenPlaylist_),
+                              static_cast<ui::Form*>(&controlBar_),
+                              static_cast<ui::Form*>(&links_.volumeIndicator)}) {
+        if (overlay->IsVisible())
+            SetWindowPos(overlay->Hwnd(), HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 void Form1::HideFullScreenOverlays() {
@@ -414,6 +426,7 @@ bool Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resul
             return true;
         case WM_LBUTTONDOWN: {
             state.ui.MenuOpen = false;
+            if (state.video.FullScreen) RaiseOverlays();
             // The engine's picture hands its presses on one by one: a second
             // press soon and near enough is the double-click.
             POINT at{};

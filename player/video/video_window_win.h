@@ -97,6 +97,7 @@ class Form1 final : public ui::Form, public VideoView {
   private:
     void PlaceVideo();
     void ShowControlBar(bool show);
+    void RaiseOverlays();
     void Paint();
     void LeftDown();
     void MouseMoved();

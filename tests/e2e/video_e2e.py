@@ -29,6 +29,22 @@ def _demo():
     return path
 
 
+def _long_video(name, pattern):
+    """A 40 s uncompressed AVI of 160 x 120 at 10 frames a second, long enough
+    to use full screen's overlays, and quick to make. (Not MPEG-1: stopping an
+    MPEG program stream under Wine's decoders can hang.)"""
+    path = _fixture(name)
+    if not path.exists():
+        part = path.with_suffix(".part.avi")
+        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                        f"{pattern}=size=160x120:rate=10:duration=40", "-f", "lavfi", "-i",
+                        "sine=frequency=440:sample_rate=22050:duration=40", "-c:v", "rawvideo",
+                        "-pix_fmt", "bgr24",
+                        "-c:a", "pcm_s16le", str(part)], check=True)
+        part.rename(path)
+    return path
+
+
 def _tiny_video():
     """An AVI whose picture is 8 x 8 pixels: too small to be shown."""
     path = _fixture("tiny.avi")
@@ -43,13 +59,25 @@ def _xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True, timeout=20)
 
 
-def _double_click(x, y):
+def _move(x, y):
+    """The pointer to (x, y); waiting for the move only when it goes somewhere
+    (a move to where it already is never comes)."""
+    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True,
+                         text=True).stdout
+    here = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    if (int(here.get("X", -1)), int(here.get("Y", -1))) == (x, y):
+        return
     _xdotool("mousemove", "--sync", x, y)
+
+
+def _double_click(x, y):
+    _move(x, y)
     _xdotool("click", "--repeat", 2, "--delay", 80, 1)
 
 
 def _click(x, y):
-    _xdotool("mousemove", "--sync", x, y)
+    _move(x, y)
+    time.sleep(0.1)
     _xdotool("click", 1)
 
 
@@ -144,9 +172,14 @@ def test_the_picture_shows_framed_and_a_double_click_toggles_full_screen(desktop
     expect(main and main[0]["iconic"], "the main window is minimised")
     time.sleep(0.5)
     shot = desktop.screenshot("full_screen")
+    elapsed = time.monotonic() - started
     centre = _average(screen_rect(shot, SCREEN[0] // 2 - 1, SCREEN[1] // 2 - 1, 3, 3))
-    expect(any(_close(centre, e, 48) for e in expected) or centre != (0, 0, 0),
-           f"the screen's centre shows the picture: {centre}")
+    # At about this time, or the last frame when the clip has ended.
+    candidates = [rows for t, rows in frames if abs(t - elapsed) <= 2.0] + [frames[-1][1]]
+    wanted = [_average([row[width // 2 - 1:width // 2 + 2]
+                        for row in rows[height // 2 - 1:height // 2 + 2]]) for rows in candidates]
+    expect(any(_close(centre, e, 48) for e in wanted),
+           f"the screen's centre shows {centre}; the clip there has {wanted}")
     placed_full = _rect(_last(player, "video placed")[3])
     expect(placed_full == (0, 32, 1280, 959), f"the picture fitted to the screen: {placed_full}")
 
@@ -163,8 +196,8 @@ def test_the_picture_shows_framed_and_a_double_click_toggles_full_screen(desktop
 
 
 def test_full_screen_hides_the_resting_cursor_and_the_control_bar_acts(desktop):
-    clip = _demo()
-    player, process = _start_video(desktop, clip, _fixture("cinepak.avi"))
+    player, process = _start_video(desktop, _long_video("long1.avi", "testsrc"),
+                                   _long_video("long2.avi", "smptebars"))
     window = desktop.visible_window(VIDEO_TITLE)
     mark = _mark(player)
     _double_click(window["x"] + window["w"] // 2, window["y"] + window["h"] // 2)
@@ -172,15 +205,15 @@ def test_full_screen_hides_the_resting_cursor_and_the_control_bar_acts(desktop):
 
     # At rest above the bottom band the cursor hides; a move shows it.
     mark = _mark(player)
-    _xdotool("mousemove", "--sync", 600, 300)
+    _move(600, 300)
     _wait_event(player, "cursor", mark, 5, "the resting cursor to hide", "hidden")
     mark = _mark(player)
-    _xdotool("mousemove", "--sync", 620, 320)
+    _move(620, 320)
     _wait_event(player, "cursor", mark, 5, "the moved cursor to show", "shown")
 
     # The lowest 200 pixels bring the control bar.
     mark = _mark(player)
-    _xdotool("mousemove", "--sync", 600, SCREEN[1] - 100)
+    _move(600, SCREEN[1] - 100)
     row = _wait_event(player, "control bar", mark, 5, "the control bar", "shown")
     bar_top, transport = SCREEN[1] - 69, int(row[3].split()[-1])
     bar = wait_until(lambda: desktop.visible_window("Form6"), 5, "the bar's window")
@@ -200,11 +233,11 @@ def test_full_screen_hides_the_resting_cursor_and_the_control_bar_acts(desktop):
     mark = _mark(player)
     _click(*button(transport + 128))
     row = _wait_event(player, "entry started", mark, 30, "the next entry")
-    expect(row[3] == "cinepak.avi", f"next started {row[3]}")
+    expect(row[3] == "long2.avi", f"next started {row[3]}")
     _wait_event(player, "full screen", mark, 10, "the next entry in full screen")
 
     # The playlist button: the full-screen playlist lists the entries.
-    _xdotool("mousemove", "--sync", 600, SCREEN[1] - 90)
+    _move(600, SCREEN[1] - 90)
     wait_until(lambda: desktop.visible_window("Form6"), 5, "the bar again")
     mark = _mark(player)
     _click(*button(5))
@@ -216,10 +249,10 @@ def test_full_screen_hides_the_resting_cursor_and_the_control_bar_acts(desktop):
     mark = _mark(player)
     _double_click(100, plist["y"] + 20 + 10)
     row = _wait_event(player, "entry started", mark, 30, "the entry double-clicked")
-    expect(row[3] == "demo.avi", f"the double-click started {row[3]}")
+    expect(row[3] == "long1.avi", f"the double-click started {row[3]}")
 
     # Stop, then leave full screen.
-    _xdotool("mousemove", "--sync", 600, SCREEN[1] - 80)
+    _move(600, SCREEN[1] - 80)
     wait_until(lambda: desktop.visible_window("Form6"), 5, "the bar again")
     mark = _mark(player)
     _click(*button(transport + 192))
@@ -246,7 +279,7 @@ def test_the_zoom_key_and_the_wheel_enlarge_the_picture_around_the_cursor(deskto
     if not ids:
         raise Skip("the video window has no X window to focus")
     _xdotool("windowfocus", "--sync", ids[0])
-    _xdotool("mousemove", "--sync", window["x"] + 200, window["y"] + 120)
+    _move(window["x"] + 200, window["y"] + 120)
     mark = _mark(player)
     _xdotool("keydown", "z")
     try:
