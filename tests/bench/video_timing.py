@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The video window's speed under Wine, in one run:
-- from a double-click on the picture to the full-screen window covering the
-  monitor with the picture placed ("full screen" in the trace, polled every
-  5 ms), median of N double-clicks (default 10), going back to the window
-  between them;
+- from a double-click on the picture (its second press) to the full-screen
+  window covering the monitor with the picture placed ("full screen" in the
+  trace, written once both are done, polled every 5 ms), median of N
+  double-clicks (default 10), going back to the window between them;
 - the CPU seconds of playing the demo clip windowed to its end: Tivolane.exe
   against bare_player.exe rendering the same clip into a plain window.
 Expects the environment of scripts/bench_video.sh."""
@@ -67,8 +67,9 @@ def full_screen_times(clip, count):
         for _ in range(count):
             xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
             mark = len(lines(trace))
+            # The second click goes 60 ms after the first: the time runs from there.
+            clicked = time.monotonic() + 0.060
             xdotool("click", "--repeat", 2, "--delay", 60, 1)
-            clicked = time.monotonic()
             wait_for(trace, "full screen ", mark)
             times.append((time.monotonic() - clicked) * 1000)
             time.sleep(0.3)
