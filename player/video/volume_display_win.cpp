@@ -80,6 +80,7 @@ void Form4::Draw() {
     RECT client;
     GetClientRect(Hwnd(), &client);
     surface_->Resize(std::max<int>(1, client.right), std::max<int>(1, client.bottom));
+    view_->Place(0, 0);  // as large as the window
     const int barHeight = std::max(8, static_cast<int>(client.bottom) - 69 - kBarTop);
     const int left = kBarLeft, top = kBarTop, right = kBarLeft + kBarWidth,
               bottom = kBarTop + barHeight;

@@ -316,3 +316,25 @@ def test_files_without_a_picture_leave_the_video_window_hidden(desktop):
         expect(not desktop.visible_window(VIDEO_TITLE), f"{name}: Ecran stays hidden")
         expect(not player.trace.of("video placed"), f"{name}: no picture placed")
         player.quit(process)
+
+
+def test_a_volume_change_in_full_screen_shows_the_indicator_for_a_few_seconds(desktop):
+    player, process = _start_video(desktop, _long_video("long1.avi", "testsrc"))
+    window = desktop.visible_window(VIDEO_TITLE)
+    mark = _mark(player)
+    _double_click(window["x"] + window["w"] // 2, window["y"] + window["h"] // 2)
+    _wait_event(player, "full screen", mark, 10, "full screen")
+    ids = subprocess.run(["xdotool", "search", "--name", f"^{VIDEO_TITLE}$"], capture_output=True,
+                         text=True).stdout.split()
+    if not ids:
+        raise Skip("the video window has no X window to focus")
+    _xdotool("windowfocus", "--sync", ids[0])
+    _move(600, 400)
+    _xdotool("click", 5)  # the wheel turned towards the user: the volume goes down
+    shown = wait_until(lambda: desktop.visible_window("Affichage"), 5, "the volume indicator")
+    expect((shown["x"], shown["y"], shown["h"]) == (SCREEN[0] - shown["w"], 0, SCREEN[1]),
+           f"against the right edge, as tall as the screen: {shown}")
+    begin = time.monotonic()
+    wait_until(lambda: not desktop.visible_window("Affichage"), 8, "the indicator to hide")
+    expect(time.monotonic() - begin >= 2, "it stays up a few seconds")
+    player.quit(process)
