@@ -17,10 +17,8 @@ import time
 build = pathlib.Path(os.environ["TIVOLANE_WINDOWS_BUILD"])
 work = pathlib.Path(os.environ.get("TIVOLANE_BENCH_DIR", "/tmp/tivolane-bench"))
 root = pathlib.Path(__file__).resolve().parents[2]
-
-
-def winpath(path):
-    return "Z:" + str(path).replace("/", "\\")
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from playback_cpu import cpu_of, winpath  # noqa: E402
 
 
 def lines(trace):
@@ -83,15 +81,6 @@ def full_screen_times(clip, count):
         subprocess.run(["wine", str(build / "probe.exe"), "close", "Tivolane2010"],
                        capture_output=True, stdin=subprocess.DEVNULL)
         player.wait(timeout=30)
-
-
-def cpu_of(command, env=None, until=None):
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    if until:
-        until(process)
-    _, _, usage = os.wait4(process.pid, 0)
-    return usage.ru_utime + usage.ru_stime
 
 
 def playback_cpu(clip):
