@@ -9,6 +9,7 @@
 #include "player/app/fatal_fault_win.h"
 #include "player/core/trace.h"
 #include "player/desktop/file_types_win.h"
+#include "player/mainwindow/skin_win.h"
 #include "player/playback/alarm.h"
 #include "player/playback/opening.h"
 #include "player/ui/file_dialog_win.h"
@@ -26,6 +27,30 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                  [this](const std::string& path) {
                      return engine_.File() == path ? engine_.GraphPlan() : std::string();
                  }),
+      form1_(VideoLinks{.state = state_,
+                        .commands = commands_,
+                        .transport = transport_,
+                        .screens = screens_,
+                        .frame = form2_,
+                        .playlistWindow = form3_,
+                        .layers = *this,
+                        .events = events_,
+                        .playlist = playlist_,
+                        .volumeIndicator = form4_,
+                        .entryTitles =
+                            [this] {
+                                std::vector<std::string> titles;
+                                for (int i = 0; i < playlist_.Count(); ++i)
+                                    titles.push_back(playlist_.Entry(i).title);
+                                return titles;
+                            },
+                        .entryStarting = [this] { return opening_.Loading(); },
+                        .attachPicture = [this](HWND window) { engine_.AttachVideo(window); },
+                        .placePicture =
+                            [this](const VideoRect& r) {
+                                engine_.PlaceVideo(r.left, r.top, r.width, r.height);
+                            },
+                        .loadPicture = [](const wchar_t* name) { return LoadBitmapResource(name); }}),
       form2_(MainWindowLinks{
           .state = state_,
           .texts = texts_,
@@ -41,6 +66,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
           .playlistWindow = form3_,
           .videoWindow = form1_,
           .tick = [this] { tick_.Tick(); },
+          .cursorTick = [this] { form1_.CursorTick(); },
           .rampTick = [this] { RampTick(state_, {playlist_, transport_, form2_, form2_}); },
           .wakeUp = [this] { WakeUp(state_, {playlist_, transport_, form2_, form2_}); },
           .soundTick = [this] { sound_.SoundTick(); },
@@ -136,8 +162,12 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                         }}),
       wheel_(state_.transport) {
     form1_.onLoad = [this] { LoadWindows(); };
-    form2_.Attach(&wheel_);
-    form1_.onAttachPicture = [this](HWND window) { engine_.AttachVideo(window); };
+    // The wheel over any of these windows: the volume, or the zoom with its key held.
+    for (ui::Form* form : {static_cast<ui::Form*>(&form2_), static_cast<ui::Form*>(&form1_),
+                           static_cast<ui::Form*>(&form4_), &form1_.ControlBarForm()})
+        form->Attach(&wheel_);
+    transport_.onVolumeSet = [this](int level) { form1_.ShowVolumeIndicator(level); };
+    opening_.onLoadingEnded.push_back([this] { form1_.OpenWaitingDrops(); });
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
     form3_.onCommand = [this](int command, double argument) { commands_.Run(command, argument); };
     form3_.onFilesDropped = [this](std::vector<std::string> paths) {

@@ -129,6 +129,12 @@ bool Commands::Run(int number, double argument) {
             state_.playlist.PlaylistWanted = false;
             ports_.playlistWindow.HideList();
             break;
+        case kCommandFullScreenPlaylist:
+            if (argument == 0)
+                ports_.video.HideFullScreenPlaylist();
+            else if (state_.video.FullScreen)
+                ports_.video.ShowFullScreenPlaylist();
+            break;
         default:
             return ports_.menu.RunCommand(number);
     }

@@ -38,6 +38,7 @@ enum CommandNumber : int {
     kCommandRestore = 1014,       // the main window restored and shown
     kCommandContextMenu = 1015,   // the context menu at the pointer
     kCommandCloseRequest = 1016,  // the system asks the player to end (saves the options first)
+    kCommandFullScreenPlaylist = 1017,  // argument: 1 shows the full-screen playlist, 0 hides it
     // The playlist window's own actions.
     kCommandPlayEntry = 1101,      // argument: the index of the entry to start
     kCommandMoveEntryUp = 1102,    // the selected entry one place up

@@ -84,7 +84,8 @@ class PlaylistWindow {
 class VideoView {
   public:
     virtual ~VideoView() = default;
-    // Shows the window with a picture of this size, without activating it.
+    // Shows the window at its saved place and size, without activating it;
+    // with no size saved, the picture's native width x height.
     virtual void ShowWindowed(int width, int height) = 0;
     // The engine's picture goes into the video window.
     virtual void AttachPicture() = 0;
@@ -95,6 +96,7 @@ class VideoView {
     virtual void ZoomChanged() = 0;
     // The playlist shown over the full-screen picture.
     virtual void ShowFullScreenPlaylist() = 0;
+    virtual void HideFullScreenPlaylist() = 0;
     // The control bar, the full-screen playlist and the volume indicator
     // hidden (before full screen moves to another monitor).
     virtual void HideFullScreenOverlays() = 0;

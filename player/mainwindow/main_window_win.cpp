@@ -76,6 +76,7 @@ void Form2::OnLoad() {
     links_.random.Next();
     DrawVolumeGauge(state.volume.Volume);
     timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, links_.tick);
+    if (links_.cursorTick) timer3_ = std::make_unique<ui::WindowTimer>(*this, 250, links_.cursorTick);
     timer1_ = std::make_unique<ui::WindowTimer>(*this, 1000, links_.rampTick, false);
     timerSon_ = std::make_unique<ui::WindowTimer>(*this, 20, links_.soundTick, false);
     timerVolumeUp_ = std::make_unique<ui::WindowTimer>(*this, 100, links_.volumeUpTick, false);
@@ -308,6 +309,7 @@ void Form2::SetMainTimers(bool enabled) {
 }
 
 void Form2::SetTitleTimer(bool enabled) {
+    if (timer3_) timer3_->SetEnabled(enabled);
     if (displays_) displays_->Timer4().SetEnabled(enabled);
 }
 
@@ -320,6 +322,7 @@ void Form2::OnUnload() {
     timer2_.reset();
     timerSon_.reset();
     timerVolumeUp_.reset();
+    timer3_.reset();
     desktopWatch_.reset();
 }
 

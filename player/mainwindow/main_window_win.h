@@ -49,6 +49,7 @@ struct MainWindowLinks {
     ui::Form& playlistWindow;  // docked below the main window
     ui::Form& videoWindow;     // kept below the screen's top
     std::function<void()> tick;      // Timer2, every 25 ms
+    std::function<void()> cursorTick;  // Timer3, every 250 ms: the full-screen cursor and bar
     std::function<void()> rampTick;  // Timer1, every second while the volume ramps
     std::function<void()> wakeUp;    // the alarm's second came
     std::function<void()> soundTick;     // TimerSon, every 20 ms once capture runs
@@ -135,6 +136,7 @@ class Form2 final : public ui::Form,
     std::unique_ptr<ui::WindowTimer> timer2_;
     std::unique_ptr<ui::WindowTimer> timerSon_;
     std::unique_ptr<ui::WindowTimer> timerVolumeUp_;
+    std::unique_ptr<ui::WindowTimer> timer3_;
     std::unique_ptr<ui::DesktopWindowWatch> desktopWatch_;
     std::unique_ptr<MainDisplays> displays_;
     std::unique_ptr<MainControls> controls_;

@@ -19,6 +19,29 @@ class Bstr {
     BSTR text_;
 };
 
+// The picture goes to the plain GDI video renderer, put in the graph before
+// the file is rendered so that rendering picks it: the renderer chosen by
+// merit draws through DirectDraw, which shows nothing on displays without
+// hardware drawing (a virtual X display under Wine among them).
+ui::ComPtr<IBaseFilter> AddPictureRenderer(IGraphBuilder* graph) {
+    ui::ComPtr<IBaseFilter> renderer;
+    if (FAILED(CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                reinterpret_cast<void**>(renderer.Put()))) ||
+        FAILED(graph->AddFilter(renderer.Get(), L"Video Renderer")))
+        return {};
+    return renderer;
+}
+
+// A renderer that nothing reached (a file without a picture after all) leaves the graph.
+void RemoveIfUnused(IGraphBuilder* graph, IBaseFilter* renderer) {
+    ui::ComPtr<IEnumPins> pins;
+    if (FAILED(renderer->EnumPins(pins.Put()))) return;
+    ui::ComPtr<IPin> pin;
+    if (pins->Next(1, pin.Put(), nullptr) != S_OK) return;
+    ui::ComPtr<IPin> peer;
+    if (FAILED(pin->ConnectedTo(peer.Put())) || !peer) graph->RemoveFilter(renderer);
+}
+
 }  // namespace
 
 bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
@@ -47,8 +70,11 @@ bool DirectShowEngine::Build(const std::string& path, const std::string& plan, b
     const std::wstring file = ui::Widen(path);
     if (!plan.empty()) {
         if (!BuildGraph(graph.Get(), plan, file)) return false;
-    } else if (FAILED(control->RenderFile(Bstr(file).Get()))) {
-        return false;
+    } else {
+        const ui::ComPtr<IBaseFilter> renderer =
+            audioOnly ? ui::ComPtr<IBaseFilter>() : AddPictureRenderer(graph.Get());
+        if (FAILED(control->RenderFile(Bstr(file).Get()))) return false;
+        if (renderer) RemoveIfUnused(graph.Get(), renderer.Get());
     }
     mediaControl_ = std::move(control);
     basicAudio_ = graph.As<IBasicAudio>(IID_IBasicAudio);
@@ -146,6 +172,10 @@ bool DirectShowEngine::Cued(long waitMs) {
     const HRESULT result = mediaControl_->GetState(waitMs, &state);
     // A source that cannot cue (a live one) is paused as far as it goes.
     return (result == S_OK || result == VFW_S_CANT_CUE) && state == State_Paused;
+}
+
+void DirectShowEngine::PlaceVideo(long left, long top, long width, long height) {
+    if (videoWindow_) videoWindow_->SetWindowPosition(left, top, width, height);
 }
 
 void DirectShowEngine::AttachVideo(HWND owner) {

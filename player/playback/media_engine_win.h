@@ -40,6 +40,8 @@ class DirectShowEngine : public MediaEngine {
     // Shows the picture inside owner at its native size; its mouse and key
     // messages go to owner.
     void AttachVideo(HWND owner);
+    // The picture at (left, top), width x height pixels of its owner's client area.
+    void PlaceVideo(long left, long top, long width, long height);
     // The picture window never shows by itself (a graph run out of sight).
     void KeepPictureHidden();
     // Whether a pause has been reached: every renderer holds its first

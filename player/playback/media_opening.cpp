@@ -58,7 +58,10 @@ void MediaOpening::LoadMedia(const std::string& path) {
     ports_.transport.StartMedia();
     if (!media.AudioOnly) {
         ports_.video.AttachPicture();
-        ports_.video.ShowWindowed(media.VideoWidth, media.VideoHeight);
+        if (state_.video.FullScreen)
+            ports_.video.EnterFullScreen();
+        else
+            ports_.video.ShowWindowed(media.VideoWidth, media.VideoHeight);
     }
 
     media.Duration = ports_.engine.Duration();
@@ -73,6 +76,7 @@ void MediaOpening::LoadMedia(const std::string& path) {
         state_.ui.TitleIcon = 0;
         ports_.view.DrawTitle();
         ports_.video.HidePicture();
+        ports_.video.HideFullScreenOverlays();
         state_.video.FullScreen = false;
         ports_.frame.Restore();
     } else {

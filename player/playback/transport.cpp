@@ -64,7 +64,10 @@ void Transport::SetRate(double rate) {
     engine_.SetRate(rate);
 }
 
-void Transport::SetVolume(int level) { engine_.SetVolume(EngineVolume(level)); }
+void Transport::SetVolume(int level) {
+    engine_.SetVolume(EngineVolume(level));
+    if (onVolumeSet) onVolumeSet(level);
+}
 
 void Transport::PlayButton() {
     state_.alarm.StopVolumeRamp = true;

@@ -5,6 +5,8 @@
 // is shown through the player view.
 #pragma once
 
+#include <functional>
+
 #include "player/core/controls.h"
 #include "player/core/media_engine.h"
 #include "player/core/player_state.h"
@@ -25,6 +27,8 @@ class Transport final : public TransportControl {
     void StartMedia();
     void SetRate(double rate);
     void SetVolume(int level) override;
+    // Told every volume the engine takes (the full-screen indicator shows it).
+    std::function<void(int)> onVolumeSet;
     // Where the engine is now (seconds).
     double EnginePosition() { return engine_.CurrentPosition(); }
     // true once when the engine's graph has played to its end.

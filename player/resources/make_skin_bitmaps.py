@@ -317,6 +317,74 @@ PLAYLIST_BUTTONS = {
 def playlist_button(name):
     height, art = PLAYLIST_BUTTONS[name]
     return stamp(metal_bar(20, height, 176), art, {"#": BLACK})
+# The video window's idle picture, stretched over the window: it frames the
+# picture by the margin. A night-blue ground that lightens downwards, with
+# a pale film frame in the middle (under the picture while a file plays).
+IDLE_SIZE = (160, 120)
+
+
+def idle_colour(y, height):
+    t = y / (height - 1)
+    return (clamp(24 + 24 * t), clamp(32 + 32 * t), clamp(72 + 64 * t))
+
+
+def video_idle():
+    width, height = IDLE_SIZE
+    picture = [[idle_colour(y, height)] * width for y in range(height)]
+    frame = (120, 136, 184)
+    for y in range(40, 80):
+        for x in range(56, 104):
+            edge = y in (40, 79) or x in (56, 103)
+            hole = x in (59, 100) and y % 6 < 3
+            if edge or hole:
+                picture[y][x] = frame
+    return picture
+
+
+# The full-screen control bar's buttons, 48 x 28: a dark plate with a
+# light symbol; the bar's black is see-through, so no pixel is pure black.
+BAR_SYMBOLS = ("GAUCHE", "LECTURE", "PAUSE", "DROIT", "STOP", "PLIST", "REDUC", "OPEN")
+BAR_PLATE = (72, 72, 80)
+BAR_SYMBOL = (232, 232, 224)
+
+
+def bar_button(index):
+    width, height = 48, 28
+    picture = blank(width, height, BAR_PLATE)
+    for y in range(height):
+        for x in range(width):
+            if x in (0, width - 1) or y in (0, height - 1):
+                picture[y][x] = (112, 112, 120)
+    art = [row.replace(".", " ") for row in SYMBOLS[BAR_SYMBOLS[index]]]
+    big = [row.replace("#", "##") for row in art]  # twice as wide
+    big = [row for row in big for _ in (0, 1)]  # and twice as tall
+    return stamp(picture, big, {"#": BAR_SYMBOL})
+
+
+# The volume indicator's picture, 50 x 50: a loudspeaker and its waves.
+VOLUME_ICON = [
+    "..........................",
+    "............#.............",
+    "...........##......#......",
+    "..........###...#...#.....",
+    ".....#######.....#...#....",
+    ".....#######..#...#...#...",
+    ".....#######...#..#...#...",
+    ".....#######...#..#...#...",
+    ".....#######..#...#...#...",
+    ".....#######.....#...#....",
+    "..........###...#...#.....",
+    "...........##......#......",
+    "............#.............",
+    "..........................",
+]
+
+
+def volume_icon():
+    picture = blank(50, 50, (64, 64, 64))
+    art = [row.replace("#", "##") for row in VOLUME_ICON]
+    art = [row for row in art for _ in (0, 1)]
+    return stamp(picture, art, {"#": (224, 224, 255)})
 
 
 def pictures():
@@ -342,6 +410,10 @@ def pictures():
     drawn["PLAYLISTFOND"] = playlist_background
     for name in PLAYLIST_BUTTONS:
         drawn[name] = lambda n=name: playlist_button(n)
+    drawn["ECRANIDLE"] = video_idle
+    for index in range(len(BAR_SYMBOLS)):
+        drawn[f"CTRLBTN{index}"] = lambda i=index: bar_button(i)
+    drawn["VOLUMEICON"] = volume_icon
     return drawn
 
 

@@ -1,23 +1,49 @@
-// Form4 ("Affichage"): the small volume indicator shown over full-screen
-// video. Loaded hidden at start.
+// Form4 ("Affichage"): the volume indicator shown over full-screen video,
+// against the right edge of the screen: a pale blue bar as high as the
+// volume, striped with one see-through line per volume unit, in a rounded
+// frame beside a loudspeaker picture. Black is see-through and the rest
+// half so. It hides itself three to four seconds after it was drawn.
+// Loaded hidden at start.
 #pragma once
 
+#include <memory>
+
+#include "common/pixel_block.h"
 #include "player/ui/form_win.h"
+#include "player/ui/surface_win.h"
+#include "player/ui/window_timer_win.h"
+#include "player/video/video_geometry.h"
 
 namespace tivolane {
 
-class Form4 : public ui::Form {
-public:
-    Form4()
-        : Form(ui::FormDesign{.caption = L"Affichage",
-                              .widthTwips = 1605,
-                              .heightTwips = 5910,
-                              .border = ui::Border::None,
-                              .showInTaskbar = false,
-                              .background = RGB(0, 0, 0)}) {}
+class Form4 final : public ui::Form {
+  public:
+    Form4();
+    ~Form4() override;
 
-protected:
+    // The loudspeaker picture drawn beside the bar.
+    void SetPicture(PixelBlock picture) { picture_ = std::move(picture); }
+    // Draws `level` (0..128), places the window at `place` above `owner`
+    // and shows it without activating it; the hiding count starts again.
+    void ShowLevel(int level, const VideoRect& place, HWND owner);
+    // The window as tall as this, the bar redrawn to it.
+    void SetHeight(int height);
+
+  protected:
+    void OnLoad() override;
+    void OnUnload() override;
     void OnCloseRequest() override { Hide(); }
+
+  private:
+    void Draw();
+    void Tick();
+
+    PixelBlock picture_;
+    int level_ = 0;
+    int32_t VolumeIndicatorTicks = 0;
+    std::unique_ptr<ui::Surface> surface_;
+    std::unique_ptr<ui::SurfaceWindow> view_;
+    std::unique_ptr<ui::WindowTimer> timer1_;
 };
 
 }  // namespace tivolane

@@ -1,10 +1,69 @@
 // The yardstick for playback cost: a program that only renders one file with
-// DirectShow, runs it to its end and exits.
+// DirectShow, runs it to its end and exits. With "--window", the picture is
+// drawn into a plain window of the picture's size (the message loop runs
+// until the end), as a player's video window would show it.
 #include <windows.h>
 #include <dshow.h>
 
+#include <cwchar>
+
+namespace {
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The picture in a plain window, events read between window messages.
+void PlayInWindow(IGraphBuilder* graph, IMediaControl* control, IMediaEvent* events) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = PlainWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"BarePlayerWindow";
+    RegisterClassW(&windowClass);
+    long width = 320, height = 240;
+    IBasicVideo* basic = nullptr;
+    if (SUCCEEDED(graph->QueryInterface(IID_IBasicVideo, reinterpret_cast<void**>(&basic)))) {
+        basic->GetVideoSize(&width, &height);
+        basic->Release();
+    }
+    HWND window =
+        CreateWindowExW(0, windowClass.lpszClassName, L"bare", WS_POPUP | WS_VISIBLE, 0, 0, width,
+                        height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    IVideoWindow* video = nullptr;
+    if (SUCCEEDED(graph->QueryInterface(IID_IVideoWindow, reinterpret_cast<void**>(&video)))) {
+        video->put_WindowStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+        video->put_Owner(reinterpret_cast<OAHWND>(window));
+        video->SetWindowPosition(0, 0, width, height);
+    }
+    control->Run();
+    OAEVENT handle = 0;
+    events->GetEventHandle(&handle);
+    HANDLE ready = reinterpret_cast<HANDLE>(handle);
+    for (bool ended = false; !ended;) {
+        MsgWaitForMultipleObjects(1, &ready, FALSE, 1000, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        long code = 0;
+        LONG_PTR first = 0, second = 0;
+        while (events->GetEvent(&code, &first, &second, 0) == S_OK) {
+            ended = ended || code == EC_COMPLETE || code == EC_ERRORABORT || code == EC_USERABORT;
+            events->FreeEventParams(code, first, second);
+        }
+    }
+    control->Stop();
+    if (video) {
+        video->put_Visible(OAFALSE);
+        video->put_Owner(0);
+        video->Release();
+    }
+    DestroyWindow(window);
+}
+
+}  // namespace
+
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return 1;
+    const bool inWindow = argc > 2 && std::wcscmp(argv[2], L"--window") == 0;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IGraphBuilder* graph = nullptr;
     if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
@@ -16,10 +75,22 @@ int wmain(int argc, wchar_t** argv) {
     graph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(&control));
     graph->QueryInterface(IID_IMediaEvent, reinterpret_cast<void**>(&events));
     int result = 3;
+    if (inWindow) {
+        IBaseFilter* renderer = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IBaseFilter, reinterpret_cast<void**>(&renderer)))) {
+            graph->AddFilter(renderer, L"Video Renderer");
+            renderer->Release();
+        }
+    }
     if (SUCCEEDED(graph->RenderFile(argv[1], nullptr))) {
-        control->Run();
-        long code = 0;
-        events->WaitForCompletion(INFINITE, &code);
+        if (inWindow) {
+            PlayInWindow(graph, control, events);
+        } else {
+            control->Run();
+            long code = 0;
+            events->WaitForCompletion(INFINITE, &code);
+        }
         result = 0;
     }
     events->Release();

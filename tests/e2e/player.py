@@ -39,7 +39,9 @@ class Trace:
                  "playlist saved", "loop", "random play",
                  "capture started", "capture failed",
                  "screenshot saved", "screenshot failed", "file types registered", "tray icon",
-                 "screen saver", "media key")
+                 "screen saver", "media key",
+                 "video placed", "video zoomed", "full screen monitor missing", "full screen",
+                 "windowed", "control bar", "cursor", "full-screen playlist")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)

@@ -152,6 +152,18 @@ TEST(Commands, VolumeTrayAndUnknownNumbers) {
     EXPECT_FALSE(static_cast<bool>(rig.state.alarm.StopVolumeRamp)) << "only a button click ends the ramp";
 }
 
+TEST(Commands, FullScreenOverlaysAskThroughTheCommands) {
+    ButtonsRig rig;
+    EXPECT_TRUE(rig.commands.Run(kCommandFullScreenPlaylist, 1));
+    rig.state.video.FullScreen = true;
+    EXPECT_TRUE(rig.commands.Run(kCommandFullScreenPlaylist, 1));
+    EXPECT_TRUE(rig.commands.Run(kCommandFullScreenPlaylist, 0));
+    EXPECT_TRUE(rig.commands.Run(kCommandPlayEntry, 2));
+    EXPECT_EQ(Joined(rig.host.actions),
+              "full-screen playlist, full-screen playlist hidden, play 2")
+        << "the full-screen playlist shows only in full screen";
+}
+
 TEST(GaugeVolume, RoundsTheLevelAndLeavesTheVolumeToTheAutomaticOne) {
     struct Case {
         bool autoVolume;

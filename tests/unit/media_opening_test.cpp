@@ -76,7 +76,7 @@ TEST(MediaOpening, AFileThatPlaysShowsItsFactsInTheTitle) {
     rig.opening.EntryStartFinished();
     EXPECT_FALSE(rig.opening.Loading());
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(rig.host.actions, std::vector<std::string>{"restore"})
+    EXPECT_EQ(rig.host.actions, (std::vector<std::string>{"overlays hidden", "restore"}))
         << "nothing handed on for a file that plays";
 
     AviFileInfo avi{.read = true, .width = 160, .height = 120, .frameRate = 25};
@@ -151,14 +151,18 @@ TEST(MediaOpening, EveryFileEmptiesTheBarAndTheWindowsFollowItsKind) {
         bool renders;
         double duration;
         std::vector<std::string> windows;
+        bool fullScreen = false;
     } cases[] = {
-        {"C:\\m\\a.mp3", true, 75, {"restore"}},
+        {"C:\\m\\a.mp3", true, 75, {"overlays hidden", "restore"}},
+        {"C:\\m\\a.mp3", true, 75, {"overlays hidden", "restore"}, true},
         {"C:\\m\\v.avi", true, 75, {"windowed", "dock"}},
+        {"C:\\m\\v.avi", true, 75, {"full screen", "dock"}, true},
         {"C:\\m\\v.avi", true, 0, {"windowed", "dock"}},  // starts, and ends with its graph
         {"C:\\m\\bad.avi", false, 75, {}},
     };
     for (const auto& c : cases) {
         OpeningRig rig;
+        rig.state.video.FullScreen = c.fullScreen;
         rig.engine.renders = c.renders;
         rig.engine.duration = c.duration;
         rig.opening.LoadMedia(c.path);

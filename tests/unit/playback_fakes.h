@@ -120,6 +120,7 @@ class FakePlayerPorts : public KeyState,
     void EnterFullScreen() override { actions.push_back("full screen"); }
     void ZoomChanged() override { actions.push_back("zoom"); }
     void ShowFullScreenPlaylist() override { actions.push_back("full-screen playlist"); }
+    void HideFullScreenPlaylist() override { actions.push_back("full-screen playlist hidden"); }
     void HideFullScreenOverlays() override { actions.push_back("overlays hidden"); }
     void KeepScreenAwake() override {}
     void AllowScreenSaver() override {}

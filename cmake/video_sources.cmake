@@ -1,0 +1,17 @@
+# The video window, full screen and its overlays: the arithmetic of the
+# picture's place, the zoom, the bands and the overlays (portable), and the
+# windows (Win32).
+list(APPEND TIVOLANE_PORTABLE_SOURCES
+    player/video/control_bar.cpp
+    player/video/video_geometry.cpp
+)
+list(APPEND TIVOLANE_UNIT_TESTS
+    tests/unit/control_bar_test.cpp
+    tests/unit/video_geometry_test.cpp
+)
+list(APPEND TIVOLANE_WIN32_SOURCES
+    player/video/control_bar_win.cpp
+    player/video/full_screen_playlist_win.cpp
+    player/video/volume_display_win.cpp
+)
+list(APPEND TIVOLANE_BENCHMARKS tests/bench/video_geometry_bench.cpp)

@@ -1,0 +1,45 @@
+// FormCtrlPlist ("Playlist"): the playlist shown over the full-screen
+// picture, just above the control bar: the entries' titles in white on a
+// dark rounded plate; black is see-through and the rest half so. A
+// double-click on an entry plays it, through the command layer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "player/core/commands.h"
+#include "player/ui/form_win.h"
+#include "player/ui/list_box_win.h"
+#include "player/video/video_geometry.h"
+
+namespace tivolane {
+
+class FullScreenPlaylist final : public ui::Form {
+  public:
+    explicit FullScreenPlaylist(CommandRunner& commands);
+    ~FullScreenPlaylist() override;
+
+    // Filled with the titles, the current entry selected, placed at
+    // `place` above `owner` and shown without activation.
+    void ShowEntries(const std::vector<std::string>& titles, int current, const VideoRect& place,
+                     HWND owner);
+    static constexpr int Height() { return kDesignHeight; }
+
+  protected:
+    void OnLoad() override;
+    void OnUnload() override;
+    void OnCloseRequest() override { Hide(); }
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+  private:
+    static constexpr int kDesignHeight = 143;
+    void LayOut();
+
+    CommandRunner& commands_;
+    std::unique_ptr<ui::ListBox> list1_;
+    ui::UniqueFont font_;
+    ui::UniqueBrush listBrush_;
+};
+
+}  // namespace tivolane

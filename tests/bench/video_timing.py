@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""The video window's speed under Wine, in one run:
+- from a double-click on the picture (its second press) to the full-screen
+  window covering the monitor with the picture placed ("full screen" in the
+  trace, written once both are done, polled every 5 ms), median of N
+  double-clicks (default 10), going back to the window between them;
+- the CPU seconds of playing the demo clip windowed to its end: Tivolane.exe
+  against bare_player.exe rendering the same clip into a plain window.
+Expects the environment of scripts/bench_video.sh."""
+import os
+import pathlib
+import statistics
+import subprocess
+import sys
+import time
+
+build = pathlib.Path(os.environ["TIVOLANE_WINDOWS_BUILD"])
+work = pathlib.Path(os.environ.get("TIVOLANE_BENCH_DIR", "/tmp/tivolane-bench"))
+root = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from playback_cpu import cpu_of, winpath  # noqa: E402
+
+
+def lines(trace):
+    return trace.read_text(errors="replace").splitlines() if trace.exists() else []
+
+
+def wait_for(trace, word, after, timeout=30):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = [line for line in lines(trace)[after:] if line.split(" ", 2)[2].startswith(word)]
+        if found:
+            return found[0]
+        time.sleep(0.005)
+    raise SystemExit(f"no '{word}' in the trace after {timeout} s")
+
+
+def video_window():
+    out = subprocess.run(["wine", str(build / "probe.exe"), "windows"], capture_output=True,
+                         text=True, stdin=subprocess.DEVNULL).stdout
+    for row in out.splitlines():
+        parts = row.rstrip("\r").split("\t")
+        if len(parts) >= 9 and parts[8] == "Ecran" and parts[2] == "1":
+            return [int(v) for v in parts[3:7]]
+    return None
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
+
+
+def full_screen_times(clip, count):
+    trace = work / "video-trace.txt"
+    trace.unlink(missing_ok=True)
+    env = dict(os.environ, TIVOLANE_TRACE=winpath(trace), TIVOLANE_NO_SHUTDOWN="1")
+    subprocess.run(["wine", "reg", "delete", r"HKCU\Software\Tivolane", "/f"],
+                   capture_output=True, stdin=subprocess.DEVNULL)
+    player = subprocess.Popen(["wine", str(build / "Tivolane.exe"), winpath(clip)], env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for(trace, "windowed", 0, 60)
+        time.sleep(1)
+        x, y, w, h = video_window()
+        times = []
+        for _ in range(count):
+            xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
+            mark = len(lines(trace))
+            # The second click goes 60 ms after the first: the time runs from there.
+            clicked = time.monotonic() + 0.060
+            xdotool("click", "--repeat", 2, "--delay", 60, 1)
+            wait_for(trace, "full screen ", mark)
+            times.append((time.monotonic() - clicked) * 1000)
+            time.sleep(0.3)
+            mark = len(lines(trace))
+            xdotool("click", "--repeat", 2, "--delay", 60, 1)
+            wait_for(trace, "windowed", mark)
+            time.sleep(0.3)
+            x, y, w, h = video_window()
+        return times
+    finally:
+        subprocess.run(["wine", str(build / "probe.exe"), "close", "Tivolane2010"],
+                       capture_output=True, stdin=subprocess.DEVNULL)
+        player.wait(timeout=30)
+
+
+def playback_cpu(clip):
+    trace = work / "cpu-trace.txt"
+
+    def close_after_end(process):
+        wait_for(trace, "end of file", 0, 60)
+        subprocess.run(["wine", str(build / "probe.exe"), "close", "Tivolane2010"],
+                       capture_output=True, stdin=subprocess.DEVNULL)
+
+    bare = cpu_of(["wine", str(build / "bare_player.exe"), winpath(clip), "--window"])
+    trace.unlink(missing_ok=True)
+    env = dict(os.environ, TIVOLANE_TRACE=winpath(trace), TIVOLANE_NO_SHUTDOWN="1")
+    player = cpu_of(["wine", str(build / "Tivolane.exe"), winpath(clip)], env, close_after_end)
+    return bare, player
+
+
+def main():
+    count = int(sys.argv[1]) if len(sys.argv) > 1 else 10
+    work.mkdir(parents=True, exist_ok=True)
+    clip = work / "demo.avi"
+    if not clip.exists():
+        subprocess.run([str(root / "tests/fixtures/make_media.sh"), "demo", str(clip)], check=True)
+    times = full_screen_times(clip, count)
+    print("double-click to full screen, ms: " + " ".join(f"{t:.0f}" for t in times))
+    print(f"median {statistics.median(times):.0f} ms (goal: under 300 ms)")
+    bare, player = playback_cpu(clip)
+    print(f"CPU s playing the demo clip windowed: bare player {bare:.2f}, Tivolane {player:.2f}, "
+          f"ratio {player / bare:.2f} (goal: at most 1.3)")
+
+
+if __name__ == "__main__":
+    main()
