@@ -17,6 +17,7 @@ TIVOLANE_PACKAGES=(
     pulseaudio pulseaudio-utils
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-plugins-bad gstreamer1.0-libav ffmpeg sox
+    clang libclang-rt-dev
 )
 
 log() { echo "[tivolane] $*" >&2; }
