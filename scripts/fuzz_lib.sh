@@ -25,8 +25,11 @@ tivolane_fuzz_realworld() {
         media_header) realworld+=/media ;;
         *) return 0 ;;
     esac
-    [ -d "$realworld" ] && echo "$realworld"
-    return 0
+    if [ -d "$realworld" ]; then
+        echo "$realworld"
+    else
+        log "no real-world files at $realworld: $1 starts from its own seeds only"
+    fi
 }
 
 # The longest input a target is given: a skin holds 20003 bytes of text
