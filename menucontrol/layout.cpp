@@ -5,9 +5,19 @@
 #include <limits>
 
 namespace kivmenu {
+namespace {
+
+// A script may set any 32-bit value: places are worked out wide, then held to int.
+int Held(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 Rect ItemRect(int index, int panelWidth, int itemHeight) {
-    return {kItemLeft, kFirstItemTop + index * itemHeight, panelWidth - 2 * kItemLeft, itemHeight};
+    return {kItemLeft, Held(kFirstItemTop + int64_t{index} * itemHeight),
+            Held(int64_t{panelWidth} - 2 * kItemLeft), itemHeight};
 }
 
 std::optional<int16_t> WindowHeightTwips(int itemCount, int itemHeight, int twipsPerPixel) {
@@ -56,14 +66,9 @@ std::vector<Line> PanelBar(int vbarLeft, int panelHeight, Colour colour1, Colour
 }
 
 Placement ShowPlacement(int x, int y, int windowWidth, int windowHeight, int screenHeight) {
-    // A script may pass any 32-bit point: worked out wide, then held to int.
-    const auto held = [](int64_t value) {
-        return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
-    };
     const int64_t lowest = int64_t{screenHeight} - windowHeight;
     const int64_t top = lowest < y ? lowest : y;
-    return {held(int64_t{x} - windowWidth / 2), held(top)};
+    return {Held(int64_t{x} - windowWidth / 2), Held(top)};
 }
 
 }  // namespace kivmenu

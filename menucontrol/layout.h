@@ -28,7 +28,7 @@ struct Rect {
     int height = 0;
 };
 
-// Item i on a panel of the given width.
+// Item i on a panel of the given width; a place past int's range is held at its end.
 Rect ItemRect(int index, int panelWidth, int itemHeight);
 
 // The window height in twips for that many items; nothing on a 16-bit

@@ -62,12 +62,12 @@ void DrawLine(PixelView target, int x1, int y1, int x2, int y2, Colour colour) {
 void BlendFrom(PixelView target, ConstPixelView panel, int panelX, int panelY, uint8_t weight) {
     const unsigned w = weight;
     for (int y = 0; y < target.height; ++y) {
-        const int py = panelY + y;
+        const int64_t py = int64_t{panelY} + y;  // an item far down the panel: no wrap-around
         if (py < 0 || py >= panel.height) continue;
         uint8_t* out = target.Row(y);
         const uint8_t* in = panel.Row(py);
         for (int x = 0; x < target.width; ++x) {
-            const int px = panelX + x;
+            const int64_t px = int64_t{panelX} + x;
             if (px < 0 || px >= panel.width) continue;
             for (int c = 0; c < 3; ++c) {
                 const unsigned mixed = in[px * 4 + c] * w + out[x * 4 + c] * (255 - w);

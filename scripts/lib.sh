@@ -18,6 +18,7 @@ TIVOLANE_PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-plugins-bad gstreamer1.0-libav ffmpeg sox
     libfftw3-dev
+    clang libclang-rt-dev
 )
 
 log() { echo "[tivolane] $*" >&2; }

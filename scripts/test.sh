@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds both layers and runs the three test tiers: unit (native, under
-# AddressSanitizer and UndefinedBehaviorSanitizer), wine (the Win32 layer
-# against the real APIs) and e2e (the program driven as a user would),
-# after a check that includes point down the layers.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of each
+# fuzz target), wine (the Win32 layer against the real APIs) and e2e (the
+# program driven as a user would), after a check that includes point down
+# the layers.
 # Ends with one line "N passed, N failed"; exits non-zero on any failure.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 trap tivolane_cleanup EXIT
@@ -55,6 +56,18 @@ status=0
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$native_dir/unit_tests" >"$results/unit.txt" 2>&1 || status=$?
 count_gtest "$results/unit.txt" "$status" unit
+
+# Each fuzz target, a short fixed run on its seeds: one test each.
+log "fuzz targets (short runs on their seeds)"
+source "$TIVOLANE_ROOT/scripts/fuzz_lib.sh"
+if fuzz_dir="$(tivolane_build_fuzz)"; then
+    rm -rf "$results/fuzz"
+    for target in "${TIVOLANE_FUZZ_TARGETS[@]}"; do
+        count_check tivolane_fuzz_run "$fuzz_dir" "$target" "$results/fuzz/$target" -runs=2000
+    done
+else
+    failed=$((failed + ${#TIVOLANE_FUZZ_TARGETS[@]}))
+fi
 
 log "building the Windows deliverables"
 windows_dir="$(tivolane_build_windows)"

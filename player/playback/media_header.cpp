@@ -10,6 +10,12 @@ namespace tivolane {
 namespace {
 
 constexpr size_t kMpegSearchLimit = 30000;
+// The stream properties lie in the header object, which real files keep to
+// a few kilobytes (tens with a cover picture); a declared size is not
+// trusted further than this.
+constexpr size_t kAsfScanLimit = size_t{1} << 20;
+// The state keeps a picture's sides in 16 bits.
+constexpr int kMaxPictureSide = 32767;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -73,9 +79,11 @@ MediaHeader MpegHeader(const ByteSource& file) {
 
 MediaHeader AsfHeader(const ByteSource& file) {
     MediaHeader header{.setsCodec = true};
-    // Only the header object is scanned, and only as much of it as the file holds.
+    // Only the header object is scanned, only as much of it as the file
+    // holds, and no more than the scan limit.
     const uint64_t declared = Dword(file, 16);
-    const size_t size = static_cast<size_t>(std::min<uint64_t>(declared, file.Size()));
+    const size_t size =
+        static_cast<size_t>(std::min<uint64_t>({declared, file.Size(), kAsfScanLimit}));
     const auto bytes = Bytes(file, 0, size + 2);
     for (size_t i = 0; i < size; ++i) {
         const bool w = bytes[i] == 'W' || bytes[i] == 'M';
@@ -144,7 +152,10 @@ MediaHeader ReadMediaHeader(const std::string& kindAsWritten, const ByteSource& 
     }
     if (kind == "avi" || kind == "mpg" || kind == "mpe" || kind == "mpeg" || kind == "asf" ||
         kind == "wmv") {
-        if (header.width == 0 || header.height == 0) {
+        // A side over 16 bits would read back negative and make the file
+        // look like sound: such a size is as unusable as none.
+        if (header.width <= 0 || header.height <= 0 || header.width > kMaxPictureSide ||
+            header.height > kMaxPictureSide) {
             header.width = 640;
             header.height = 480;
         }

@@ -41,7 +41,9 @@ struct MediaHeader {
     bool audio = false;  // a kind without picture: 1 x 1
 };
 
-// Picture size and codec name by kind (compared in lower case).
+// Picture size and codec name by kind (compared in lower case). A video
+// kind whose header gives no size, or a side over 32767, gets 640 x 480; an
+// ASF header is scanned for its stream properties in its first megabyte only.
 MediaHeader ReadMediaHeader(const std::string& kind, const ByteSource& file);
 
 }  // namespace tivolane

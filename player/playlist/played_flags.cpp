@@ -11,19 +11,25 @@ bool PlayedFlags::IsSet(int index) const {
 void PlayedFlags::Set(int index) {
     if (index < 0) return;
     GrowTo(index + 1);
+    if (!slots_[index]) ++setCount_;
     slots_[index] = true;
 }
 
 void PlayedFlags::Clear(int index) {
     if (index < 0) return;
     GrowTo(index + 1);
+    if (slots_[index]) --setCount_;
     slots_[index] = false;
 }
 
 void PlayedFlags::ClearThrough(int last) {
     if (last < 0) return;
     GrowTo(last + 1);
-    std::fill(slots_.begin(), slots_.begin() + last + 1, StateBool(false));
+    if (setCount_ == 0) return;
+    const auto end = slots_.begin() + last + 1;
+    setCount_ -=
+        static_cast<int>(std::count_if(slots_.begin(), end, [](StateBool slot) { return slot; }));
+    std::fill(slots_.begin(), end, StateBool(false));
 }
 
 bool PlayedFlags::AnyClearBelow(int count) const {

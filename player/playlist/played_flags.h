@@ -2,7 +2,8 @@
 // file), set when the entry at that position is started and read by random
 // play. The table starts with the slots 0 to 1000 and grows as a slot past
 // its end is set or cleared, so lists of any length are covered; a slot
-// beyond the table reads as clear.
+// beyond the table reads as clear. The flags set are counted, so clearing a
+// list with none set (each append while media is loaded) costs nothing.
 #pragma once
 
 #include <vector>
@@ -26,6 +27,7 @@ class PlayedFlags {
     void GrowTo(int size);
 
     std::vector<StateBool> slots_ = std::vector<StateBool>(1001);
+    int setCount_ = 0;
 };
 
 }  // namespace tivolane

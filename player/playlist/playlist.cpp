@@ -6,13 +6,6 @@
 #include "player/playlist/m3u.h"
 
 namespace tivolane {
-namespace {
-
-// Lists that name other lists are read inside one another; past this depth
-// a chain of distinct lists is not followed further, so the stack stays small.
-constexpr size_t kMaxNestedLists = 32;
-
-}  // namespace
 
 // Tells the host about many coming additions once, however deeply loads
 // nest (a load can run inside another, or inside a drop).
@@ -26,6 +19,23 @@ class Playliste::BulkChange {
     }
     BulkChange(const BulkChange&) = delete;
     BulkChange& operator=(const BulkChange&) = delete;
+
+  private:
+    Playliste& list_;
+};
+
+// One list read inside an opening; the outermost one ends the opening, and
+// the next opening starts with no list read and no entry added.
+class Playliste::ListOpening {
+  public:
+    explicit ListOpening(Playliste& list) : list_(list) { ++list_.listDepth_; }
+    ~ListOpening() {
+        if (--list_.listDepth_ > 0) return;
+        list_.listsRead_.clear();
+        list_.entriesAdded_ = 0;
+    }
+    ListOpening(const ListOpening&) = delete;
+    ListOpening& operator=(const ListOpening&) = delete;
 
   private:
     Playliste& list_;
@@ -152,6 +162,7 @@ void Playliste::ClearPlaylist() {
 }
 
 void Playliste::AppendEntry(std::string path) {
+    if (listDepth_ > 0) ++entriesAdded_;
     const std::string title(TitleOf(path));
     ports_.view.EntryInserted(Count(), title, path);
     entries_.push_back(PlaylistEntry{title, std::move(path)});
@@ -171,22 +182,20 @@ void Playliste::OpenMediaPath(const std::string& path) {
 }
 
 void Playliste::LoadPlaylistFile(const std::string& path) {
-    const std::string key = ListPathKey(path);
-    if (listsLoading_.contains(key) || listsLoading_.size() >= kMaxNestedLists) return;
+    const ListOpening opening(*this);
+    if (listDepth_ > kMaxNestedLists) return;
+    if (!listsRead_.insert(ListPathKey(path)).second) return;  // read already in this opening
     const std::optional<std::string> text = ports_.files.ReadTextFile(path);
     if (!text) return;
     const std::vector<std::string> candidates = PlaylistFileEntries(*text, path);
-    listsLoading_.insert(key);
-    {
-        BulkChange bulk(*this, static_cast<int>(candidates.size()));
-        for (const std::string& candidate : candidates) {
-            if (state_.transport.Quitting) break;  // the player closed while events ran
-            if (!ports_.files.PathExists(candidate)) continue;
-            OpenMediaPath(candidate);
-            ports_.events.LetPendingEventsRun();
-        }
+    BulkChange bulk(*this, static_cast<int>(candidates.size()));
+    for (const std::string& candidate : candidates) {
+        if (state_.transport.Quitting) break;  // the player closed while events ran
+        if (entriesAdded_ >= kMaxEntriesPerOpening) break;
+        if (!ports_.files.PathExists(candidate)) continue;
+        OpenMediaPath(candidate);
+        ports_.events.LetPendingEventsRun();
     }
-    listsLoading_.erase(key);
 }
 
 bool Playliste::SavePlaylistFile(std::string& path) {

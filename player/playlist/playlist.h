@@ -5,8 +5,8 @@
 // CurrentEntryName, LoopPlaylist, Shuffle, ShutdownAtEnd, ...). Everything
 // else is reached through the ports it is given: the opening of a file and
 // the transport, the list files, the desktop, and the playlist view, which
-// mirrors every change of the list into the playlist window. All calls run on the user-interface thread; operations
-// that let pending events run tolerate the list changing meanwhile.
+// mirrors every change of the list into the playlist window. All calls run on the user-interface
+// thread; operations that let pending events run tolerate the list changing meanwhile.
 #pragma once
 
 #include <set>
@@ -90,10 +90,14 @@ class Playliste final : public PlaylistControl {
     // loaded.
     void OpenMediaPath(const std::string& path) override;
     // Opens every existing path the list file names, after the entries
-    // already there. A list being loaded is not loaded again inside itself
-    // (directly or through other lists); a list that cannot be read adds
-    // nothing.
+    // already there. One opening (this load and the lists it names, at any
+    // depth) reads each list at most once, follows at most kMaxNestedLists
+    // lists inside one another and adds at most kMaxEntriesPerOpening
+    // entries: lists naming lists cannot multiply into millions of entries.
+    // A list that cannot be read adds nothing.
     void LoadPlaylistFile(const std::string& path);
+    static constexpr int kMaxNestedLists = 32;
+    static constexpr int kMaxEntriesPerOpening = 100000;
     // Writes the playlist to path, which gets ".m3u" appended unless it ends
     // in it; false when the file could not be written (an older file of that
     // name is then left as it was).
@@ -111,6 +115,7 @@ class Playliste final : public PlaylistControl {
 
   private:
     class BulkChange;
+    class ListOpening;
 
     void AppendEntry(std::string path);
 
@@ -119,7 +124,11 @@ class Playliste final : public PlaylistControl {
     std::vector<PlaylistEntry> entries_;
     int selected_ = -1;
     PlayedFlags played_;
-    std::set<std::string> listsLoading_;  // ListPathKey of each list being read
+    // The opening under way: ListPathKey of each list read, entries added,
+    // lists being read inside one another.
+    std::set<std::string> listsRead_;
+    int entriesAdded_ = 0;
+    int listDepth_ = 0;
     int bulkDepth_ = 0;
 };
 

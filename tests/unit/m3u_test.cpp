@@ -119,6 +119,43 @@ TEST_F(ListFileTest, AListThatIncludesItselfIsReadOnce) {
     EXPECT_EQ(host.reads["C:\\l\\b.m3u"], 1);
 }
 
+TEST_F(ListFileTest, OneOpeningReadsEachListOnceHoweverOftenItIsNamed) {
+    // Each of the lists 0 to 2 names the next ten times; list 3 names ten files.
+    host.allPathsExist = true;
+    host.logging = false;
+    for (int level = 0; level < 3; ++level) {
+        std::string text;
+        for (int i = 0; i < 10; ++i) text += "C:\\l\\" + std::to_string(level + 1) + ".m3u\r\n";
+        host.files["C:\\l\\" + std::to_string(level) + ".m3u"] = text;
+    }
+    Paths media;
+    for (int i = 0; i < 10; ++i) media.push_back("C:\\m\\" + std::to_string(i) + ".mp3");
+    host.files["C:\\l\\3.m3u"] = PlaylistFileText(media);
+
+    list.LoadPlaylistFile("C:\\l\\0.m3u");
+    EXPECT_EQ(Loaded(), media);
+    for (int level = 0; level < 4; ++level)
+        EXPECT_EQ(host.reads["C:\\l\\" + std::to_string(level) + ".m3u"], 1) << level;
+
+    list.LoadPlaylistFile("C:\\l\\0.m3u");
+    EXPECT_EQ(list.Count(), 20) << "the next opening reads the lists again";
+}
+
+TEST_F(ListFileTest, OneOpeningAddsAtMostTheBoundAcrossItsLists) {
+    host.allPathsExist = true;
+    host.logging = false;
+    const int half = Playliste::kMaxEntriesPerOpening / 2 + 10;
+    for (const char* name : {"a", "b"}) {
+        Paths paths;
+        for (int i = 0; i < half; ++i) paths.push_back(std::string("C:\\") + name + std::to_string(i));
+        host.files[std::string("C:\\l\\") + name + ".m3u"] = PlaylistFileText(paths);
+    }
+    host.files["C:\\l\\both.m3u"] = "C:\\l\\a.m3u\r\nC:\\l\\b.m3u\r\n";
+    list.LoadPlaylistFile("C:\\l\\both.m3u");
+    EXPECT_EQ(list.Count(), Playliste::kMaxEntriesPerOpening);
+    EXPECT_EQ(host.bulkStarts, host.bulkEnds);
+}
+
 TEST_F(ListFileTest, ANestedLoadTellsTheWindowOfOneBulkChange) {
     AddMedia({"C:\\m\\x.mp3", "C:\\m\\y.mp3"});
     host.files["C:\\l\\outer.m3u"] = "C:\\m\\x.mp3\r\nC:\\l\\inner.m3u\r\nC:\\m\\gone.mp3\r\n";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace tivolane {
 namespace {
 
@@ -88,6 +91,10 @@ TEST(ReadMediaHeader, EveryKindGivesItsSizeAndCodec) {
         {"asf header larger than the file", "asf", Asf(0xFFFFFFF0, 300, 100, 176, 144), 176, 144,
          true, ""},
         {"asf without mark", "wmv", Asf(400, 500, 1000, 0, 0), 640, 480, true, ""},
+        {"avi wider than 16 bits", "avi", Avi(40000, 240, "cvid"), 640, 480, true, "cvid "},
+        {"avi taller than 16 bits", "avi", Avi(320, 0x8000, "cvid"), 640, 480, true, "cvid "},
+        {"asf wider than 16 bits", "asf", Asf(400, 500, 100, 65535, 360), 640, 480, true, ""},
+        {"largest usable sides", "avi", Avi(32767, 32767, "cvid"), 32767, 32767, true, "cvid "},
         {"mov", "mov", "", 640, 480, true, "QTMOV"},
         {"audio", "MP3", "", 1, 1, false, ""},
         {"other", "dat", "", 640, 480, true, "?    "},
@@ -100,6 +107,35 @@ TEST(ReadMediaHeader, EveryKindGivesItsSizeAndCodec) {
         EXPECT_EQ(header.setsCodec, c.setsCodec) << c.name;
         if (c.setsCodec) EXPECT_EQ(header.codecName, c.codec) << c.name;
     }
+}
+
+// A file as large as it says, whose bytes are zeros after the first ones;
+// it remembers the largest read asked of it.
+class LargeFile : public ByteSource {
+  public:
+    LargeFile(std::string head, uint64_t size) : head_(std::move(head)), size_(size) {}
+    uint64_t Size() const override { return size_; }
+    size_t ReadAt(uint64_t offset, void* buffer, size_t count) const override {
+        largestRead = std::max(largestRead, count);
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(count, size_ - offset));
+        std::memset(buffer, 0, n);
+        if (offset < head_.size())
+            std::memcpy(buffer, head_.data() + offset, std::min<size_t>(n, head_.size() - offset));
+        return n;
+    }
+    mutable size_t largestRead = 0;
+
+  private:
+    std::string head_;
+    uint64_t size_;
+};
+
+TEST(ReadMediaHeader, AHugeDeclaredAsfHeaderIsScannedInItsFirstMegabyteOnly) {
+    LargeFile file(Asf(0xFFFFFFFF, 200, 100, 320, 240), uint64_t{64} << 20);
+    const MediaHeader header = ReadMediaHeader("wmv", file);
+    EXPECT_EQ(header.width, 320);
+    EXPECT_EQ(header.height, 240);
+    EXPECT_LE(file.largestRead, (size_t{1} << 20) + 2);
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ TEST(MenuLayout, ItemsStackBelowATenPixelMargin) {
     EXPECT_EQ(first.width, 188);
     EXPECT_EQ(first.height, 20);
     EXPECT_EQ(ItemRect(24, 198, 20).top, 490);
+    // Any 32-bit ItemHeight or panel width: the place is held at int's ends.
+    EXPECT_EQ(ItemRect(30000, 198, 100000).top, INT32_MAX);
+    EXPECT_EQ(ItemRect(30000, 198, -100000).top, INT32_MIN);
+    EXPECT_EQ(ItemRect(0, INT32_MIN, 20).width, INT32_MIN);
 }
 
 TEST(MenuLayout, WindowHeightIsA16BitNumberOfTwips) {

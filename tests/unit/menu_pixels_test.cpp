@@ -133,6 +133,9 @@ TEST(MenuPixels, BlendWeighsThePanelOverTheSurface) {
     BlendFrom(ViewOf(item), ViewOf(panel), 18, 18, 255);
     EXPECT_EQ(At(item, 1, 1), 0u);
     EXPECT_EQ(At(item, 2, 2), 0x00FFFFFFu);
+    // An item placed at int's end (a huge ItemHeight) is past the panel.
+    BlendFrom(ViewOf(item), ViewOf(panel), INT32_MAX - 1, INT32_MAX - 1, 255);
+    EXPECT_EQ(At(item, 3, 3), 0x00FFFFFFu);
 }
 
 TEST(MenuPixels, LinesLeaveOutTheirEndPointAndClip) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "tests/unit/playlist_fake_host.h"
@@ -232,6 +233,30 @@ TEST_F(PlaylistTest, PlayedFlagsAreResetOnlyWhileMediaIsLoaded) {
     state.media.MediaActive = true;
     list.ResetPlayedFlags();
     EXPECT_FALSE(list.Played().IsSet(1));
+}
+
+TEST(PlayedFlags, ClearingThroughASlotKeepsTheFlagsPastIt) {
+    // Random sets, clears and partial resets against a plain table of slots,
+    // with flags left past every reset (a list that shrank) and past the
+    // table's first 1001 slots.
+    std::mt19937 draws(11);
+    PlayedFlags flags;
+    std::vector<bool> model(3000, false);
+    for (int step = 0; step < 20000; ++step) {
+        const int index = static_cast<int>(draws() % model.size());
+        switch (draws() % 8) {
+            case 0: flags.ClearThrough(index); std::fill_n(model.begin(), index + 1, false); break;
+            case 1: case 2: flags.Clear(index); model[index] = false; break;
+            default: flags.Set(index); model[index] = true; break;
+        }
+        if (step % 500 == 0) {
+            for (int i = 0; i < static_cast<int>(model.size()); ++i)
+                ASSERT_EQ(flags.IsSet(i), model[i]) << "step " << step << " slot " << i;
+            const int count = static_cast<int>(draws() % model.size());
+            EXPECT_EQ(flags.AnyClearBelow(count),
+                      std::find(model.begin(), model.begin() + count, false) != model.begin() + count);
+        }
+    }
 }
 
 struct EndCase {
