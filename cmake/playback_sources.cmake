@@ -11,7 +11,6 @@ list(APPEND TIVOLANE_WIN32_SOURCES
     player/playback/avi_info_win.cpp
     player/playback/file_bytes_win.cpp
     player/playback/file_check_win.cpp
-    player/playback/graph_plan_win.cpp
     player/playback/media_engine_win.cpp
 )
 list(APPEND TIVOLANE_UNIT_TESTS

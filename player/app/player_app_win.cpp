@@ -23,10 +23,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                      std::string commandLine)
     : commandLine_(std::move(commandLine)),
       fileCheck_(ui::ProgramFolder() + L"TivolaneCheck.exe", events_,
-                 [this] { return static_cast<bool>(state_.transport.Quitting); },
-                 [this](const std::string& path) {
-                     return engine_.File() == path ? engine_.GraphPlan() : std::string();
-                 }),
+                 [this] { return static_cast<bool>(state_.transport.Quitting); }),
       form1_(VideoLinks{.state = state_,
                         .commands = commands_,
                         .transport = transport_,
@@ -181,6 +178,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     // A launch that hands its line over to a running player tries nothing.
     if (indicator.PreviousInstance()) return;
     fileCheck_.StartHelper();
+    const std::string line = WithoutQuotes(commandLine_);
+    if (!line.empty() && !EndsWithM3u(line)) fileCheck_.Begin(SplitCommandLinePaths(line).front());
 }
 
 void PlayerApp::TryNextEntry() {

@@ -100,12 +100,8 @@ std::unique_ptr<HelperFileCheck::Helper> HelperFileCheck::Helper::Start(
 }
 
 HelperFileCheck::HelperFileCheck(std::wstring helper, PendingEvents& events,
-                                 std::function<bool()> giveUp,
-                                 std::function<std::string(const std::string&)> graphOf)
-    : program_(std::move(helper)),
-      events_(events),
-      giveUp_(std::move(giveUp)),
-      graphOf_(std::move(graphOf)) {}
+                                 std::function<bool()> giveUp)
+    : program_(std::move(helper)), events_(events), giveUp_(std::move(giveUp)) {}
 
 HelperFileCheck::~HelperFileCheck() = default;
 
@@ -113,28 +109,24 @@ void HelperFileCheck::StartHelper() {
     if (!helper_) helper_ = Helper::Start(program_);
 }
 
-void HelperFileCheck::TryAhead(const std::string& path) {
-    if (!trying_.empty() || verdicts_.count(path) || path == faulted_) return;
-    Send(path, true);
-}
+void HelperFileCheck::Begin(const std::string& path) { BeginTrial(path, false); }
 
-std::string HelperFileCheck::Request(const std::string& path, bool longer) const {
-    if (longer) return "long " + path + "\n";
-    // A tab separates the plan from the path; no file name holds one.
-    const std::string plan = path.find('\t') == std::string::npos ? graphOf_(path) : "";
-    return (plan.empty() ? path : "graph " + plan + "\t" + path) + "\n";
+void HelperFileCheck::TryAhead(const std::string& path) { BeginTrial(path, true); }
+
+void HelperFileCheck::BeginTrial(const std::string& path, bool longer) {
+    if (!trying_.empty() || verdicts_.count(path) || path == faulted_) return;
+    Send(path, longer);
 }
 
 void HelperFileCheck::Send(const std::string& path, bool longer) {
     began_ = Clock::now();
     deadline_ = began_ + kBuildLimit;
     trying_ = path;
-    built_.clear();
     // One line per path: a line end inside a path would be read as two.
     if (path.find_first_of("\r\n") != std::string::npos) return Settle(false, "not a path");
     if (!helper_ || helper_->Ended()) helper_ = Helper::Start(program_);
     // With no helper the file is opened as it would be without one.
-    if (!helper_ || !helper_->Write(Request(path, longer)))
+    if (!helper_ || !helper_->Write((longer ? "long " : "") + path + "\n"))
         Settle(true, "helper not started");
 }
 
@@ -142,8 +134,7 @@ void HelperFileCheck::Follow() {
     if (trying_.empty()) return;
     std::string line;
     while (helper_->NextLine(line)) {
-        if (line != "rendered" && line != "built") return Settle(line == "plays", line.c_str());
-        built_ = line;
+        if (line != "rendered") return Settle(line == "plays", line.c_str());
         deadline_ = Clock::now() + kRunLimit;
     }
     const bool ended = helper_->Ended();
@@ -155,9 +146,7 @@ void HelperFileCheck::Follow() {
 
 void HelperFileCheck::Settle(bool plays, const char* why) {
     const auto spent = std::chrono::duration_cast<milliseconds>(Clock::now() - began_).count();
-    const std::string how = built_ == "built" ? " (graph copied)" : "";
-    TraceEvent("file check",
-               std::string(why) + how + " " + std::to_string(spent) + " ms " + trying_);
+    TraceEvent("file check", std::string(why) + " " + std::to_string(spent) + " ms " + trying_);
     verdicts_[std::exchange(trying_, {})] = plays;
 }
 
@@ -166,6 +155,7 @@ bool HelperFileCheck::Plays(const std::string& path) {
         TraceEvent("file check", "brought the player down before " + path);
         return false;
     }
+    Begin(path);
     while (true) {
         Follow();
         if (const auto found = verdicts_.find(path); found != verdicts_.end()) {
@@ -173,7 +163,7 @@ bool HelperFileCheck::Plays(const std::string& path) {
             verdicts_.erase(found);
             return plays;
         }
-        if (trying_.empty()) Send(path, false);  // once the helper is free
+        if (trying_.empty()) Send(path, false);  // the helper was busy with another file
         if (giveUp_()) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
         events_.LetPendingEventsRun();

@@ -1,11 +1,9 @@
 // FileCheck on TivolaneCheck.exe, the helper program built next to the
 // player: one helper process at a time, started ahead so that it is warm
-// when the first file comes, fed one request per line through a pipe, and
+// when the first file comes, fed one path per line through a pipe, and
 // killed with its job when it dies or answers late (a decoder that crashed
-// or hangs); a new one is started in its place. A file the player has just
-// built a graph for is tried on a copy of that graph, which the helper
-// builds without a search for filters. The helper and anything it started
-// end with this object, or with the player's process.
+// or hangs); a new one is started in its place. The helper and anything it
+// started end with this object, or with the player's process.
 #pragma once
 
 #include <windows.h>
@@ -25,17 +23,15 @@ namespace tivolane {
 class HelperFileCheck final : public FileCheck {
   public:
     // helper: the program's full path; giveUp: true when waiting is no
-    // longer wanted (the player quits), the file then counts as refused;
-    // graphOf: the plan of the graph the player built for a file
-    // (graph_plan_win.h), "" when it has none.
-    HelperFileCheck(std::wstring helper, PendingEvents& events, std::function<bool()> giveUp,
-                    std::function<std::string(const std::string&)> graphOf);
+    // longer wanted (the player quits), the file then counts as refused.
+    HelperFileCheck(std::wstring helper, PendingEvents& events, std::function<bool()> giveUp);
     ~HelperFileCheck() override;
     HelperFileCheck(const HelperFileCheck&) = delete;
     HelperFileCheck& operator=(const HelperFileCheck&) = delete;
 
     // Starts the helper now, so that it is warm when the first file comes.
     void StartHelper();
+    void Begin(const std::string& path) override;
     // Begins a longer trial, which also plays the file for a while: for a
     // file that will be opened later (a list's next entry), whose wait is free.
     void TryAhead(const std::string& path);
@@ -47,9 +43,8 @@ class HelperFileCheck final : public FileCheck {
     struct Helper;
     using Clock = std::chrono::steady_clock;
 
-    // The request line for a file: the longer trial, a copy of the
-    // player's graph, or a graph built from the file.
-    std::string Request(const std::string& path, bool longer) const;
+    // Unless a trial is under way or the verdict is known.
+    void BeginTrial(const std::string& path, bool longer);
     void Send(const std::string& path, bool longer);
     // Reads the helper's answers and ends a trial that failed or is late.
     void Follow();
@@ -58,10 +53,8 @@ class HelperFileCheck final : public FileCheck {
     std::wstring program_;
     PendingEvents& events_;
     std::function<bool()> giveUp_;
-    std::function<std::string(const std::string&)> graphOf_;
     std::unique_ptr<Helper> helper_;
     std::string trying_;  // the path under trial; empty when idle
-    std::string built_;   // how the helper built the graph under trial
     Clock::time_point began_;
     Clock::time_point deadline_;
     std::map<std::string, bool> verdicts_;  // trials ended, until asked for

@@ -1,6 +1,5 @@
 #include "player/playback/media_engine_win.h"
 
-#include "player/playback/graph_plan_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -45,19 +44,6 @@ void RemoveIfUnused(IGraphBuilder* graph, IBaseFilter* renderer) {
 }  // namespace
 
 bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
-    return Build(path, {}, audioOnly);
-}
-
-bool DirectShowEngine::CreateFromPlan(const std::string& path, const std::string& plan) {
-    return !plan.empty() && Build(path, plan, true);
-}
-
-std::string DirectShowEngine::GraphPlan() const {
-    const auto graph = mediaControl_.As<IFilterGraph>(IID_IFilterGraph);
-    return graph ? DescribeGraph(graph.Get()) : std::string();
-}
-
-bool DirectShowEngine::Build(const std::string& path, const std::string& plan, bool audioOnly) {
     if (path.empty()) return false;
     Release();
     file_ = path;  // from here on a decoder of the file may run
@@ -67,15 +53,11 @@ bool DirectShowEngine::Build(const std::string& path, const std::string& plan, b
         return false;
     auto control = graph.As<IMediaControl>(IID_IMediaControl);
     if (!control) return false;
-    const std::wstring file = ui::Widen(path);
-    if (!plan.empty()) {
-        if (!BuildGraph(graph.Get(), plan, file)) return false;
-    } else {
-        const ui::ComPtr<IBaseFilter> renderer =
-            audioOnly ? ui::ComPtr<IBaseFilter>() : AddPictureRenderer(graph.Get());
-        if (FAILED(control->RenderFile(Bstr(file).Get()))) return false;
-        if (renderer) RemoveIfUnused(graph.Get(), renderer.Get());
-    }
+    const Bstr file(ui::Widen(path));
+    const ui::ComPtr<IBaseFilter> renderer =
+        audioOnly ? ui::ComPtr<IBaseFilter>() : AddPictureRenderer(graph.Get());
+    if (FAILED(control->RenderFile(file.Get()))) return false;
+    if (renderer) RemoveIfUnused(graph.Get(), renderer.Get());
     mediaControl_ = std::move(control);
     basicAudio_ = graph.As<IBasicAudio>(IID_IBasicAudio);
     basicVideo_ = graph.As<IBasicVideo>(IID_IBasicVideo);

@@ -17,12 +17,6 @@ class DirectShowEngine : public MediaEngine {
     ~DirectShowEngine() override { Release(); }
 
     bool Create(const std::string& path, bool audioOnly) override;
-    // The graph another engine made for the file, built again from its
-    // plan (GraphPlan) without a search for filters; the picture is kept
-    // as for a sound file. false when the plan cannot be built here.
-    bool CreateFromPlan(const std::string& path, const std::string& plan);
-    // The built graph as a plan for CreateFromPlan; "" when there is none.
-    std::string GraphPlan() const;
     bool Loaded() const override { return static_cast<bool>(mediaControl_); }
     // The file of the graph; "" when there is none.
     const std::string& File() const { return file_; }
@@ -51,8 +45,6 @@ class DirectShowEngine : public MediaEngine {
     bool VideoSize(long* width, long* height);
 
   private:
-    // From the plan, or by the platform's search for filters when it is "".
-    bool Build(const std::string& path, const std::string& plan, bool audioOnly);
     // Reads every waiting graph event; true when one says the graph ended.
     bool DrainEvents();
 

@@ -34,6 +34,7 @@ void MediaOpening::LoadMedia(const std::string& path) {
     TraceEvent("file opened", path);
     if (media.MediaActive) ports_.engine.Release();
     ports_.view.ClearProgress();
+    ports_.check.Begin(path);  // tried beside us while we build our own graph
     state_.ui.InfoText = ports_.texts.Label(3);
     ports_.view.DrawTitle();
     {

@@ -43,8 +43,10 @@ class RenderingEngine : public testing::FakeEngine {
 // The trial out of process: every file plays, or none.
 class FakeFileCheck : public FileCheck {
   public:
+    void Begin(const std::string& path) override { begun.push_back(path); }
     bool Plays(const std::string&) override { return plays; }
     bool plays = true;
+    std::vector<std::string> begun;
 };
 
 struct OpeningRig {
@@ -129,6 +131,7 @@ TEST(MediaOpening, FailedFilesEndOnceTheirStartIsOverButNotPastEveryEntry) {
         rig.host.entries = 2;
         rig.state.playlist.CurrentEntryName = "bad.avi";
         rig.opening.LoadMedia("C:\\m\\bad.avi");
+        EXPECT_EQ(rig.check.begun, std::vector<std::string>{"C:\\m\\bad.avi"});
         EXPECT_EQ(std::count(rig.engine.calls.begin(), rig.engine.calls.end(), "run"), 0);
         EXPECT_FALSE(rig.engine.loaded) << "our graph is let go unrun";
         EXPECT_EQ(rig.state.ui.InfoText, "Impossible a ouvrir bad.avi");

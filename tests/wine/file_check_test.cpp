@@ -9,11 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
 
 #include "common/program_folder_win.h"
 #include "player/playback/file_check_win.h"
-#include "player/playback/media_engine_win.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/text_win.h"
 
@@ -38,10 +36,8 @@ struct FileCheckTest : ::testing::Test {
     }
     MessageEvents events;
     bool giveUp = false;
-    std::map<std::string, std::string> graphs;  // the player's plans, by file
     HelperFileCheck check{ui::ProgramFolder() + L"TivolaneCheck.exe", events,
-                          [this] { return giveUp; },
-                          [this](const std::string& path) { return graphs[path]; }};
+                          [this] { return giveUp; }};
 };
 
 TEST_F(FileCheckTest, FilesThatPlayPassAndOthersAreRefusedWithTheHelperKeptWarm) {
@@ -53,18 +49,6 @@ TEST_F(FileCheckTest, FilesThatPlayPassAndOthersAreRefusedWithTheHelperKeptWarm)
     EXPECT_FALSE(check.Plays(noise));
     EXPECT_FALSE(check.Plays("Z:\\no\\such\\file.wav"));
     EXPECT_TRUE(check.Plays(InFolder("TIVOLANE_FIXTURES", "cinepak.avi")));
-    // The graph the player built, copied by the helper.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    for (const char* name : {"cinepak.avi", "a.mpg"}) {
-        DirectShowEngine engine;
-        const std::string path = InFolder("TIVOLANE_FIXTURES", name);
-        ASSERT_TRUE(engine.Create(path, false));
-        graphs[path] = engine.GraphPlan();
-        EXPECT_TRUE(check.Plays(path)) << name;
-    }
-    graphs[noise] = graphs[InFolder("TIVOLANE_FIXTURES", "a.mpg")];
-    EXPECT_FALSE(check.Plays(noise)) << "built from the file when the plan does not fit";
-    CoUninitialize();
     check.RefuseWithoutTrial(InFolder("TIVOLANE_FIXTURES", "b.wav"));
     EXPECT_FALSE(check.Plays(InFolder("TIVOLANE_FIXTURES", "b.wav"))) << "remembered from a fault";
     DeleteFileW(ui::Widen(noise).c_str());

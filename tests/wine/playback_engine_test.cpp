@@ -53,38 +53,6 @@ TEST_F(EngineTest, OpensEveryKindWithItsDurationAndPictureSize) {
     }
 }
 
-// The helper copies the graph the player built: the copy is the same graph,
-// cues like it, and a plan that is broken or names another file is refused.
-TEST_F(EngineTest, AGraphIsBuiltAgainFromItsPlan) {
-    for (const char* name : {"a.wav", "a.mp3", "raw.avi", "cinepak.avi", "a.mpg"}) {
-        SCOPED_TRACE(name);
-        DirectShowEngine original;
-        ASSERT_TRUE(original.Create(Fixture(name), false));
-        const std::string plan = original.GraphPlan();
-        ASSERT_FALSE(plan.empty());
-        EXPECT_EQ(plan.find_first_of("\t\r\n"), std::string::npos);
-        DirectShowEngine copy;
-        ASSERT_TRUE(copy.CreateFromPlan(Fixture(name), plan));
-        EXPECT_EQ(copy.GraphPlan(), plan);
-        copy.KeepPictureHidden();
-        copy.Pause();
-        bool cued = false;
-        for (int i = 0; i < 400 && !(cued = copy.Cued(10)); ++i) Wait(0);
-        EXPECT_TRUE(cued);
-    }
-    DirectShowEngine wave;
-    ASSERT_TRUE(wave.Create(Fixture("a.wav"), true));
-    const std::string plan = wave.GraphPlan();
-    DirectShowEngine copy;
-    for (const std::string& broken :
-         {std::string(), std::string("f zz"), plan.substr(0, plan.size() / 2),
-          plan + " c 9 00 0 00", std::string("c 0 41 1 42")}) {
-        SCOPED_TRACE(broken);
-        EXPECT_FALSE(copy.CreateFromPlan(Fixture("a.wav"), broken));
-    }
-    EXPECT_FALSE(copy.CreateFromPlan(Fixture("a.mpg"), plan)) << "a plan fits its own file";
-}
-
 TEST_F(EngineTest, SoundPlaysSeeksAndChangesRate) {
     // Running a video graph without the player's windows stops answering
     // under Wine 8 in a test process; the e2e tier plays video in the player.
