@@ -9,13 +9,13 @@ add_library(tivolane_fuzz_readers STATIC
     common/paths.cpp
     common/pixel_block.cpp
     common/rounding.cpp
+    common/window_shape.cpp
     menucontrol/command_channel.cpp
     menucontrol/layout.cpp
     menucontrol/pixels.cpp
     menucontrol/properties.cpp
     player/core/trace.cpp
     player/mainwindow/skin.cpp
-    player/mainwindow/window_shape.cpp
     player/options/texts.cpp
     player/playback/media_header.cpp
     player/playback/media_opening.cpp

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "player/mainwindow/window_shape.h"
+#include "common/window_shape.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
