@@ -1,5 +1,9 @@
 #include "player/playback/media_engine_win.h"
 
+#include <functional>
+#include <memory>
+
+#include "player/core/trace.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -41,6 +45,43 @@ void RemoveIfUnused(IGraphBuilder* graph, IBaseFilter* renderer) {
     if (FAILED(pin->ConnectedTo(peer.Put())) || !peer) graph->RemoveFilter(renderer);
 }
 
+// How long a graph may take to stop before the player goes on without it.
+constexpr DWORD kStopLimitMs = 4000;
+
+// Runs call on a thread of its own while this thread answers the messages
+// sent to its windows: a picture renderer whose window lives on this thread
+// waits for them while its graph stops. false when the call has not ended
+// within the limit; it is then left to run on its own (the thread owns the
+// call), and the objects it uses must never be released.
+bool CallAnswering(std::function<void()> call) {
+    auto* owned = new std::function<void()>(std::move(call));
+    const HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* work) -> DWORD {
+            const std::unique_ptr<std::function<void()>> call(
+                static_cast<std::function<void()>*>(work));
+            (*call)();
+            return 0;
+        },
+        owned, 0, nullptr);
+    if (!thread) {
+        const std::unique_ptr<std::function<void()>> here(owned);
+        (*here)();
+        return true;
+    }
+    const DWORD start = GetTickCount();
+    bool ended = false;
+    for (DWORD spent = 0; !ended && spent < kStopLimitMs; spent = GetTickCount() - start) {
+        const DWORD woke =
+            MsgWaitForMultipleObjects(1, &thread, FALSE, kStopLimitMs - spent, QS_SENDMESSAGE);
+        ended = woke == WAIT_OBJECT_0;
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    CloseHandle(thread);
+    return ended;
+}
+
 }  // namespace
 
 bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
@@ -72,12 +113,15 @@ bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
 }
 
 void DirectShowEngine::Release() {
-    if (mediaControl_) mediaControl_->Stop();
-    if (videoWindow_) {
-        // A picture window must let go of its owner before the graph goes.
-        videoWindow_->put_Visible(OAFALSE);
-        videoWindow_->put_Owner(0);
-    }
+    const bool stopped = CallAnswering([control = mediaControl_.Get(), window = videoWindow_.Get()] {
+        if (control) control->Stop();
+        if (window) {
+            // A picture window must let go of its owner before the graph goes.
+            window->put_Visible(OAFALSE);
+            window->put_Owner(0);
+        }
+    });
+    if (!stopped) Abandon();
     mediaEvent_.Reset();
     videoWindow_.Reset();
     basicVideo_.Reset();
@@ -96,7 +140,21 @@ void DirectShowEngine::Pause() {
 }
 
 void DirectShowEngine::Stop() {
-    if (mediaControl_) mediaControl_->Stop();
+    const bool stopped = CallAnswering([control = mediaControl_.Get()] {
+        if (control) control->Stop();
+    });
+    if (!stopped) Abandon();
+}
+
+void DirectShowEngine::Abandon() {
+    TraceEvent("engine stuck", file_);
+    // The thread still in the graph keeps using these: they are never released.
+    mediaEvent_.Detach();
+    videoWindow_.Detach();
+    basicVideo_.Detach();
+    basicAudio_.Detach();
+    mediaPosition_.Detach();
+    mediaControl_.Detach();
 }
 
 double DirectShowEngine::CurrentPosition() {

@@ -45,6 +45,8 @@ class DirectShowEngine : public MediaEngine {
     bool VideoSize(long* width, long* height);
 
   private:
+    // A graph that did not stop in time: let go of without a call into it.
+    void Abandon();
     // Reads every waiting graph event; true when one says the graph ended.
     bool DrainEvents();
 
