@@ -31,6 +31,7 @@ set(skin_bitmap_files)
 foreach(name ${skin_bitmap_names})
     list(APPEND skin_bitmap_files ${TIVOLANE_SKIN_BITMAPS_DIR}/${name}.bmp)
 endforeach()
+list(APPEND skin_bitmap_files ${TIVOLANE_SKIN_BITMAPS_DIR}/APPICON.ico)
 
 add_custom_command(
     OUTPUT ${skin_bitmap_files} ${TIVOLANE_SKIN_BITMAPS_RC}

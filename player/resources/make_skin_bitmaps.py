@@ -434,6 +434,61 @@ def bmp_bytes(picture):
     return file_header + info_header + bytes(pixels)
 
 
+# The program's icon: a play triangle on a blue disc, drawn at 32 and 16
+# pixels; the corners outside the disc are see-through.
+def app_icon_picture(size):
+    centre, radius = (size - 1) / 2, size / 2 - 0.5
+    picture = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            dx, dy = x - centre, y - centre
+            if dx * dx + dy * dy > radius * radius:
+                row.append(None)
+                continue
+            shade = clamp(200 - 90 * (y / size))
+            row.append((clamp(shade // 4), clamp(shade // 2), shade))
+        picture.append(row)
+    # The triangle: its left side at 35 % of the width, its point at 75 %.
+    left, right = size * 0.35, size * 0.75
+    for y in range(size):
+        for x in range(size):
+            half = (right - x) / (right - left) * size * 0.22
+            if left <= x <= right and abs(y - centre) <= half and picture[y][x]:
+                picture[y][x] = (240, 240, 232)
+    return picture
+
+
+def ico_bytes(pictures):
+    """An icon file of 32-bit images (rows bottom-up, then the 1-bit mask of
+    see-through pixels, rows padded to four bytes)."""
+    images = []
+    for picture in pictures:
+        size = len(picture)
+        colours = bytearray()
+        mask = bytearray()
+        mask_stride = ((size + 31) // 32) * 4
+        for row in reversed(picture):
+            bits = bytearray(mask_stride)
+            for x, pixel in enumerate(row):
+                if pixel is None:
+                    colours += bytes(4)
+                    bits[x // 8] |= 0x80 >> (x % 8)
+                else:
+                    r, g, b = pixel
+                    colours += bytes((b, g, r, 255))
+            mask += bits
+        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
+                             len(colours) + len(mask), 0, 0, 0, 0)
+        images.append((size, header + bytes(colours) + bytes(mask)))
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for size, data in images:
+        directory += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for _, data in images)
+
+
 def write(path, data):
     with open(path, "wb") as file:
         file.write(data)
@@ -451,7 +506,10 @@ def main(argv):
     os.makedirs(folder, exist_ok=True)
     for name, draw in drawn.items():
         write(os.path.join(folder, name + ".bmp"), bmp_bytes(draw()))
+    write(os.path.join(folder, "APPICON.ico"),
+          ico_bytes([app_icon_picture(32), app_icon_picture(16)]))
     script = "".join(f'{name} BITMAP "{name}.bmp"\n' for name in drawn)
+    script += 'APPICON ICON "APPICON.ico"\n'
     write(os.path.join(folder, "skin_bitmaps.rc"), script.encode("ascii"))
     return 0
 

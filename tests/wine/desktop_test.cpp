@@ -114,6 +114,25 @@ bool ScreenSaverOn() {
     return on != FALSE;
 }
 
+// The windows' class icon, which the tray shows too: the program's own,
+// drawn at build time in two sizes.
+TEST(ProgramIcon, IsInTheModuleAtBothSizes) {
+    for (const int size : {32, 16}) {
+        const HICON icon = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), L"APPICON", IMAGE_ICON, size, size, 0));
+        ASSERT_NE(icon, nullptr) << size;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colours{};
+        GetObjectW(info.hbmColor, sizeof(colours), &colours);
+        EXPECT_EQ(colours.bmWidth, size);
+        EXPECT_EQ(colours.bmHeight, size);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+}
+
 TEST(SystemDesktop, HoldsTheScreenSaverOffAndGivesItBackAsItWas) {
     const bool before = ScreenSaverOn();
     for (const bool userSetting : {true, false}) {
