@@ -103,7 +103,7 @@ TEST(FileTypes, TheOpenWithListPutsThePlayerFirstWithoutTakingOthersLetters) {
          "bca",
          ""},
         {"letters of deleted entries dropped", {{"MRUList", "aAb"}, {"b", "y.exe"}}, "eb", "e"},
-        // The spec's next letter ("d") belongs to another program: the first
+        // The next letter in turn ("d") belongs to another program: the first
         // free letter is taken instead of overwriting it.
         {"the next letter taken", {{"MRUList", "ad"}, {"a", "x.exe"}, {"d", "z.exe"}}, "bad", "b"},
     };
