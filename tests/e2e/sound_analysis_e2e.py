@@ -6,7 +6,7 @@ import os
 import pathlib
 import time
 
-from desktop import expect, wait_until, winpath
+from desktop import Check, expect, wait_until, winpath
 from pictures import differences, screen_rect
 from player import MAIN_TITLE, Player
 
@@ -59,15 +59,22 @@ def test_curves_show_a_tone_where_its_bins_fall_and_silence_as_the_background(de
            "the sound timer draws the centre line over the prepared background")
     _wait_entry(player, "loud.wav")
 
-    def tone_columns():
+    # The tone's abrupt start is a click that spreads over the whole
+    # spectrum for a buffer or two; the steady tone shows in a narrow band.
+    seen = []
+
+    def steady_tone():
         heights = _column_heights(_rect(desktop, CURVES, "tone"), silence)
-        return heights if max(heights) >= 6 else None
-    heights = wait_until(tone_columns, 6, "the tone's columns in the curves")
+        seen.append(heights)
+        return heights if max(heights) >= 6 and not any(heights[20:]) else None
+    try:
+        heights = wait_until(steady_tone, 8, "the tone alone in the curves, nothing above 1.7 kHz")
+    except Check as error:
+        raise Check(f"{error}; last columns {seen[-3:]}") from None
     # 440 Hz is bin 20.4 of 1024 at 22050 Hz: column 4 (bins 17 to 20) or
-    # its neighbours; far from it nothing shows.
+    # its neighbours.
     highest = [k for k, h in enumerate(heights) if h == max(heights)]
     expect(all(3 <= k <= 6 for k in highest), f"highest columns {highest}: {heights}")
-    expect(not any(heights[20:]), f"columns above 1.7 kHz stay empty: {heights}")
     _wait_entry(player, "silent.wav", 1)
     wait_until(lambda: differences(_rect(desktop, CURVES, "silence-after"), silence) == 0, 5,
                "the curves to show the background again in silence")
