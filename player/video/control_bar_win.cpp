@@ -5,6 +5,7 @@
 #include "common/layered_window_win.h"
 #include "player/playback/time_format.h"
 #include "player/ui/text_win.h"
+#include "player/video/window_layer_win.h"
 
 namespace tivolane {
 namespace {
@@ -77,6 +78,7 @@ void ControlBar::ShowAt(const VideoRect& place, HWND owner) {
     SetWindowLongPtrW(Hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
     SetWindowPos(Hwnd(), HWND_TOP, place.left, place.top, place.width, place.height,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    LiftAboveThePicture(Hwnd());
     surface_->Resize(std::max(1, place.width), kBarHeight);
     surface_->SetFont(L"Arial", 14.25);
     view_->Place(0, 0);  // as wide as the bar

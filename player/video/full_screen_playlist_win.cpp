@@ -3,6 +3,7 @@
 #include "common/layered_window_win.h"
 #include "common/screen_dpi_win.h"
 #include "player/ui/text_win.h"
+#include "player/video/window_layer_win.h"
 
 namespace tivolane {
 namespace {
@@ -58,6 +59,7 @@ void FullScreenPlaylist::ShowEntries(const std::vector<std::string>& titles, int
     SetWindowLongPtrW(Hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
     SetWindowPos(Hwnd(), HWND_TOP, place.left, place.top, place.width, place.height,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    LiftAboveThePicture(Hwnd());
     LayOut();
 }
 

@@ -9,9 +9,13 @@
 #include "common/screen_dpi_win.h"
 #include "player/core/trace.h"
 #include "player/playlist/playlist.h"
+#include "player/video/window_layer_win.h"
 
 namespace tivolane {
 namespace {
+
+// Posted to the picture window to lift the overlays once its activation is over.
+constexpr UINT kRaiseOverlaysMessage = WM_APP + 40;
 
 std::string Describe(const VideoRect& r) {
     return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.width) +
@@ -224,9 +228,7 @@ void Form1::RaiseOverlays() {
     for (ui::Form* overlay : {static_cast<ui::Form*>(&fullScreenPlaylist_),
                               static_cast<ui::Form*>(&controlBar_),
                               static_cast<ui::Form*>(&links_.volumeIndicator)}) {
-        if (overlay->IsVisible())
-            SetWindowPos(overlay->Hwnd(), HWND_TOP, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (overlay->IsVisible()) LiftAboveThePicture(overlay->Hwnd());
     }
 }
 
@@ -414,6 +416,15 @@ bool Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resul
     PlayerState& state = links_.state;
     *result = 0;
     switch (message) {
+        case WM_ACTIVATE:
+            // Raised after the activation is over, when nothing lifts the
+            // picture again.
+            if (LOWORD(wParam) != WA_INACTIVE && state.video.FullScreen)
+                PostMessageW(Hwnd(), kRaiseOverlaysMessage, 0, 0);
+            return false;
+        case kRaiseOverlaysMessage:
+            if (state.video.FullScreen) RaiseOverlays();
+            return true;
         case WM_PAINT:
             Paint();
             return true;

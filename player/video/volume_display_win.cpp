@@ -4,6 +4,7 @@
 
 #include "common/layered_window_win.h"
 #include "common/rounding.h"
+#include "player/video/window_layer_win.h"
 
 namespace tivolane {
 namespace {
@@ -59,6 +60,7 @@ void Form4::ShowLevel(int level, const VideoRect& place, HWND owner) {
     SetWindowLongPtrW(Hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
     SetWindowPos(Hwnd(), HWND_TOP, place.left, place.top, place.width, place.height,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    LiftAboveThePicture(Hwnd());
     SetHeight(place.height);
     timer1_->SetEnabled(true);
 }

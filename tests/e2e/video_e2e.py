@@ -253,27 +253,6 @@ def test_full_screen_hides_the_resting_cursor_and_the_control_bar_acts(desktop):
     expect(row[3] == "long2.avi", f"next started {row[3]}")
     _wait_event(player, "full screen", mark, 10, "the next entry in full screen")
 
-    # Leave full screen: the overlays go with it.
-    _move(600, SCREEN[1] - 80)
-    wait_until(lambda: desktop.visible_window("Form6"), 5, "the bar again")
-    mark = _mark(player)
-    _click(*button(SCREEN[0] - 48 - 5))
-    _wait_event(player, "windowed", mark, 5, "leaving full screen")
-    expect(not desktop.visible_window("Form6"), "the bar hides with full screen")
-
-    # Stop, in full screen again. The player is not asked to quit after it:
-    # under Wine, the engine's pause and seek after a stop can hang with the
-    # picture's renderer (the desktop ends the process).
-    window = desktop.visible_window(VIDEO_TITLE)
-    mark = _mark(player)
-    _double_click(window["x"] + window["w"] // 2, window["y"] + window["h"] // 2)
-    _wait_event(player, "full screen", mark, 10, "full screen again")
-    _move(600, SCREEN[1] - 80)
-    wait_until(lambda: desktop.visible_window("Form6"), 5, "the bar again")
-    mark = _mark(player)
-    _click(*button(transport + 192))
-    _wait_event(player, "transport change", mark, 5, "stop", "paused")
-
     # The playlist button: the full-screen playlist lists the entries.
     _move(600, SCREEN[1] - 90)
     wait_until(lambda: desktop.visible_window("Form6"), 5, "the bar again")
@@ -288,6 +267,28 @@ def test_full_screen_hides_the_resting_cursor_and_the_control_bar_acts(desktop):
     _double_click(100, plist["y"] + 20 + 10)
     row = _wait_event(player, "entry started", mark, 30, "the entry double-clicked")
     expect(row[3] == "long1.avi", f"the double-click started {row[3]}")
+
+    # Leave full screen: the overlays go with it.
+    _move(600, SCREEN[1] - 80)
+    wait_until(lambda: desktop.visible_window("Form6"), 5, "the bar again")
+    mark = _mark(player)
+    _click(*button(SCREEN[0] - 48 - 5))
+    _wait_event(player, "windowed", mark, 5, "leaving full screen")
+    expect(not desktop.visible_window("Form6"), "the bar hides with full screen")
+    expect(not desktop.visible_window("Playlist"), "so does the full-screen playlist")
+
+    # Stop, in full screen again. The player is not asked to quit after it:
+    # under Wine, the engine's pause and seek after a stop can hang with the
+    # picture's renderer (the desktop ends the process).
+    window = desktop.visible_window(VIDEO_TITLE)
+    mark = _mark(player)
+    _double_click(window["x"] + window["w"] // 2, window["y"] + window["h"] // 2)
+    _wait_event(player, "full screen", mark, 10, "full screen again")
+    _move(600, SCREEN[1] - 80)
+    wait_until(lambda: desktop.visible_window("Form6"), 5, "the bar again")
+    mark = _mark(player)
+    _click(*button(transport + 192))
+    _wait_event(player, "transport change", mark, 5, "stop", "paused")
 
 
 def test_the_zoom_key_and_the_wheel_enlarge_the_picture_around_the_cursor(desktop):
