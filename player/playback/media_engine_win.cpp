@@ -140,6 +140,13 @@ void DirectShowEngine::Pause() {
 }
 
 void DirectShowEngine::Stop() {
+    // A paused graph is left paused: it is already still and ready to be
+    // positioned and run, and the platform's file splitter may never
+    // finish stopping a graph that was positioned while paused.
+    OAFilterState state = State_Stopped;
+    if (mediaControl_ && mediaControl_->GetState(0, &state) == S_OK && state == State_Paused) {
+        return;
+    }
     const bool stopped = CallAnswering([control = mediaControl_.Get()] {
         if (control) control->Stop();
     });

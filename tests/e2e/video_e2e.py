@@ -333,6 +333,20 @@ def test_the_zoom_key_and_the_wheel_enlarge_the_picture_around_the_cursor(deskto
     player.quit(process)
 
 
+def test_a_click_on_the_progress_bar_soon_after_the_start_plays_on_from_there(desktop):
+    player, process = _start_video(desktop, _demo())
+    main = wait_until(lambda: desktop.visible_window(MAIN_TITLE), 20, "the main window")
+    time.sleep(1)
+    mark = _mark(player)
+    _click(main["x"] + 6 + 180, main["y"] + 79)  # the bar's middle: about 5 s into the 10 s clip
+    seek = _wait_event(player, "seek", mark, 5, "the seek", "play")
+    end = _wait_event(player, "end of file", mark, 15, "the clip to play on to its end")
+    stalls = [r for r in player.trace.events()[mark:] if r[2] == "engine stuck" and r[0] <= end[0]]
+    expect(not stalls, f"the engine never stalls on the way: {stalls}")
+    expect(2500 <= end[0] - seek[0] <= 8000, f"it played on from the middle: {end[0] - seek[0]} ms")
+    player.quit(process)
+
+
 def test_files_without_a_picture_leave_the_video_window_hidden(desktop):
     for name, path in (("a.wav", _fixture("a.wav")), ("tiny.avi", _tiny_video())):
         desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
