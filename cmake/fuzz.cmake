@@ -15,6 +15,7 @@ add_library(tivolane_fuzz_readers STATIC
     menucontrol/pixels.cpp
     menucontrol/properties.cpp
     player/core/trace.cpp
+    player/desktop/screenshot.cpp
     player/mainwindow/skin.cpp
     player/options/texts.cpp
     player/playback/media_header.cpp
@@ -40,6 +41,7 @@ set(TIVOLANE_FUZZ_TARGETS
     menu_pixels_fuzz
     menu_properties_fuzz
     playlist_load_fuzz
+    screenshot_fuzz
     settings_fuzz
     skin_file_fuzz
     trace_fuzz

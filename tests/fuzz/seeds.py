@@ -56,6 +56,17 @@ def picture(width, height, pixels):
     return bytes([width, height]) + b"".join(struct.pack("<I", p) for p in pixels)
 
 
+def frame(width, height, bits, compression=0, colours=0, image_size=None, pixels=None):
+    """A decoded frame as a decoder hands it over: its 40-byte header, the
+    colour table or masks, then the rows."""
+    rows = (width * bits + 31) // 32 * 4 * abs(height)
+    size = rows if image_size is None else image_size
+    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, compression, size, 0, 0,
+                         colours, 0)
+    table = b"\x10" * (colours * 4 + (12 if compression == 3 else 0))
+    return header + table + (bytes(range(256)) * (rows // 256 + 1))[:rows if pixels is None else pixels]
+
+
 SMALL = [(2 + e % 3, 1 + e % 2) for e in range(18)]
 
 SEEDS = {
@@ -119,6 +130,14 @@ SEEDS = {
         picture(1, 1, [0]),
         picture(0, 5, []),
         picture(8, 8, [i % 3 for i in range(64)]),
+    ],
+    "screenshot": [
+        frame(3, 2, 24),
+        frame(2, -2, 16, compression=3),
+        frame(4, 4, 32, colours=2),
+        frame(5, 3, 24, image_size=1 << 20),
+        frame(640, 480, 24, pixels=100),
+        frame(1, 1, 8, colours=256),
     ],
     "menu_command": [
         b"cli3", b"out 12 ", b"cli+-3", b"cli-32768", b"cli32768", b"out+7", b"xyz1", b"cl",
