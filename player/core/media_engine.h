@@ -17,8 +17,6 @@ class MediaEngine {
     virtual void Release() = 0;
     virtual void Run() = 0;
     virtual void Pause() = 0;
-    // Playback still; a paused graph may stay paused, which nobody can tell
-    // from stopped.
     virtual void Stop() = 0;
     virtual double CurrentPosition() = 0;
     virtual void SetCurrentPosition(double seconds) = 0;

@@ -140,17 +140,15 @@ void DirectShowEngine::Pause() {
 }
 
 void DirectShowEngine::Stop() {
-    // A paused graph is left paused: it is already still and ready to be
-    // positioned and run, and the platform's file splitter may never
-    // finish stopping a graph that was positioned while paused.
-    OAFilterState state = State_Stopped;
-    if (mediaControl_ && mediaControl_->GetState(0, &state) == S_OK && state == State_Paused) {
-        return;
-    }
     const bool stopped = CallAnswering([control = mediaControl_.Get()] {
         if (control) control->Stop();
     });
     if (!stopped) Abandon();
+}
+
+bool DirectShowEngine::Paused() {
+    OAFilterState state = State_Stopped;
+    return mediaControl_ && mediaControl_->GetState(0, &state) == S_OK && state == State_Paused;
 }
 
 void DirectShowEngine::Abandon() {
@@ -171,7 +169,12 @@ double DirectShowEngine::CurrentPosition() {
 }
 
 void DirectShowEngine::SetCurrentPosition(double seconds) {
+    // A paused graph is moved while stopped, then paused again: the
+    // platform's file splitter, moved while paused, could never stop again.
+    const bool paused = Paused();
+    if (paused) Stop();
     if (mediaPosition_) mediaPosition_->put_CurrentPosition(seconds);
+    if (paused && mediaControl_) mediaControl_->Pause();
     // An end reached before the move is over: the graph plays on from here.
     DrainEvents();
 }

@@ -45,6 +45,8 @@ class DirectShowEngine : public MediaEngine {
     bool VideoSize(long* width, long* height);
 
   private:
+    // true when the graph has finished pausing.
+    bool Paused();
     // A graph that did not stop in time: let go of without a call into it.
     void Abandon();
     // Reads every waiting graph event; true when one says the graph ended.
