@@ -14,6 +14,9 @@
 //   probe dialog-texts <caption>
 //                              the texts inside the visible dialog boxes (message
 //                              boxes) with that caption, one a line
+//   probe resources <caption>  what the process owning that top-level window holds:
+//                              "handles <n> threads <n> private <bytes> working <bytes>
+//                              windows <n> gdi <n> user <n>"
 //   probe drag-source <x> <y> <file>...
 //                              show a small window "DragSource" at x, y; a left press
 //                              on it drags the files away with OLE drag-and-drop, as
@@ -234,6 +237,88 @@ BOOL CALLBACK ListDialogTexts(HWND window, LPARAM) {
     return TRUE;
 }
 
+// The process's kernel handles and memory, from the system's process list
+// (which reads them where the process's own counters are not kept), its
+// windows (the largest part of its USER objects), and its GDI and USER
+// object counts where the system keeps them (0 where it does not).
+using QuerySystemInformation = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
+
+struct ProcessEntry {  // the head of SYSTEM_PROCESS_INFORMATION
+    ULONG nextOffset;
+    ULONG threads;
+    LARGE_INTEGER reserved1[3];
+    LARGE_INTEGER createTime, userTime, kernelTime;
+    USHORT nameLength, nameMaximum;
+    PWSTR name;
+    LONG basePriority;
+    HANDLE processId;
+    HANDLE parentId;
+    ULONG handleCount;
+    ULONG sessionId;
+    ULONG_PTR pageDirectoryBase;
+    SIZE_T peakVirtualSize, virtualSize;
+    ULONG pageFaultCount;
+    SIZE_T peakWorkingSetSize, workingSetSize;
+    SIZE_T quotaPeakPagedPoolUsage, quotaPagedPoolUsage;
+    SIZE_T quotaPeakNonPagedPoolUsage, quotaNonPagedPoolUsage;
+    SIZE_T pagefileUsage, peakPagefileUsage;
+    SIZE_T privatePageCount;
+};
+
+DWORD windowsCounted = 0;
+DWORD windowsOf = 0;
+
+BOOL CALLBACK CountChild(HWND, LPARAM) {
+    ++windowsCounted;
+    return TRUE;
+}
+
+BOOL CALLBACK CountWindow(HWND window, LPARAM) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid == windowsOf) {
+        ++windowsCounted;
+        EnumChildWindows(window, CountChild, 0);
+    }
+    return TRUE;
+}
+
+int PrintResources(DWORD pid) {
+    const auto query = reinterpret_cast<QuerySystemInformation>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation"));
+    if (!query) return 3;
+    std::vector<unsigned char> buffer(1 << 20);
+    ULONG needed = 0;
+    constexpr ULONG kSystemProcessInformation = 5;
+    while (query(kSystemProcessInformation, buffer.data(), static_cast<ULONG>(buffer.size()),
+                 &needed) != 0) {
+        if (buffer.size() >= (64u << 20)) return 3;
+        buffer.resize(buffer.size() * 2);
+    }
+    const ProcessEntry* found = nullptr;
+    for (size_t offset = 0;;) {
+        const auto* entry = reinterpret_cast<const ProcessEntry*>(buffer.data() + offset);
+        if (static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(entry->processId)) == pid) found = entry;
+        if (found || entry->nextOffset == 0) break;
+        offset += entry->nextOffset;
+    }
+    if (!found) return 2;
+    windowsOf = pid;
+    windowsCounted = 0;
+    EnumWindows(CountWindow, 0);
+    DWORD gdi = 0, user = 0;
+    if (HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid)) {
+        gdi = GetGuiResources(process, GR_GDIOBJECTS);
+        user = GetGuiResources(process, GR_USEROBJECTS);
+        CloseHandle(process);
+    }
+    std::printf("handles %lu threads %lu private %llu working %llu windows %lu gdi %lu user %lu\n",
+                found->handleCount, found->threads,
+                static_cast<unsigned long long>(found->privatePageCount),
+                static_cast<unsigned long long>(found->workingSetSize), windowsCounted, gdi, user);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -274,6 +359,13 @@ int wmain(int argc, wchar_t** argv) {
                             _wtoi(argv[5]))
                    ? 0
                    : 3;
+    }
+    if (command == L"resources") {
+        HWND window = FindWindowW(nullptr, argv[2]);
+        if (!window) return 2;
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        return PrintResources(pid);
     }
     if (command == L"handover") return HandOver(argv[2], false);
     if (command == L"handover-ansi") return HandOver(argv[2], true);
