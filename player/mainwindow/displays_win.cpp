@@ -109,11 +109,18 @@ void MainDisplays::TitleMouseMove(int x, int y) {
 void MainDisplays::SetColours(const TimeColours& time, const TitleColours& title) {
     look_.timeColours = time;
     look_.titleColours = title;
+    timeDisplay_.Invalidate();
 }
 
-void MainDisplays::SetFormPicture(PixelBlock picture) { look_.formPicture = std::move(picture); }
+void MainDisplays::SetFormPicture(PixelBlock picture) {
+    look_.formPicture = std::move(picture);
+    timeDisplay_.Invalidate();
+}
 
-void MainDisplays::SetPictures(DisplayPictures pictures) { look_.pictures = std::move(pictures); }
+void MainDisplays::SetPictures(DisplayPictures pictures) {
+    look_.pictures = std::move(pictures);
+    timeDisplay_.Invalidate();
+}
 
 void MainDisplays::PlaceTimeDisplay(const DisplayPlace& place) {
     timeSurface_.Resize(place.width, place.height);

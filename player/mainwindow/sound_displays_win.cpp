@@ -53,15 +53,13 @@ void SoundDisplays::PrepareCurves() {
 
 void SoundDisplays::DrawCurves(const Spectrum& left, const Spectrum& right) {
     ComposeCurveFrame(curvesBackground_, left, right, curvesFrame_);
-    Write(curvesFrame_, curves_);
-    curvesWindow_.Present();
+    if (Write(curvesFrame_, curves_)) curvesWindow_.Present();
 }
 
 void SoundDisplays::DrawMeter(double peakLeft, double peakRight, std::optional<int> target) {
     meterFrame_ = meterBackground_;
     tivolane::DrawMeter(meterFrame_, peakLeft, peakRight, target);
-    Write(meterFrame_, meter_);
-    meterWindow_.Present();
+    if (Write(meterFrame_, meter_)) meterWindow_.Present();
 }
 
 void SoundDisplays::Read(ui::Surface& surface, PixelBlock& block) {
@@ -72,10 +70,14 @@ void SoundDisplays::Read(ui::Surface& surface, PixelBlock& block) {
 }
 
 // Only a block of the surface's own size is written: one copy of the whole.
-void SoundDisplays::Write(const PixelBlock& block, ui::Surface& surface) {
+// false when the surface held exactly that block already (a silent input
+// gives the same frame tick after tick, which then costs no drawing).
+bool SoundDisplays::Write(const PixelBlock& block, ui::Surface& surface) {
     uint32_t* bits = surface.Bits();
-    if (!bits || block.width != surface.Width() || block.height != surface.Height()) return;
+    if (!bits || block.width != surface.Width() || block.height != surface.Height()) return false;
+    if (std::equal(block.pixels.begin(), block.pixels.end(), bits)) return false;
     std::memcpy(bits, block.pixels.data(), block.pixels.size() * sizeof(uint32_t));
+    return true;
 }
 
 void SoundDisplays::ShowFormPictureIn(ui::Surface& surface, ui::SurfaceWindow& window,

@@ -55,9 +55,10 @@ class SoundDisplays {
     void ShowFormPictureIn(ui::Surface& surface, ui::SurfaceWindow& window,
                            const DisplayPlace& place);
     void PrepareCurves();
-    // The surface's pixels into `block`, and back.
+    // The surface's pixels into `block`, and back (false when the surface
+    // held that block already).
     static void Read(ui::Surface& surface, PixelBlock& block);
-    static void Write(const PixelBlock& block, ui::Surface& surface);
+    static bool Write(const PixelBlock& block, ui::Surface& surface);
 
     PixelBlock formPicture_;
     PixelBlock curvesBackground_;

@@ -108,15 +108,33 @@ class TimeDisplay {
     // `wakeUp` runs when the alarm is due, after the display has been shown.
     TimeDisplay(DisplayBuffer& buffer, const DisplayLook& look, std::function<void()> wakeUp);
 
-    void SetPlace(const DisplayPlace& place) { place_ = place; }
+    void SetPlace(const DisplayPlace& place) {
+        place_ = place;
+        Invalidate();
+    }
     const DisplayPlace& Place() const { return place_; }
 
     // Draws the display with the position text `text` and the clock (`now`,
-    // written as `clockText`), presents it, then runs the alarm check.
+    // written as `clockText`), presents it, then runs the alarm check. What
+    // the display already shows is not drawn again (a resting player asks
+    // for the same display forty times a second); the check always runs.
     void Draw(const std::string& text, const PlayerState& state, TimeOfDay now,
               const std::string& clockText);
+    // The next Draw draws whatever it is given: the look has changed.
+    void Invalidate() { shown_.reset(); }
 
   private:
+    // What one drawing depends on besides the look and the place.
+    struct Shown {
+        std::string text;
+        std::string clock;
+        bool playing = false;
+        bool alarm = false;
+        bool shutdown = false;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
+
     DisplayBuffer& buffer_;
     const DisplayLook& look_;
     std::function<void()> wakeUp_;

@@ -36,11 +36,14 @@ void Surface::Resize(int width, int height) {
     pixels_.Clear(RGB(0, 0, 0));
 }
 
-void Surface::ShowBlock(const PixelBlock& block) {
+bool Surface::ShowBlock(const PixelBlock& block) {
     uint32_t* bits = Bits();
-    if (!bits) return;
-    std::fill(bits, bits + static_cast<size_t>(Width()) * Height(), 0);
-    CopyPixels(block, 0, 0, block.width, block.height, bits, Width(), Height(), 0, 0);
+    if (!bits) return false;
+    next_.assign(static_cast<size_t>(Width()) * Height(), 0);
+    CopyPixels(block, 0, 0, block.width, block.height, next_.data(), Width(), Height(), 0, 0);
+    if (std::equal(next_.begin(), next_.end(), bits)) return false;
+    std::copy(next_.begin(), next_.end(), bits);
+    return true;
 }
 
 void Surface::SetFont(const std::wstring& name, double points) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/dib_surface_win.h"
 #include "common/handles_win.h"
@@ -40,8 +41,8 @@ class Surface {
     void Paint(HDC target) const { pixels_.Paint(target); }
 
     // Black all over, then the block's pixels from (0, 0); what lies outside
-    // the surface is left out.
-    void ShowBlock(const PixelBlock& block);
+    // the surface is left out. false when the surface held exactly that already.
+    bool ShowBlock(const PixelBlock& block);
     void SetFont(const std::wstring& name, double points);
     int TextWidth(const std::wstring& text) const;
     // Width and height of the text in the surface's font (0 x 0 for none).
@@ -51,6 +52,7 @@ class Surface {
   private:
     DibSurface pixels_;
     UniqueFont font_;
+    std::vector<uint32_t> next_;  // what ShowBlock is about to show
 };
 
 class SurfaceWindow {
@@ -109,10 +111,10 @@ struct PictureControl {
     // At (0, 0) of `parent`, 1 x 1 until the surface is resized and placed.
     PictureControl(HWND parent, bool visible)
         : surface(1, 1), window(parent, 0, 0, surface, visible) {}
-    // The block's pixels from (0, 0) (see Surface::ShowBlock), shown at once.
+    // The block's pixels from (0, 0) (see Surface::ShowBlock), shown at once;
+    // a block the window already shows costs no drawing.
     void Show(const PixelBlock& block) {
-        surface.ShowBlock(block);
-        window.Present();
+        if (surface.ShowBlock(block)) window.Present();
     }
     Surface surface;
     SurfaceWindow window;

@@ -299,7 +299,7 @@ TEST_F(TimeDisplayTest, TheAlarmWakesOnceInItsSecondAfterTheDisplayIsShown) {
     display.Draw("t", state, now, "c");
     EXPECT_EQ(wakeUps, 0) << "one second early";
     const TimeOfDay alarm = state.alarm.AlarmTime;
-    for (int draw = 0; draw < 40; ++draw) display.Draw("t", state, alarm, "c");
+    for (int draw = 0; draw < 40; ++draw) display.Draw("t", state, alarm, "07:30:01");
     EXPECT_EQ(wakeUps, 1) << "40 drawings in the alarm's second";
     EXPECT_EQ(presentsAtWakeUp, 2);
     display.Draw("t", state, TimeOfDay::FromParts(7, 30, 2), "c");
@@ -308,6 +308,42 @@ TEST_F(TimeDisplayTest, TheAlarmWakesOnceInItsSecondAfterTheDisplayIsShown) {
     state.alarm.AlarmOn = false;
     display.Draw("t", state, alarm, "c");
     EXPECT_EQ(wakeUps, 2) << "not armed";
+}
+
+TEST_F(TimeDisplayTest, WhatItAlreadyShowsIsNotDrawnAgain) {
+    display.Draw("t", state, now, "c");
+    display.Draw("t", state, now, "c");
+    EXPECT_EQ(buffer.presents, 1) << "the same display twice";
+    int presents = 1;
+    const std::function<void()> changes[] = {
+        [&] { display.Draw("u", state, now, "c"); },
+        [&] { display.Draw("u", state, now, "d"); },
+        [&] {
+            state.media.MediaActive = true;
+            state.transport.Playing = true;
+            display.Draw("u", state, now, "d");
+        },
+        [&] {
+            state.alarm.AlarmOn = true;
+            display.Draw("u", state, now, "d");
+        },
+        [&] {
+            state.playlist.ShutdownAtEnd = true;
+            display.Draw("u", state, now, "d");
+        },
+        [&] {
+            display.Invalidate();  // a new look
+            display.Draw("u", state, now, "d");
+        },
+        [&] {
+            display.SetPlace({10, 8, 191, 13});
+            display.Draw("u", state, now, "d");
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_EQ(buffer.presents, ++presents) << "change " << presents - 1;
+    }
 }
 
 TEST(AlarmCheck, ReArmingInTheSameSecondFiresAgain) {
