@@ -51,5 +51,9 @@ add_executable(bare_window WIN32 tests/bench/bare_window.cpp)
 target_compile_definitions(bare_window PRIVATE ${win_defs})
 target_link_options(bare_window PRIVATE -municode)
 
+add_executable(bare_idle WIN32 tests/bench/bare_idle.cpp)
+target_compile_definitions(bare_idle PRIVATE ${win_defs})
+target_link_options(bare_idle PRIVATE -municode)
+
 # The popup-menu component's DLL and its Windows test programs.
 include(${CMAKE_SOURCE_DIR}/cmake/menucontrol_windows.cmake OPTIONAL)
