@@ -99,6 +99,20 @@ TEST(PictureBox, FillsInItsUserScaleAndKeepsThePicture) {
     EXPECT_EQ(bar.PixelAt(bar.WidthPixels(), 0), CLR_INVALID);
 }
 
+TEST(Surface, ShowingABlockTellsWhetherAnyPixelChanged) {
+    Surface surface(4, 3);
+    PixelBlock block{3, 2, std::vector<uint32_t>(6, 0x00112233)};
+    EXPECT_TRUE(surface.ShowBlock(block));
+    EXPECT_EQ(surface.Bits()[0], 0x00112233u);
+    EXPECT_EQ(surface.Bits()[3], 0u) << "beyond the block: black";
+    EXPECT_FALSE(surface.ShowBlock(block)) << "the same block again";
+    block.pixels[5] = 0x00112234;
+    EXPECT_TRUE(surface.ShowBlock(block));
+    surface.Bits()[11] = 0x00FFFFFF;  // drawn on by other means
+    EXPECT_TRUE(surface.ShowBlock(block)) << "black again outside the block";
+    EXPECT_EQ(surface.Bits()[11], 0u);
+}
+
 // A quick double-click on a skin button moved two entries, showed and hid
 // the playlist, paused twice on the progress bar: the second press counted
 // as a press and a click on controls that have no double-click action.
