@@ -6,6 +6,83 @@ namespace tivolane {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr int kPoints = kFftSize / 2;
+
+// One radix-4 pass of the self-sorting transform: `Span`-point transforms,
+// `Stride` of them interleaved, become `Span / 4`-point ones, 4 x `Stride`
+// of them interleaved. Butterfly p of transform q takes points p, p + m,
+// p + 2m and p + 3m (m = Span / 4) and writes outputs 4p .. 4p + 3, the
+// last three turned by their twiddles `w` (rows: real and imaginary parts
+// for outputs 1, 2 and 3, entry p). With a stride of 1 the loop over p is
+// the one the compiler vectorises, otherwise the one over q.
+template <int Span, int Stride, int Rows>
+void Radix4Pass(const float* __restrict xr, const float* __restrict xi, float* __restrict yr,
+                float* __restrict yi, const float (&w)[6][Rows], int firstTwiddle) {
+    constexpr int m = Span / 4;
+    constexpr int far = Stride * m;
+    const float* __restrict w1r = w[0] + firstTwiddle;
+    const float* __restrict w1i = w[1] + firstTwiddle;
+    const float* __restrict w2r = w[2] + firstTwiddle;
+    const float* __restrict w2i = w[3] + firstTwiddle;
+    const float* __restrict w3r = w[4] + firstTwiddle;
+    const float* __restrict w3i = w[5] + firstTwiddle;
+    for (int p = 0; p < m; ++p) {
+        for (int q = 0; q < Stride; ++q) {
+            const int in = q + Stride * p;
+            const float ar = xr[in], ai = xi[in];
+            const float br = xr[in + far], bi = xi[in + far];
+            const float cr = xr[in + 2 * far], ci = xi[in + 2 * far];
+            const float dr = xr[in + 3 * far], di = xi[in + 3 * far];
+            const float sumAcR = ar + cr, sumAcI = ai + ci;
+            const float difAcR = ar - cr, difAcI = ai - ci;
+            const float sumBdR = br + dr, sumBdI = bi + di;
+            const float rotBdR = di - bi, rotBdI = br - dr;  // i (b - d)
+            const float o1r = difAcR - rotBdR, o1i = difAcI - rotBdI;
+            const float o2r = sumAcR - sumBdR, o2i = sumAcI - sumBdI;
+            const float o3r = difAcR + rotBdR, o3i = difAcI + rotBdI;
+            const int out = q + Stride * 4 * p;
+            yr[out] = sumAcR + sumBdR;
+            yi[out] = sumAcI + sumBdI;
+            yr[out + Stride] = w1r[p] * o1r - w1i[p] * o1i;
+            yi[out + Stride] = w1r[p] * o1i + w1i[p] * o1r;
+            yr[out + 2 * Stride] = w2r[p] * o2r - w2i[p] * o2i;
+            yi[out + 2 * Stride] = w2r[p] * o2i + w2i[p] * o2r;
+            yr[out + 3 * Stride] = w3r[p] * o3r - w3i[p] * o3i;
+            yi[out + 3 * Stride] = w3r[p] * o3i + w3i[p] * o3r;
+        }
+    }
+}
+
+// The last pass: 256 interleaved 2-point transforms, without twiddles. It
+// repeats point 0 after point 511.
+void Radix2Pass(const float* __restrict xr, const float* __restrict xi, float* __restrict yr,
+                float* __restrict yi) {
+    constexpr int half = kPoints / 2;
+    for (int q = 0; q < half; ++q) {
+        yr[q] = xr[q] + xr[q + half];
+        yi[q] = xi[q] + xi[q + half];
+        yr[q + half] = xr[q] - xr[q + half];
+        yi[q + half] = xi[q] - xi[q + half];
+    }
+    yr[kPoints] = yr[0];
+    yi[kPoints] = yi[0];
+}
+
+// For bins k and 512 - k of the complex transform, A and B: the transform
+// of the even samples is (A + conj B) / 2, that of the odd ones
+// (A - conj B) / 2i, and bin k of the whole is the first plus the second
+// turned by exp(-2 pi i k / 1024), whose real part is
+// (Re A + Re B) / 2 + cos (Im A + Im B) / 2 + sin (Re B - Re A) / 2.
+void Split(const float* __restrict zr, const float* __restrict zi,
+           const float* __restrict halfCos, const float* __restrict halfSin,
+           float* __restrict realParts) {
+    for (int k = 0; k < kPoints; ++k) {
+        const float ar = zr[k], ai = zi[k];
+        const float br = zr[kPoints - k], bi = zi[kPoints - k];
+        realParts[k] = 0.5f * (ar + br) + halfCos[k] * (ai + bi) + halfSin[k] * (br - ar);
+    }
+    realParts[kPoints] = zr[0] - zi[0];
+}
 
 }  // namespace
 
@@ -23,105 +100,37 @@ BitReverseTable BuildBitReverse() {
     return table;
 }
 
-AudioFft::AudioFft() : bitReverse_(BuildBitReverse()) {
-    for (int j = 0; j < kQuarter; ++j) {
-        foldSin_[j] = static_cast<float>(std::sin(kPi * j / kHalf));
-        foldCos_[j] = static_cast<float>(std::cos(kPi * j / kHalf));
-    }
-    for (int half = 1; half < kQuarter; half *= 2) {
-        for (int n = 0; n < half; ++n) {
-            const double angle = kPi * n / half;
-            stageCos_[half - 1 + n] = static_cast<float>(std::cos(angle));
-            stageSin_[half - 1 + n] = static_cast<float>(-std::sin(angle));
+AudioFft::AudioFft() : twiddles_{}, halfCos_{}, halfSin_{}, re_{}, im_{} {
+    int first = 0;
+    for (int span = kPoints; span >= 8; span /= 4) {
+        for (int p = 0; p < span / 4; ++p) {
+            for (int k = 1; k <= 3; ++k) {
+                const double angle = -2 * kPi * k * p / span;
+                twiddles_[2 * k - 2][first + p] = static_cast<float>(std::cos(angle));
+                twiddles_[2 * k - 1][first + p] = static_cast<float>(std::sin(angle));
+            }
         }
+        first += span / 4;
     }
-    for (int m = 0; m <= kQuarter; ++m) {
-        splitCos_[m] = static_cast<float>(std::cos(kPi * m / kQuarter));
-        splitSin_[m] = static_cast<float>(std::sin(kPi * m / kQuarter));
+    for (int k = 0; k < kPoints; ++k) {
+        halfCos_[k] = static_cast<float>(0.5 * std::cos(2 * kPi * k / kFftSize));
+        halfSin_[k] = static_cast<float>(0.5 * std::sin(2 * kPi * k / kFftSize));
     }
 }
 
-// Only real parts are wanted, and those of a real input are the transform of
-// its even part: a cosine transform of 513 points, which a real transform of
-// 512 points gives once the input is folded (even outputs directly, odd ones
-// as running sums). That real transform is a complex one of 256 points with
-// its halves separated at the end: a quarter of the work of a complex
-// 1024-point transform, with twiddles from tables rather than a recurrence.
 void AudioFft::RunFft(const int16_t (&input)[kFftSize], float (&realParts)[kSpectrumBins]) {
-    // The even part, with its two lone ends counted twice (the cosine
-    // transform weighs them by one half).
-    float* __restrict y = folded_;
-    const float first = 2.0f * input[0];
-    const float middle = 2.0f * input[kHalf];
-    float oddStart = 0.5f * (first - middle);  // becomes output 1
-    y[0] = 0.5f * (first + middle);
-    y[kHalf / 2] = static_cast<float>(input[kHalf / 2]) + input[kFftSize - kHalf / 2];
-    for (int j = 1; j < kHalf / 2; ++j) {
-        const float a = static_cast<float>(input[j]) + input[kFftSize - j];
-        const float b = static_cast<float>(input[kHalf - j]) + input[kHalf + j];
-        const float sum = 0.5f * (a + b);
-        const float difference = a - b;
-        y[j] = sum - foldSin_[j] * difference;
-        y[kHalf - j] = sum + foldSin_[j] * difference;
-        oddStart += foldCos_[j] * difference;
+    float* __restrict re = re_[0];
+    float* __restrict im = im_[0];
+    for (int n = 0; n < kPoints; ++n) {
+        re[n] = input[2 * n];
+        im[n] = input[2 * n + 1];
     }
-    // 256 complex points from the 512 real ones, in bit-reversed order:
-    // reversing the 10 bits of 4m reverses the 8 bits of m.
-    float* __restrict re = re_;
-    float* __restrict im = im_;
-    for (int m = 0; m < kQuarter; ++m) {
-        const int from = bitReverse_[4 * m];
-        re[m] = y[2 * from];
-        im[m] = y[2 * from + 1];
-    }
-    // The first two stages at once: butterflies of four with twiddles 1 and -i.
-    for (int s = 0; s < kQuarter; s += 4) {
-        const float r0 = re[s] + re[s + 1], i0 = im[s] + im[s + 1];
-        const float r1 = re[s] - re[s + 1], i1 = im[s] - im[s + 1];
-        const float r2 = re[s + 2] + re[s + 3], i2 = im[s + 2] + im[s + 3];
-        const float r3 = re[s + 2] - re[s + 3], i3 = im[s + 2] - im[s + 3];
-        re[s] = r0 + r2;
-        im[s] = i0 + i2;
-        re[s + 2] = r0 - r2;
-        im[s + 2] = i0 - i2;
-        re[s + 1] = r1 + i3;
-        im[s + 1] = i1 - r3;
-        re[s + 3] = r1 - i3;
-        im[s + 3] = i1 + r3;
-    }
-    for (int half = 4; half < kQuarter; half *= 2) {
-        const float* __restrict wr = stageCos_.data() + half - 1;
-        const float* __restrict wi = stageSin_.data() + half - 1;
-        for (int s = 0; s < kQuarter; s += 2 * half) {
-            float* __restrict rj = re + s;
-            float* __restrict ij = im + s;
-            float* __restrict rk = rj + half;
-            float* __restrict ik = ij + half;
-            for (int n = 0; n < half; ++n) {
-                const float tr = wr[n] * rk[n] - wi[n] * ik[n];
-                const float ti = wr[n] * ik[n] + wi[n] * rk[n];
-                rk[n] = rj[n] - tr;
-                ik[n] = ij[n] - ti;
-                rj[n] += tr;
-                ij[n] += ti;
-            }
-        }
-    }
-    // Bin m of the 512-point real transform from bins m and 256 - m of the
-    // complex one: its real part is output 2m, its imaginary part the step
-    // from output 2m - 1 to output 2m + 1.
-    realParts[0] = re[0] + im[0];
-    realParts[kHalf] = re[0] - im[0];
-    realParts[1] = oddStart;
-    float odd = oddStart;
-    for (int m = 1; m < kQuarter; ++m) {
-        const int b = kQuarter - m;
-        const float c = splitCos_[m];
-        const float s = splitSin_[m];
-        realParts[2 * m] = 0.5f * ((re[m] + re[b]) + c * (im[m] + im[b]) + s * (re[b] - re[m]));
-        odd -= 0.5f * ((im[m] - im[b]) + c * (re[b] - re[m]) - s * (im[m] + im[b]));
-        realParts[2 * m + 1] = odd;
-    }
+    Radix4Pass<512, 1>(re_[0], im_[0], re_[1], im_[1], twiddles_, 0);
+    Radix4Pass<128, 4>(re_[1], im_[1], re_[0], im_[0], twiddles_, 128);
+    Radix4Pass<32, 16>(re_[0], im_[0], re_[1], im_[1], twiddles_, 128 + 32);
+    Radix4Pass<8, 64>(re_[1], im_[1], re_[0], im_[0], twiddles_, 128 + 32 + 8);
+    Radix2Pass(re_[0], im_[0], re_[1], im_[1]);
+    Split(re_[1], im_[1], halfCos_, halfSin_, realParts);
 }
 
 }  // namespace tivolane
