@@ -19,20 +19,21 @@ int16_t Weighted(double weight, int16_t sample) {
 // 20 x log10(|re x 0.001| + 1). With v = 2^e x m, m between sqrt(1/2) and
 // sqrt(2), ln m is 2 atanh t for t = (m - 1) / (m + 1), |t| < 0.172, whose
 // series to t^9 leaves an error below 1e-9; and 20 log10 v is
-// (e + ln m / ln 2) x 20 log10 2.
+// e x 20 log10 2 + ln m x 20 / ln 10.
 inline float Level(float realPart) {
     constexpr int32_t kSqrtHalfBits = 0x3F3504F3;  // the float nearest sqrt(1/2)
-    constexpr float kLog2E = 1.44269504088896341f;
     constexpr float kDecibelsPerOctave = 6.02059991327962390f;
+    constexpr float kDecibelsPerNeper = 8.68588963806503655f;
     const float v = std::fabs(realPart * 0.001f) + 1.0f;
     const int32_t bits = std::bit_cast<int32_t>(v);
     const int32_t e = (bits - kSqrtHalfBits) >> 23;
     const float m = std::bit_cast<float>(bits - e * (1 << 23));
     const float t = (m - 1.0f) / (m + 1.0f);
     const float t2 = t * t;
+    // 2t first, exactly, and then the small rest: its rounding counts less.
     const float lnM =
-        2.0f * t * (1.0f + t2 * (1.0f / 3 + t2 * (1.0f / 5 + t2 * (1.0f / 7 + t2 * (1.0f / 9)))));
-    return (static_cast<float>(e) + lnM * kLog2E) * kDecibelsPerOctave;
+        2.0f * t + 2.0f * t * t2 * (1.0f / 3 + t2 * (1.0f / 5 + t2 * (1.0f / 7 + t2 * (1.0f / 9))));
+    return static_cast<float>(e) * kDecibelsPerOctave + lnM * kDecibelsPerNeper;
 }
 
 // Each of 1024 stereo frames weighted by the window, into one input per
