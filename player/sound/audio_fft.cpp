@@ -13,10 +13,12 @@ constexpr int kPoints = kFftSize / 2;
 // of them interleaved. Butterfly p of transform q takes points p, p + m,
 // p + 2m and p + 3m (m = Span / 4) and writes outputs 4p .. 4p + 3, the
 // last three turned by their twiddles `w` (rows: real and imaginary parts
-// for outputs 1, 2 and 3, entry p). With a stride of 1 the loop over p is
-// the one the compiler vectorises, otherwise the one over q.
-template <int Span, int Stride, int Rows>
-void Radix4Pass(const float* __restrict xr, const float* __restrict xi, float* __restrict yr,
+// for outputs 1, 2 and 3, entry p). Point n is read at xr[Step x n] and
+// xi[Step x n]: the first pass reads the samples themselves, even ones as
+// real parts and odd ones as imaginary parts. With a stride of 1 the loop
+// over p is the one the compiler vectorises, otherwise the one over q.
+template <int Span, int Stride, int Step, typename Value, int Rows>
+void Radix4Pass(const Value* __restrict xr, const Value* __restrict xi, float* __restrict yr,
                 float* __restrict yi, const float (&w)[6][Rows], int firstTwiddle) {
     constexpr int m = Span / 4;
     constexpr int far = Stride * m;
@@ -28,11 +30,11 @@ void Radix4Pass(const float* __restrict xr, const float* __restrict xi, float* _
     const float* __restrict w3i = w[5] + firstTwiddle;
     for (int p = 0; p < m; ++p) {
         for (int q = 0; q < Stride; ++q) {
-            const int in = q + Stride * p;
+            const int in = Step * (q + Stride * p);
             const float ar = xr[in], ai = xi[in];
-            const float br = xr[in + far], bi = xi[in + far];
-            const float cr = xr[in + 2 * far], ci = xi[in + 2 * far];
-            const float dr = xr[in + 3 * far], di = xi[in + 3 * far];
+            const float br = xr[in + Step * far], bi = xi[in + Step * far];
+            const float cr = xr[in + 2 * Step * far], ci = xi[in + 2 * Step * far];
+            const float dr = xr[in + 3 * Step * far], di = xi[in + 3 * Step * far];
             const float sumAcR = ar + cr, sumAcI = ai + ci;
             const float difAcR = ar - cr, difAcI = ai - ci;
             const float sumBdR = br + dr, sumBdI = bi + di;
@@ -73,15 +75,22 @@ void Radix2Pass(const float* __restrict xr, const float* __restrict xi, float* _
 // (A - conj B) / 2i, and bin k of the whole is the first plus the second
 // turned by exp(-2 pi i k / 1024), whose real part is
 // (Re A + Re B) / 2 + cos (Im A + Im B) / 2 + sin (Re B - Re A) / 2.
+// Bin 512 - k has the same terms, the last two with their signs changed:
+// one pass over k < 256 gives both (bin 512 from k = 0), and bin 256 is
+// Re A for k = 256.
 void Split(const float* __restrict zr, const float* __restrict zi,
            const float* __restrict halfCos, const float* __restrict halfSin,
            float* __restrict realParts) {
-    for (int k = 0; k < kPoints; ++k) {
+    constexpr int half = kPoints / 2;
+    for (int k = 0; k < half; ++k) {
         const float ar = zr[k], ai = zi[k];
         const float br = zr[kPoints - k], bi = zi[kPoints - k];
-        realParts[k] = 0.5f * (ar + br) + halfCos[k] * (ai + bi) + halfSin[k] * (br - ar);
+        const float even = 0.5f * (ar + br);
+        const float odd = halfCos[k] * (ai + bi) + halfSin[k] * (br - ar);
+        realParts[k] = even + odd;
+        realParts[kPoints - k] = even - odd;
     }
-    realParts[kPoints] = zr[0] - zi[0];
+    realParts[half] = zr[half];
 }
 
 }  // namespace
@@ -112,23 +121,17 @@ AudioFft::AudioFft() : twiddles_{}, halfCos_{}, halfSin_{}, re_{}, im_{} {
         }
         first += span / 4;
     }
-    for (int k = 0; k < kPoints; ++k) {
+    for (int k = 0; k < kPoints / 2; ++k) {
         halfCos_[k] = static_cast<float>(0.5 * std::cos(2 * kPi * k / kFftSize));
         halfSin_[k] = static_cast<float>(0.5 * std::sin(2 * kPi * k / kFftSize));
     }
 }
 
 void AudioFft::RunFft(const int16_t (&input)[kFftSize], float (&realParts)[kSpectrumBins]) {
-    float* __restrict re = re_[0];
-    float* __restrict im = im_[0];
-    for (int n = 0; n < kPoints; ++n) {
-        re[n] = input[2 * n];
-        im[n] = input[2 * n + 1];
-    }
-    Radix4Pass<512, 1>(re_[0], im_[0], re_[1], im_[1], twiddles_, 0);
-    Radix4Pass<128, 4>(re_[1], im_[1], re_[0], im_[0], twiddles_, 128);
-    Radix4Pass<32, 16>(re_[0], im_[0], re_[1], im_[1], twiddles_, 128 + 32);
-    Radix4Pass<8, 64>(re_[1], im_[1], re_[0], im_[0], twiddles_, 128 + 32 + 8);
+    Radix4Pass<512, 1, 2>(input, input + 1, re_[1], im_[1], twiddles_, 0);
+    Radix4Pass<128, 4, 1>(re_[1], im_[1], re_[0], im_[0], twiddles_, 128);
+    Radix4Pass<32, 16, 1>(re_[0], im_[0], re_[1], im_[1], twiddles_, 128 + 32);
+    Radix4Pass<8, 64, 1>(re_[1], im_[1], re_[0], im_[0], twiddles_, 128 + 32 + 8);
     Radix2Pass(re_[0], im_[0], re_[1], im_[1]);
     Split(re_[1], im_[1], halfCos_, halfSin_, realParts);
 }

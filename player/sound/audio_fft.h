@@ -40,10 +40,10 @@ class AudioFft {
     static constexpr int kTwiddles = 128 + 32 + 8 + 2;
     alignas(16) float twiddles_[6][kTwiddles];
     // Half the cosine and sine of 2 pi k / 1024, for the final split.
-    alignas(16) float halfCos_[kPoints];
-    alignas(16) float halfSin_[kPoints];
+    alignas(16) float halfCos_[kPoints / 2];
+    alignas(16) float halfSin_[kPoints / 2];
     // Two buffers of 512 points, real and imaginary parts, between which
-    // the passes go back and forth; one more point in each, for the last
+    // the passes after the first go back and forth; one more point in each, for the last
     // pass to repeat point 0 after point 511 so that the split can read
     // bin 512 - k for every k < 512.
     alignas(16) float re_[2][kPoints + 1];
