@@ -34,11 +34,13 @@ Colour Grey(int level) {
 // A line as the drawing surface draws one: from the first point up to, not
 // including, the last.
 void HorizontalLine(PixelBlock& block, int x1, int x2, int y, Colour colour) {
-    for (int x = std::max(0, x1); x < std::min(x2, block.width); ++x) Put(block, x, y, colour);
+    const uint32_t pixel = PixelOf(colour);
+    for (int x = std::max(0, x1); x < std::min(x2, block.width); ++x) PutPixel(block, x, y, pixel);
 }
 
 void VerticalLine(PixelBlock& block, int x, int y1, int y2, Colour colour) {
-    for (int y = std::max(0, y1); y < std::min(y2, block.height); ++y) Put(block, x, y, colour);
+    const uint32_t pixel = PixelOf(colour);
+    for (int y = std::max(0, y1); y < std::min(y2, block.height); ++y) PutPixel(block, x, y, pixel);
 }
 
 // The height of a half-bar from four bins: the first one's value, raised by
