@@ -78,9 +78,8 @@ void Radix2Pass(const float* __restrict xr, const float* __restrict xi, float* _
 // Bin 512 - k has the same terms, the last two with their signs changed:
 // one pass over k < 256 gives both (bin 512 from k = 0), and bin 256 is
 // Re A for k = 256.
-void Split(const float* __restrict zr, const float* __restrict zi,
-           const float* __restrict halfCos, const float* __restrict halfSin,
-           float* __restrict realParts) {
+void Split(const float* __restrict zr, const float* __restrict zi, const float* __restrict halfCos,
+           const float* __restrict halfSin, float* __restrict realParts) {
     constexpr int half = kPoints / 2;
     for (int k = 0; k < half; ++k) {
         const float ar = zr[k], ai = zi[k];

@@ -39,13 +39,13 @@ class AudioFft {
     // for the second, third and fourth output of a butterfly.
     static constexpr int kTwiddles = 128 + 32 + 8 + 2;
     alignas(16) float twiddles_[6][kTwiddles];
-    // Half the cosine and sine of 2 pi k / 1024, for the final split.
+    // Half the cosine and sine of 2 pi k / 1024, k < 256, for the split.
     alignas(16) float halfCos_[kPoints / 2];
     alignas(16) float halfSin_[kPoints / 2];
     // Two buffers of 512 points, real and imaginary parts, between which
-    // the passes after the first go back and forth; one more point in each, for the last
-    // pass to repeat point 0 after point 511 so that the split can read
-    // bin 512 - k for every k < 512.
+    // the passes after the first go back and forth; one more point in
+    // each, for the last pass to repeat point 0 after point 511 so that
+    // the split can read point 512 - k for every k < 256.
     alignas(16) float re_[2][kPoints + 1];
     alignas(16) float im_[2][kPoints + 1];
 };

@@ -66,7 +66,8 @@ struct BarColours {
             BarColours built{};
             for (int d = 0; d < kSteps; ++d) {
                 const int g = std::min(255, RoundHalfEven(255.0 / 11 * d));
-                built.fade[d] = PixelOf(static_cast<Colour>(0xFF0000u | (255 - g) << 8 | (255 - g)));
+                built.fade[d] =
+                    PixelOf(static_cast<Colour>(0xFF0000u | (255 - g) << 8 | (255 - g)));
                 built.end[d] = PixelOf(Grey(RoundHalfEven(20.0 / 11 * std::abs(d - 11)) + 80));
             }
             return built;
