@@ -8,6 +8,20 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr int kPoints = kFftSize / 2;
 
+// The 4-point transform of points a, b, c and d (exponent -2 pi i nk / 4):
+// outputs 0 to 3.
+struct Four {
+    float r0, i0, r1, i1, r2, i2, r3, i3;
+};
+inline Four Dft4(float ar, float ai, float br, float bi, float cr, float ci, float dr, float di) {
+    const float sumAcR = ar + cr, sumAcI = ai + ci;
+    const float difAcR = ar - cr, difAcI = ai - ci;
+    const float sumBdR = br + dr, sumBdI = bi + di;
+    const float rotBdR = di - bi, rotBdI = br - dr;  // i (b - d)
+    return {sumAcR + sumBdR, sumAcI + sumBdI, difAcR - rotBdR, difAcI - rotBdI,
+            sumAcR - sumBdR, sumAcI - sumBdI, difAcR + rotBdR, difAcI + rotBdI};
+}
+
 // One radix-4 pass of the self-sorting transform: `Span`-point transforms,
 // `Stride` of them interleaved, become `Span / 4`-point ones, 4 x `Stride`
 // of them interleaved. Butterfly p of transform q takes points p, p + m,
@@ -35,36 +49,63 @@ void Radix4Pass(const Value* __restrict xr, const Value* __restrict xi, float* _
             const float br = xr[in + Step * far], bi = xi[in + Step * far];
             const float cr = xr[in + 2 * Step * far], ci = xi[in + 2 * Step * far];
             const float dr = xr[in + 3 * Step * far], di = xi[in + 3 * Step * far];
-            const float sumAcR = ar + cr, sumAcI = ai + ci;
-            const float difAcR = ar - cr, difAcI = ai - ci;
-            const float sumBdR = br + dr, sumBdI = bi + di;
-            const float rotBdR = di - bi, rotBdI = br - dr;  // i (b - d)
-            const float o1r = difAcR - rotBdR, o1i = difAcI - rotBdI;
-            const float o2r = sumAcR - sumBdR, o2i = sumAcI - sumBdI;
-            const float o3r = difAcR + rotBdR, o3i = difAcI + rotBdI;
+            const Four o = Dft4(ar, ai, br, bi, cr, ci, dr, di);
             const int out = q + Stride * 4 * p;
-            yr[out] = sumAcR + sumBdR;
-            yi[out] = sumAcI + sumBdI;
-            yr[out + Stride] = w1r[p] * o1r - w1i[p] * o1i;
-            yi[out + Stride] = w1r[p] * o1i + w1i[p] * o1r;
-            yr[out + 2 * Stride] = w2r[p] * o2r - w2i[p] * o2i;
-            yi[out + 2 * Stride] = w2r[p] * o2i + w2i[p] * o2r;
-            yr[out + 3 * Stride] = w3r[p] * o3r - w3i[p] * o3i;
-            yi[out + 3 * Stride] = w3r[p] * o3i + w3i[p] * o3r;
+            yr[out] = o.r0;
+            yi[out] = o.i0;
+            yr[out + Stride] = w1r[p] * o.r1 - w1i[p] * o.i1;
+            yi[out + Stride] = w1r[p] * o.i1 + w1i[p] * o.r1;
+            yr[out + 2 * Stride] = w2r[p] * o.r2 - w2i[p] * o.i2;
+            yi[out + 2 * Stride] = w2r[p] * o.i2 + w2i[p] * o.r2;
+            yr[out + 3 * Stride] = w3r[p] * o.r3 - w3i[p] * o.i3;
+            yi[out + 3 * Stride] = w3r[p] * o.i3 + w3i[p] * o.r3;
         }
     }
 }
 
-// The last pass: 256 interleaved 2-point transforms, without twiddles. It
-// repeats point 0 after point 511.
-void Radix2Pass(const float* __restrict xr, const float* __restrict xi, float* __restrict yr,
-                float* __restrict yi) {
-    constexpr int half = kPoints / 2;
-    for (int q = 0; q < half; ++q) {
-        yr[q] = xr[q] + xr[q + half];
-        yi[q] = xi[q] + xi[q + half];
-        yr[q + half] = xr[q] - xr[q + half];
-        yi[q + half] = xi[q] - xi[q + half];
+// The last pass: 64 interleaved 8-point transforms, whose twiddles are
+// constants. Each is two 4-point ones: of the sums x(n) + x(n + 4), which
+// give the even outputs, and of the differences x(n) - x(n + 4) turned by
+// exp(-2 pi i n / 8), which give the odd ones. It repeats point 0 after
+// point 511.
+void Radix8LastPass(const float* __restrict xr, const float* __restrict xi, float* __restrict yr,
+                    float* __restrict yi) {
+    constexpr int s = kPoints / 8;
+    constexpr float h = 0.707106781186547524f;  // sqrt(1/2)
+    for (int q = 0; q < s; ++q) {
+        // The sums and differences of x(n) and x(n + 4), n = 0 .. 3.
+        const float* __restrict ar = xr + q;
+        const float* __restrict ai = xi + q;
+        const float sr[4] = {ar[0] + ar[4 * s], ar[s] + ar[5 * s], ar[2 * s] + ar[6 * s],
+                             ar[3 * s] + ar[7 * s]};
+        const float si[4] = {ai[0] + ai[4 * s], ai[s] + ai[5 * s], ai[2 * s] + ai[6 * s],
+                             ai[3 * s] + ai[7 * s]};
+        const float dr[4] = {ar[0] - ar[4 * s], ar[s] - ar[5 * s], ar[2 * s] - ar[6 * s],
+                             ar[3 * s] - ar[7 * s]};
+        const float di[4] = {ai[0] - ai[4 * s], ai[s] - ai[5 * s], ai[2 * s] - ai[6 * s],
+                             ai[3 * s] - ai[7 * s]};
+        // Turned by (1 - i) / sqrt 2, by -i and by -(1 + i) / sqrt 2.
+        const float d1r = h * (dr[1] + di[1]), d1i = h * (di[1] - dr[1]);
+        const float d2r = di[2], d2i = -dr[2];
+        const float d3r = h * (di[3] - dr[3]), d3i = -h * (dr[3] + di[3]);
+        const Four even = Dft4(sr[0], si[0], sr[1], si[1], sr[2], si[2], sr[3], si[3]);
+        const Four odd = Dft4(dr[0], di[0], d1r, d1i, d2r, d2i, d3r, d3i);
+        yr[q] = even.r0;
+        yi[q] = even.i0;
+        yr[q + s] = odd.r0;
+        yi[q + s] = odd.i0;
+        yr[q + 2 * s] = even.r1;
+        yi[q + 2 * s] = even.i1;
+        yr[q + 3 * s] = odd.r1;
+        yi[q + 3 * s] = odd.i1;
+        yr[q + 4 * s] = even.r2;
+        yi[q + 4 * s] = even.i2;
+        yr[q + 5 * s] = odd.r2;
+        yi[q + 5 * s] = odd.i2;
+        yr[q + 6 * s] = even.r3;
+        yi[q + 6 * s] = even.i3;
+        yr[q + 7 * s] = odd.r3;
+        yi[q + 7 * s] = odd.i3;
     }
     yr[kPoints] = yr[0];
     yi[kPoints] = yi[0];
@@ -110,7 +151,7 @@ BitReverseTable BuildBitReverse() {
 
 AudioFft::AudioFft() : twiddles_{}, halfCos_{}, halfSin_{}, re_{}, im_{} {
     int first = 0;
-    for (int span = kPoints; span >= 8; span /= 4) {
+    for (int span = kPoints; span >= 32; span /= 4) {
         for (int p = 0; p < span / 4; ++p) {
             for (int k = 1; k <= 3; ++k) {
                 const double angle = -2 * kPi * k * p / span;
@@ -130,9 +171,8 @@ void AudioFft::RunFft(const int16_t (&input)[kFftSize], float (&realParts)[kSpec
     Radix4Pass<512, 1, 2>(input, input + 1, re_[1], im_[1], twiddles_, 0);
     Radix4Pass<128, 4, 1>(re_[1], im_[1], re_[0], im_[0], twiddles_, 128);
     Radix4Pass<32, 16, 1>(re_[0], im_[0], re_[1], im_[1], twiddles_, 128 + 32);
-    Radix4Pass<8, 64, 1>(re_[1], im_[1], re_[0], im_[0], twiddles_, 128 + 32 + 8);
-    Radix2Pass(re_[0], im_[0], re_[1], im_[1]);
-    Split(re_[1], im_[1], halfCos_, halfSin_, realParts);
+    Radix8LastPass(re_[1], im_[1], re_[0], im_[0]);
+    Split(re_[0], im_[0], halfCos_, halfSin_, realParts);
 }
 
 }  // namespace tivolane

@@ -8,8 +8,8 @@
 // complex points, whose 512-point transform gives the transforms of both
 // halves at once; a last pass splits them and combines them into the bins.
 // The 512-point transform is self-sorting (each pass writes its results in
-// order into a second buffer, so no bit-reversal pass): four radix-4 passes
-// and one radix-2 pass, with twiddles from tables built once.
+// order into a second buffer, so no bit-reversal pass): three radix-4
+// passes with twiddles from tables built once, and one radix-8 pass.
 #pragma once
 
 #include <array>
@@ -34,10 +34,10 @@ class AudioFft {
 
   private:
     static constexpr int kPoints = kFftSize / 2;  // 512 complex points
-    // The radix-4 passes' twiddles, pass after pass (spans 512, 128, 32 and
-    // 8: a quarter span of entries each); rows: the real and imaginary parts
+    // The radix-4 passes' twiddles, pass after pass (spans 512, 128 and 32:
+    // a quarter span of entries each); rows: the real and imaginary parts
     // for the second, third and fourth output of a butterfly.
-    static constexpr int kTwiddles = 128 + 32 + 8 + 2;
+    static constexpr int kTwiddles = 128 + 32 + 8;
     alignas(16) float twiddles_[6][kTwiddles];
     // Half the cosine and sine of 2 pi k / 1024, k < 256, for the split.
     alignas(16) float halfCos_[kPoints / 2];
