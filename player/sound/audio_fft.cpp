@@ -11,15 +11,16 @@ constexpr int kPoints = kFftSize / 2;
 // The 4-point transform of points a, b, c and d (exponent -2 pi i nk / 4):
 // outputs 0 to 3.
 struct Four {
-    float r0, i0, r1, i1, r2, i2, r3, i3;
+    float re[4];
+    float im[4];
 };
 inline Four Dft4(float ar, float ai, float br, float bi, float cr, float ci, float dr, float di) {
     const float sumAcR = ar + cr, sumAcI = ai + ci;
     const float difAcR = ar - cr, difAcI = ai - ci;
     const float sumBdR = br + dr, sumBdI = bi + di;
     const float rotBdR = di - bi, rotBdI = br - dr;  // i (b - d)
-    return {sumAcR + sumBdR, sumAcI + sumBdI, difAcR - rotBdR, difAcI - rotBdI,
-            sumAcR - sumBdR, sumAcI - sumBdI, difAcR + rotBdR, difAcI + rotBdI};
+    return {{sumAcR + sumBdR, difAcR - rotBdR, sumAcR - sumBdR, difAcR + rotBdR},
+            {sumAcI + sumBdI, difAcI - rotBdI, sumAcI - sumBdI, difAcI + rotBdI}};
 }
 
 // One radix-4 pass of the self-sorting transform: `Span`-point transforms,
@@ -51,14 +52,14 @@ void Radix4Pass(const Value* __restrict xr, const Value* __restrict xi, float* _
             const float dr = xr[in + 3 * Step * far], di = xi[in + 3 * Step * far];
             const Four o = Dft4(ar, ai, br, bi, cr, ci, dr, di);
             const int out = q + Stride * 4 * p;
-            yr[out] = o.r0;
-            yi[out] = o.i0;
-            yr[out + Stride] = w1r[p] * o.r1 - w1i[p] * o.i1;
-            yi[out + Stride] = w1r[p] * o.i1 + w1i[p] * o.r1;
-            yr[out + 2 * Stride] = w2r[p] * o.r2 - w2i[p] * o.i2;
-            yi[out + 2 * Stride] = w2r[p] * o.i2 + w2i[p] * o.r2;
-            yr[out + 3 * Stride] = w3r[p] * o.r3 - w3i[p] * o.i3;
-            yi[out + 3 * Stride] = w3r[p] * o.i3 + w3i[p] * o.r3;
+            yr[out] = o.re[0];
+            yi[out] = o.im[0];
+            yr[out + Stride] = w1r[p] * o.re[1] - w1i[p] * o.im[1];
+            yi[out + Stride] = w1r[p] * o.im[1] + w1i[p] * o.re[1];
+            yr[out + 2 * Stride] = w2r[p] * o.re[2] - w2i[p] * o.im[2];
+            yi[out + 2 * Stride] = w2r[p] * o.im[2] + w2i[p] * o.re[2];
+            yr[out + 3 * Stride] = w3r[p] * o.re[3] - w3i[p] * o.im[3];
+            yi[out + 3 * Stride] = w3r[p] * o.im[3] + w3i[p] * o.re[3];
         }
     }
 }
@@ -90,22 +91,15 @@ void Radix8LastPass(const float* __restrict xr, const float* __restrict xi, floa
         const float d3r = h * (di[3] - dr[3]), d3i = -h * (dr[3] + di[3]);
         const Four even = Dft4(sr[0], si[0], sr[1], si[1], sr[2], si[2], sr[3], si[3]);
         const Four odd = Dft4(dr[0], di[0], d1r, d1i, d2r, d2i, d3r, d3i);
-        yr[q] = even.r0;
-        yi[q] = even.i0;
-        yr[q + s] = odd.r0;
-        yi[q + s] = odd.i0;
-        yr[q + 2 * s] = even.r1;
-        yi[q + 2 * s] = even.i1;
-        yr[q + 3 * s] = odd.r1;
-        yi[q + 3 * s] = odd.i1;
-        yr[q + 4 * s] = even.r2;
-        yi[q + 4 * s] = even.i2;
-        yr[q + 5 * s] = odd.r2;
-        yi[q + 5 * s] = odd.i2;
-        yr[q + 6 * s] = even.r3;
-        yi[q + 6 * s] = even.i3;
-        yr[q + 7 * s] = odd.r3;
-        yi[q + 7 * s] = odd.i3;
+        // Even outputs from the first, odd ones from the second. (The loop
+        // is unrolled so that the one over q stays innermost, to vectorise.)
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) {
+            yr[q + 2 * k * s] = even.re[k];
+            yi[q + 2 * k * s] = even.im[k];
+            yr[q + (2 * k + 1) * s] = odd.re[k];
+            yi[q + (2 * k + 1) * s] = odd.im[k];
+        }
     }
     yr[kPoints] = yr[0];
     yi[kPoints] = yi[0];
