@@ -11,6 +11,7 @@ namespace {
 // A weight times a sample, rounded to the nearest whole number with halves
 // to even, as the default rounding mode does: adding 1.5 x 2^52 leaves no
 // bits for a fraction, and taking it away again gives the rounded value.
+// The window never exceeds 1, so the result stays within 16 bits.
 int16_t Weighted(double weight, int16_t sample) {
     constexpr double kRounder = 6755399441055744.0;
     return static_cast<int16_t>((weight * sample + kRounder) - kRounder);

@@ -154,11 +154,13 @@ TEST(SoundAnalysis, SpectrumValueIsTheLogarithmOfTheWindowedRealPart) {
 TEST(SoundAnalysis, LevelsMatchTheLibraryLogarithm) {
     std::vector<float> values = {0.0f, 1e-6f, 1e-3f, 0.5f, 1.0f, 33554432.0f};
     for (double v = 1e-3; v < 3.4e7; v *= 1.013) values.push_back(static_cast<float>(v));
-    for (int e = -10; e <= 15; ++e) {
-        // |re| x 0.001 + 1 just below, at and just above 2^e and 2^e x sqrt(2).
-        for (double at : {std::ldexp(1.0, e), std::ldexp(std::sqrt(2.0), e)}) {
-            const float re = static_cast<float>(at * 1000);
-            values.insert(values.end(), {std::nextafter(re, 0.0f), re, std::nextafter(re, 1e9f)});
+    for (int e = 0; e <= 15; ++e) {
+        // |re| x 0.001 + 1 a few units in the last place either side of 2^e
+        // and of 2^e x sqrt(2).
+        for (double v : {std::ldexp(1.0, e), std::ldexp(std::sqrt(2.0), e)}) {
+            for (int step = -4; step <= 4; ++step) {
+                values.push_back(static_cast<float>((v * (1 + step * 2e-7) - 1) * 1000));
+            }
         }
     }
     const size_t positives = values.size();
