@@ -2,7 +2,8 @@
 // stereo 16-bit samples (left, right, left, ...): the peak of each channel
 // and the spectrum of each channel, 513 values 20 x log10(|re x 0.001| + 1)
 // from the real parts of a 1024-point transform of the buffer's first 1024
-// frames weighted by the analysis window. Portable; owns its tables.
+// frames weighted by the analysis window (each weighted sample rounded to
+// a whole number, halves to even). Portable; owns its tables.
 #pragma once
 
 #include <array>
@@ -17,6 +18,11 @@ using FftWindow = std::array<double, kFftSize + 1>;
 FftWindow BuildWindow();
 
 using Spectrum = std::array<float, kSpectrumBins>;
+
+// The spectrum values 20 x log10(|re x 0.001| + 1) of the real parts `re`,
+// from a logarithm of its own that keeps to single precision (within a few
+// units in the last place) and that the compiler can vectorise.
+void SpectrumLevels(const float (&realParts)[kSpectrumBins], Spectrum& levels);
 
 class SoundAnalysis {
   public:
@@ -42,6 +48,7 @@ class SoundAnalysis {
     int16_t fftInLeft_[kFftSize];
     int16_t fftInRight_[kFftSize];
     float realParts_[kSpectrumBins];
+    int16_t padded_[2 * kFftSize];  // a short buffer, padded with silence
 };
 
 }  // namespace tivolane

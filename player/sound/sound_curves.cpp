@@ -1,6 +1,7 @@
 #include "player/sound/sound_curves.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,11 +18,13 @@ constexpr int kCentreLineEnd = 276;  // the centre line ends before this x
 
 // Pixels are drawn as the picture's own drawing would: blue, green and red
 // change, the fourth byte stays.
-void Put(PixelBlock& block, int x, int y, Colour colour) {
+void PutPixel(PixelBlock& block, int x, int y, uint32_t pixelOfColour) {
     if (x < 0 || y < 0 || x >= block.width || y >= block.height) return;
     uint32_t& pixel = block.pixels[static_cast<size_t>(y) * block.width + x];
-    pixel = (pixel & 0xFF000000u) | PixelOf(colour);
+    pixel = (pixel & 0xFF000000u) | pixelOfColour;
 }
+
+void Put(PixelBlock& block, int x, int y, Colour colour) { PutPixel(block, x, y, PixelOf(colour)); }
 
 Colour Grey(int level) {
     const uint32_t v = static_cast<uint32_t>(std::clamp(level, 0, 255));
@@ -31,22 +34,47 @@ Colour Grey(int level) {
 // A line as the drawing surface draws one: from the first point up to, not
 // including, the last.
 void HorizontalLine(PixelBlock& block, int x1, int x2, int y, Colour colour) {
-    for (int x = std::max(0, x1); x < std::min(x2, block.width); ++x) Put(block, x, y, colour);
+    const uint32_t pixel = PixelOf(colour);
+    for (int x = std::max(0, x1); x < std::min(x2, block.width); ++x) PutPixel(block, x, y, pixel);
 }
 
 void VerticalLine(PixelBlock& block, int x, int y1, int y2, Colour colour) {
-    for (int y = std::max(0, y1); y < std::min(y2, block.height); ++y) Put(block, x, y, colour);
+    const uint32_t pixel = PixelOf(colour);
+    for (int y = std::max(0, y1); y < std::min(y2, block.height); ++y) PutPixel(block, x, y, pixel);
 }
 
 // The height of a half-bar from four bins: the first one's value, raised by
-// any later one that exceeds it.
+// any later one that exceeds it. As rounding never reverses an order, that
+// is the largest of the four values, rounded.
 int BarOf(const Spectrum& spectrum, int firstBin) {
-    int bar = RoundHalfEven(spectrum[firstBin] / 6.0);
-    for (int i = firstBin + 1; i < firstBin + 4; ++i) {
-        if (spectrum[i] / 6.0 > bar) bar = RoundHalfEven(spectrum[i] / 6.0);
-    }
-    return bar;
+    const float* bins = spectrum.data() + firstBin;
+    return RoundHalfEven(std::max({bins[0], bins[1], bins[2], bins[3]}) / 6.0);
 }
+
+// The pixels of the bars' colours, worked out once. The fade: white at the
+// centre row to pure blue eleven rows away and beyond, by the distance from
+// the centre row. The grey end of a half-bar, by its height of 0 to 11.
+struct BarColours {
+    static constexpr int kSteps = kCentreRow + 1;
+    std::array<uint32_t, kSteps> fade;
+    std::array<uint32_t, kSteps> end;
+
+    uint32_t FadeAt(int distance) const { return fade[std::min(distance, kSteps - 1)]; }
+
+    static const BarColours& Get() {
+        static const BarColours colours = [] {
+            BarColours built{};
+            for (int d = 0; d < kSteps; ++d) {
+                const int g = std::min(255, RoundHalfEven(255.0 / 11 * d));
+                built.fade[d] =
+                    PixelOf(static_cast<Colour>(0xFF0000u | (255 - g) << 8 | (255 - g)));
+                built.end[d] = PixelOf(Grey(RoundHalfEven(20.0 / 11 * std::abs(d - 11)) + 80));
+            }
+            return built;
+        }();
+        return colours;
+    }
+};
 
 }  // namespace
 
@@ -61,21 +89,20 @@ void ComposeCurveFrame(const PixelBlock& background, const Spectrum& left, const
     frame.height = background.height;
     frame.pixels = background.pixels;
     if (frame.pixels.size() < static_cast<size_t>(frame.width) * frame.height) return;
+    const BarColours& colours = BarColours::Get();
     for (int k = 0; k < kColumns; ++k) {
         const int x = kFirstColumnX + 2 * k;
         if (x >= frame.width) break;
         int l = BarOf(left, 4 * k + 1);
         int r = BarOf(right, 4 * k + 1);
-        // White at the centre row fading to pure blue eleven rows away; a
-        // taller box than the design's keeps pure blue further out.
+        // A taller box than the design's keeps pure blue further out.
         for (int j = std::max(0, kCentreRow - r); j < frame.height && j <= kCentreRow + l; ++j) {
-            const int g = std::min(255, RoundHalfEven(255.0 / 11 * std::abs(j - kCentreRow)));
-            Put(frame, x, j, static_cast<Colour>(0xFF0000u | (255 - g) << 8 | (255 - g)));
+            PutPixel(frame, x, j, colours.FadeAt(std::abs(j - kCentreRow)));
         }
         l = std::clamp(l, 0, 11);
         r = std::clamp(r, 0, 11);
-        Put(frame, x, kCentreRow + l, Grey(RoundHalfEven(20.0 / 11 * std::abs(l - 11)) + 80));
-        Put(frame, x, kCentreRow - r, Grey(RoundHalfEven(20.0 / 11 * std::abs(r - 11)) + 80));
+        PutPixel(frame, x, kCentreRow + l, colours.end[l]);
+        PutPixel(frame, x, kCentreRow - r, colours.end[r]);
     }
     HorizontalLine(frame, kAxisX, kCentreLineEnd, kCentreRow, kCurveCentreColour);
 }

@@ -2,6 +2,7 @@
 // analysis, against a plain double-precision transform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -144,6 +145,68 @@ TEST(SoundAnalysis, SpectrumValueIsTheLogarithmOfTheWindowedRealPart) {
         const double expected = 20 * std::log10(std::abs(DftReal(windowed, b) * 0.001) + 1);
         EXPECT_NEAR(analysis.SpectrumLeft[b], expected, 1e-3) << "bin " << b;
     }
+}
+
+// The levels' own logarithm against the library's in double precision, over
+// the whole range of real parts (up to 1024 x 32768) in steps of a few
+// percent, around the powers of two where its reduction changes, and at
+// the values near zero, where the level is nearly proportional.
+TEST(SoundAnalysis, LevelsMatchTheLibraryLogarithm) {
+    std::vector<float> values = {0.0f, 1e-6f, 1e-3f, 0.5f, 1.0f, 33554432.0f};
+    for (double v = 1e-3; v < 3.4e7; v *= 1.013) values.push_back(static_cast<float>(v));
+    for (int e = 0; e <= 15; ++e) {
+        // |re| x 0.001 + 1 a few units in the last place either side of 2^e
+        // and of 2^e x sqrt(2).
+        for (double v : {std::ldexp(1.0, e), std::ldexp(std::sqrt(2.0), e)}) {
+            for (int step = -4; step <= 4; ++step) {
+                values.push_back(static_cast<float>((v * (1 + step * 2e-7) - 1) * 1000));
+            }
+        }
+    }
+    const size_t positives = values.size();
+    for (size_t i = 0; i < positives; ++i) values.push_back(-values[i]);
+    for (size_t first = 0; first < values.size(); first += kSpectrumBins) {
+        float re[kSpectrumBins] = {};
+        std::copy(values.begin() + first,
+                  values.begin() + std::min(values.size(), first + kSpectrumBins), re);
+        Spectrum levels;
+        SpectrumLevels(re, levels);
+        for (int b = 0; b < kSpectrumBins; ++b) {
+            // The level of the same single-precision |re x 0.001| + 1.
+            const double expected = 20 * std::log10(double{std::abs(re[b] * 0.001f) + 1.0f});
+            const double error = std::abs(levels[b] - expected);
+            // 3e-7 of the value (2.5 to 5 units in the last place; the
+            // worst seen is 2.3e-7); near 0, as much of 1e-6.
+            ASSERT_LE(error, 3e-7 * std::max(expected, 1e-6))
+                << "re " << re[b] << " level " << levels[b] << " expected " << expected;
+        }
+    }
+}
+
+// Each weighted sample is rounded as the library's nearbyint rounds it, so
+// the spectra equal those of inputs weighted and rounded the plain way.
+TEST(SoundAnalysis, WeightedSamplesAreRoundedToNearestHalvesToEven) {
+    std::mt19937 random(1323);
+    std::uniform_int_distribution<int> sample(-32768, 32767);
+    std::vector<int16_t> buffer(2 * kFftSize);
+    for (int16_t& v : buffer) v = static_cast<int16_t>(sample(random));
+    SoundAnalysis analysis;
+    analysis.ComputeSpectrum(buffer.data(), static_cast<int>(buffer.size()));
+    const FftWindow window = BuildWindow();
+    int16_t left[kFftSize], right[kFftSize];
+    for (int i = 0; i < kFftSize; ++i) {
+        left[i] = static_cast<int16_t>(std::nearbyint(window[i] * buffer[2 * i]));
+        right[i] = static_cast<int16_t>(std::nearbyint(window[i] * buffer[2 * i + 1]));
+    }
+    AudioFft fft;
+    float re[kSpectrumBins];
+    Spectrum expected;
+    fft.RunFft(left, re);
+    SpectrumLevels(re, expected);
+    EXPECT_EQ(analysis.SpectrumLeft, expected);
+    fft.RunFft(right, re);
+    SpectrumLevels(re, expected);
+    EXPECT_EQ(analysis.SpectrumRight, expected);
 }
 
 TEST(SoundAnalysis, ShortBufferCountsMissingFramesAsSilence) {
