@@ -89,11 +89,12 @@ def _bar_lengths(desktop, name):
 def test_level_meter_grows_with_a_loud_file_and_shrinks_with_a_quiet_one(desktop):
     player, process = _start(desktop, "loud.wav", "quiet.wav")
     _wait_entry(player, "loud.wav")
-    loud = wait_until(lambda: min(_bar_lengths(desktop, "loud")) >= 35 and
-                      _bar_lengths(desktop, "loud"), 8, "both bars long with the loud file")
+    # One screenshot per look: the bars it is judged on are the ones kept.
+    loud = wait_until(lambda: (lambda bars: min(bars) >= 35 and bars)(_bar_lengths(desktop, "loud")),
+                      8, "both bars long with the loud file")
     _wait_entry(player, "quiet.wav")
-    quiet = wait_until(lambda: max(_bar_lengths(desktop, "quiet")) <= 5 and
-                       _bar_lengths(desktop, "quiet"), 8, "both bars short with the quiet file")
+    quiet = wait_until(lambda: (lambda bars: max(bars) <= 5 and bars)(_bar_lengths(desktop, "quiet")),
+                       8, "both bars short with the quiet file")
     expect(loud[0] > quiet[0] + 30 and loud[1] > quiet[1] + 30, f"loud {loud}, quiet {quiet}")
     player.quit(process)
 
