@@ -16,6 +16,7 @@ add_library(tivolane_fuzz_readers STATIC
     menucontrol/properties.cpp
     player/core/trace.cpp
     player/mainwindow/skin.cpp
+    player/options/alarm_fields.cpp
     player/options/texts.cpp
     player/playback/media_header.cpp
     player/playback/media_opening.cpp
