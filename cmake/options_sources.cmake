@@ -14,3 +14,8 @@ list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/option_toggles_test.cpp
     tests/unit/mixer_test.cpp
 )
+
+list(APPEND TIVOLANE_WIN32_SOURCES
+    player/options/key_labels_win.cpp
+    player/options/options_window_win.cpp
+)

@@ -67,8 +67,9 @@ std::string KeyName(int32_t code, const TextTables& texts) {
     }
     if (const auto found = FixedNames().find(code); found != FixedNames().end())
         return found->second;
-    if (code >= 96 && code <= 105) return "Num. " + std::to_string(code - 96);
-    if (code >= 112 && code <= 123) return "F" + std::to_string(code - 111);
+    // Appended, not prefixed: the compiler warns wrongly about a prefix.
+    if (code >= 96 && code <= 105) return std::string("Num. ").append(std::to_string(code - 96));
+    if (code >= 112 && code <= 123) return std::string("F").append(std::to_string(code - 111));
     if (code == 0) return std::string(1, '\0');
     return AnsiCharacter(code);
 }
