@@ -28,6 +28,8 @@ KEY_LABEL_X = 316
 KEY_LABEL_Y = {"lecture": 165, "pause": 85, "zoom": 101, "suivant": 133, "precedent": 117,
                "screenshot": 69, "stop": 149}
 # On the main window: the close button; on the playlist window: its hide button.
+# (The menu's first showing closes at once on any left click made before it,
+# so each test opens the menu before it clicks anything.)
 MAIN_CLOSE = (356, 13)
 PLAYLIST_BUTTON = (345, 90)
 PLAYLIST_HIDE = (360, 12)
@@ -90,8 +92,11 @@ def _tip(desktop, window, place):
     _xdotool("mousemove", window["x"] + place[0] - 3, window["y"] + place[1] - 1)
     time.sleep(0.2)
     _xdotool("mousemove", window["x"] + place[0], window["y"] + place[1])
-    return wait_until(lambda: [t.rstrip("\r") for t in desktop.probe("tips").splitlines()
-                               if t.strip()], 10, f"a tool tip at {place}")[0]
+    tip = wait_until(lambda: [t.rstrip("\r") for t in desktop.probe("tips").splitlines()
+                              if t.strip()], 10, f"a tool tip at {place}")[0]
+    _xdotool("mousemove", 5, 1000)
+    wait_until(lambda: not desktop.probe("tips").strip(), 10, "the tool tip to go")
+    return tip
 
 
 def test_the_window_shows_below_the_main_window_and_keeps_a_chosen_key(desktop):
@@ -188,10 +193,10 @@ def _fields(desktop):
 def test_english_reaches_the_menu_the_tool_tips_and_the_next_start(desktop):
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player, process, main = _start_ready(desktop)
+    options = _show_options(desktop, player, main)
     _click(main, PLAYLIST_BUTTON)
     playlist = wait_until(lambda: desktop.visible_window("Playliste"), 10, "the playlist window")
     expect(_tip(desktop, main, MAIN_CLOSE) == "Fermer Tivolane", "French first")
-    options = _show_options(desktop, player, main)
     _click(options, ENGLISH)
     wait_until(lambda: player.trace.of("language"), 10, "the language chosen")
     expect(player.trace.of("language")[-1][3] == "1", f"English: {player.trace.of('language')}")
@@ -202,8 +207,7 @@ def test_english_reaches_the_menu_the_tool_tips_and_the_next_start(desktop):
     menu, items = _open_menu(desktop, player, main["x"] + 100, main["y"] + 72)
     expect((22, False, 0, "Close Tivolane") in items and (20, False, 0, "Show options") in items,
            f"the menu in English: {items}")
-    _xdotool("key", "Escape")
-    _xdotool("mousemove", 5, 1000, "click", "1")
+    _xdotool("mousemove", main["x"] + 100, main["y"] + 72, "click", "1")  # its margin
     wait_until(lambda: not [w for w in desktop.windows() if w["class"] == "KIVmenuFrmMenu"
                             and w["visible"]], 10, "the menu to close")
     options = desktop.visible_window(TITLE)
@@ -220,10 +224,10 @@ def test_english_reaches_the_menu_the_tool_tips_and_the_next_start(desktop):
 def test_the_shutdown_asks_first_and_excludes_the_alarm_and_the_loop(desktop):
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player, process, main = _start_ready(desktop)
+    options = _show_options(desktop, player, main)
     _click(main, PLAYLIST_BUTTON)
     playlist = wait_until(lambda: desktop.visible_window("Playliste"), 10, "the playlist window")
     _click(playlist, (368, 117))  # Loop
-    options = _show_options(desktop, player, main)
     _click(options, ALARM_TICK)
     ticks = wait_until(lambda: player.trace.of("options ticks"), 10, "the alarm ticked")[-1][3]
     expect("alarm=-1" in ticks and "loop=-1" in ticks, f"alarm and loop on: {ticks}")
@@ -250,7 +254,6 @@ def test_the_shutdown_asks_first_and_excludes_the_alarm_and_the_loop(desktop):
     menu, items = _open_menu(desktop, player, main["x"] + 100, main["y"] + 72)
     expect((13, True, 0, "Arret PC fin de playlist") in items, f"the menu agrees: {items}")
     expect(any(i[0] == 25 and not i[1] for i in items), f"the alarm is off: {items}")
-    _xdotool("key", "Escape")
     player.quit(process)
 
 
@@ -260,10 +263,10 @@ def test_the_alarm_starts_the_playlist_with_the_volume_rising_from_nothing(deskt
     wav = _long_wav(desktop, seconds=60)
     player.hand_over(winpath(wav))
     wait_until(lambda: player.trace.of("entry started"), 30, "the file to start")
+    options = _show_options(desktop, player, main)
     # Stopped, as a user leaves the player before going to sleep.
     _click(main, (286, 90))
     wait_until(lambda: _sound_level() < 50, 10, "silence")
-    options = _show_options(desktop, player, main)
     at = time.localtime(time.time() + 15)
     for field, value in enumerate((at.tm_hour, at.tm_min, at.tm_sec)):
         x, y = ALARM_FIELDS[field]
@@ -272,8 +275,9 @@ def test_the_alarm_starts_the_playlist_with_the_volume_rising_from_nothing(deskt
         _xdotool("type", "--delay", "60", f"{value:02d}")
     _click(options, ALARM_TICK)
     _exit(player, options)
-    started = len(player.trace.of("entry started"))
-    wait_until(lambda: len(player.trace.of("entry started")) > started, 30, "the alarm to start it")
+    ran = len(player.trace.of("transport change"))
+    wait_until(lambda: [r for r in player.trace.of("transport change")[ran:] if r[3] == "running"],
+               30, "the alarm to start the playlist")
     levels = []
     for _ in range(4):
         time.sleep(2.5)
