@@ -19,7 +19,8 @@ std::optional<int> FieldValue(const std::string& text) {
 }
 
 std::string TwoDigits(int value) {
-    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+    return std::string(1, static_cast<char>('0' + value / 10)) +
+           static_cast<char>('0' + value % 10);
 }
 
 }  // namespace

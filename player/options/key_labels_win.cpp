@@ -40,7 +40,8 @@ void KeyLabels::SurfaceEvents(int slot) {
         if (button == 1 && labels_[static_cast<size_t>(slot)]->enabled && onPress) onPress(slot);
     };
     window.onMouseUp = [this, slot](int button, int, int) {
-        if (button == 1 && labels_[static_cast<size_t>(slot)]->enabled && onRelease) onRelease(slot);
+        if (button == 1 && labels_[static_cast<size_t>(slot)]->enabled && onRelease)
+            onRelease(slot);
     };
     window.onMouseMove = [this, slot](int, int, int) {
         if (onPointer) onPointer(slot);

@@ -37,13 +37,13 @@ std::string AnsiCharacter(int32_t code) {
 
 const std::map<int32_t, const char*>& FixedNames() {
     static const std::map<int32_t, const char*> names = {
-        {8, "Del"},     {9, "Tab"},     {13, "Enter"},   {20, "CapLock"}, {27, "Esc"},
-        {33, "Pup"},    {34, "Pdown"},  {35, "End"},     {36, "Begin"},   {45, "Ins"},
-        {46, "Suppr"},  {106, "*"},     {107, "+"},      {109, "-"},      {110, "."},
-        {111, "/"},     {160, "Lshift"}, {161, "Rshift"}, {162, "LCtrl"},  {163, "RCtrl"},
-        {164, "Alt"},   {165, "Alt Gr"}, {186, "$"},      {187, "="},      {188, ","},
-        {190, ";"},     {191, ":"},     {192, "ù"},      {219, ")"},      {220, "*"},
-        {221, "^"},     {222, "²"},     {223, "!"},      {226, "<"},
+        {8, "Del"},    {9, "Tab"},      {13, "Enter"},   {20, "CapLock"}, {27, "Esc"},
+        {33, "Pup"},   {34, "Pdown"},   {35, "End"},     {36, "Begin"},   {45, "Ins"},
+        {46, "Suppr"}, {106, "*"},      {107, "+"},      {109, "-"},      {110, "."},
+        {111, "/"},    {160, "Lshift"}, {161, "Rshift"}, {162, "LCtrl"},  {163, "RCtrl"},
+        {164, "Alt"},  {165, "Alt Gr"}, {186, "$"},      {187, "="},      {188, ","},
+        {190, ";"},    {191, ":"},      {192, "ù"},      {219, ")"},      {220, "*"},
+        {221, "^"},    {222, "²"},      {223, "!"},      {226, "<"},
     };
     return names;
 }
@@ -85,7 +85,8 @@ const std::array<KeySlot, kKeySlotCount> kKeySlots = {{
 }};
 
 void StoreKeyNames(TextTables& texts, const OptionsState& options) {
-    for (const KeySlot& slot : kKeySlots) texts.SetLabel(slot.nameLabel, KeyName(options.*slot.field, texts));
+    for (const KeySlot& slot : kKeySlots)
+        texts.SetLabel(slot.nameLabel, KeyName(options.*slot.field, texts));
 }
 
 std::string KeyCaption(int slot, const TextTables& texts) {

@@ -34,7 +34,7 @@ struct Caption {
     const wchar_t* fixed;
 };
 constexpr Caption kCaptions[] = {
-    {{40, 8}, 0, L"Options"}, {{43, 26}, 16, nullptr}, {{43, 42}, 18, nullptr},
+    {{40, 8}, 0, L"Options"}, {{43, 26}, 16, nullptr},  {{43, 42}, 18, nullptr},
     {{72, 96}, 17, nullptr},  {{256, 44}, 85, nullptr}, {{43, 247}, 105, nullptr},
     {{137, 246}, 0, L"H"},    {{170, 246}, 0, L"M"},    {{203, 246}, 0, L"s"},
 };
@@ -65,10 +65,9 @@ std::unique_ptr<ui::PictureControl> Picture(HWND parent, const wchar_t* name, Pl
 
 HWND Child(HWND parent, const wchar_t* windowClass, DWORD style, Place at, int width, int height,
            int id, HFONT font) {
-    HWND child = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, at.x, at.y,
-                                 width, height, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleW(nullptr), nullptr);
+    HWND child = CreateWindowExW(
+        0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, at.x, at.y, width, height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     return child;
 }
@@ -100,13 +99,15 @@ Form5::Form5(OptionsLinks links)
 Form5::~Form5() { Unload(); }
 
 void Form5::OnLoad() {
-    SetWindowPos(Hwnd(), nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Hwnd(), nullptr, 0, 0, kWidth, kHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     tips_ = std::make_unique<ui::ToolTips>(Hwnd());
     controlFont_ = ui::CreatePointFont(L"Arial", 8.25, false, ANTIALIASED_QUALITY);
     fieldFont_ = ui::CreatePointFont(L"Arial", 8.25, true, ANTIALIASED_QUALITY);
     LoadPictures();
     LoadFields();
-    timer1_ = std::make_unique<ui::WindowTimer>(*this, 500, [this] { KeyTick(); }, false);
+    timer1_ = std::make_unique<ui::WindowTimer>(
+        *this, 500, [this] { KeyTick(); }, false);
     ShowStateTicks();
     ApplyTexts();
     // Under every control, which the system put under it as they came.
@@ -350,10 +351,9 @@ void Form5::ChooseDevice() {
 
 void Form5::StartMixer() {
     if (links_.showVideoWindowed) links_.showVideoWindowed();
-    const std::string command =
-        MixerCommand(links_.state.ui.SystemDir, [](const std::string& path) {
-            return PathFileExistsW(ui::Widen(path).c_str()) != FALSE;
-        });
+    const std::string command = MixerCommand(
+        links_.state.ui.SystemDir,
+        [](const std::string& path) { return PathFileExistsW(ui::Widen(path).c_str()) != FALSE; });
     std::wstring line = ui::Widen(command);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -388,8 +388,10 @@ void Form5::AlarmFieldChanged(int field) {
     }
     std::array<std::string, 3> fields;
     for (int i = 0; i < 3; ++i)
-        fields[static_cast<size_t>(i)] = ui::Narrow(WindowText(alarmFields_[static_cast<size_t>(i)].Get()));
-    if (const std::optional<TimeOfDay> time = AlarmTimeOf(fields)) links_.state.alarm.AlarmTime = *time;
+        fields[static_cast<size_t>(i)] =
+            ui::Narrow(WindowText(alarmFields_[static_cast<size_t>(i)].Get()));
+    if (const std::optional<TimeOfDay> time = AlarmTimeOf(fields))
+        links_.state.alarm.AlarmTime = *time;
 }
 
 void Form5::AlarmFieldLeft(int field) {
@@ -433,7 +435,8 @@ void Form5::KeyTick() {
     links_.state.options.*key.field = *code;
     keyLabels_->SetChoosing(slot, false);
     keyLabels_->SetEnabled(true);
-    keyLabels_->SetCaption(slot, links_.texts.Label(key.prefixLabel) + KeyName(*code, links_.texts));
+    keyLabels_->SetCaption(slot,
+                           links_.texts.Label(key.prefixLabel) + KeyName(*code, links_.texts));
     TraceEvent("key assigned", std::string(key.setting) + " " + std::to_string(*code));
     links_.events.LetPendingEventsRun();
 }

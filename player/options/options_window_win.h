@@ -41,10 +41,10 @@ struct OptionsLinks {
     Dialogs& dialogs;
     PendingEvents& events;
     std::function<void(bool enabled)> setMainTick;  // the main window's Timer2
-    std::function<void()> languageChosen;  // the texts of every window again
-    std::function<void()> loopCleared;     // the playlist window's Loop box cleared
-    std::function<void()> deviceChosen;    // capture asked to start
-    std::function<void()> showVideoWindowed;  // before the mixer starts
+    std::function<void()> languageChosen;           // the texts of every window again
+    std::function<void()> loopCleared;              // the playlist window's Loop box cleared
+    std::function<void()> deviceChosen;             // capture asked to start
+    std::function<void()> showVideoWindowed;        // before the mixer starts
 };
 
 class Form5 final : public ui::Form, public OptionsWindow {

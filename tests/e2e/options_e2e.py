@@ -24,6 +24,8 @@ ALARM_TICK = (30, 253)
 ALARM_FIELDS = [(124, 253), (157, 253), (190, 253)]
 ENGLISH = (162, 215)
 EXIT = (391, 22)
+BMP = (136, 176)
+MIXER = (202, 126)
 KEY_LABEL_X = 316
 KEY_LABEL_Y = {"lecture": 165, "pause": 85, "zoom": 101, "suivant": 133, "precedent": 117,
                "screenshot": 69, "stop": 149}
@@ -162,7 +164,7 @@ def test_a_chosen_pause_key_acts_in_the_running_player(desktop):
     player.quit(process)
 
 
-def test_the_alarm_fields_keep_two_digits_within_their_limits(desktop):
+def test_the_alarm_fields_keep_two_digits_and_the_format_and_mixer_answer(desktop):
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player, process, main = _start_ready(desktop)
     options = _show_options(desktop, player, main)
@@ -180,6 +182,18 @@ def test_the_alarm_fields_keep_two_digits_within_their_limits(desktop):
     expect(typed(1, "x")[1] == "00", f"x becomes 00: {_fields(desktop)}")
     expect(typed(0, "23")[0] == "23", f"23 hours stay: {_fields(desktop)}")
     expect(typed(0, "24")[0] == "00", f"24 hours become 00: {_fields(desktop)}")
+
+    # "BMP" is ticked at first: clicking it ticks "JPG", kept by the exit button.
+    _click(options, BMP)
+    _exit(player, options)
+    expect(_registry(desktop, "general", "jpg") == "1", "JPEG chosen")
+
+    # The mixer: the first of its three commands that can start here.
+    options = _show_options(desktop, player, main)
+    _click(options, MIXER)
+    mixer = wait_until(lambda: player.trace.of("mixer"), 10, "the mixer")[0][3]
+    expect(mixer.startswith("started "), f"a mixer command started: {mixer}")
+    print(f"mixer: {mixer}")
     player.quit(process)
 
 

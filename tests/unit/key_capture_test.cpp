@@ -27,13 +27,13 @@ TEST(KeyCapture, TheHighestKeyOfAScanIsTakenNeverTheButtonThatClicked) {
         std::optional<int> taken;
     };
     const Case cases[] = {
-        {{1}, {16, 160}, 160},                // Shift: its left-side code, never 16
-        {{1}, {17, 163}, 163},                // right Ctrl
-        {{1}, {'7', 'K'}, 'K'},               // a digit and a letter: the letter
-        {{1}, {2}, 2},                        // the right button
-        {{1}, {1}, std::nullopt},             // the left button is never taken
-        {{1}, {}, std::nullopt},              // nothing yet: still listening
-        {{1, 'Q'}, {'Q'}, std::nullopt},      // the key down at the release is skipped
+        {{1}, {16, 160}, 160},            // Shift: its left-side code, never 16
+        {{1}, {17, 163}, 163},            // right Ctrl
+        {{1}, {'7', 'K'}, 'K'},           // a digit and a letter: the letter
+        {{1}, {2}, 2},                    // the right button
+        {{1}, {1}, std::nullopt},         // the left button is never taken
+        {{1}, {}, std::nullopt},          // nothing yet: still listening
+        {{1, 'Q'}, {'Q'}, std::nullopt},  // the key down at the release is skipped
         {{1, 'Q'}, {'Q', 'A'}, 'A'},
     };
     for (const Case& c : cases) {

@@ -13,13 +13,14 @@ TEST(OptionToggles, ShutdownAsksBeforeTurningOnAndThenClearsAlarmAndLoop) {
         state.alarm.AlarmOn = true;
         state.playlist.LoopPlaylist = true;
         std::string asked;
-        const ShutdownAnswer answer =
-            ToggleShutdownAtEnd(state, texts, [&](const std::string& message, const std::string& title) {
+        const ShutdownAnswer answer = ToggleShutdownAtEnd(
+            state, texts, [&](const std::string& message, const std::string& title) {
                 asked = title + "|" + message;
                 return yes;
             });
-        EXPECT_EQ(asked, "Be careful|This function, will extinguish your computer, at the end of "
-                         "the playlist.\r\nAre you sure ?");
+        EXPECT_EQ(asked,
+                  "Be careful|This function, will extinguish your computer, at the end of "
+                  "the playlist.\r\nAre you sure ?");
         EXPECT_EQ(answer.changed, yes);
         EXPECT_EQ(static_cast<bool>(state.playlist.ShutdownAtEnd), yes);
         EXPECT_EQ(static_cast<bool>(state.alarm.AlarmOn), !yes);
@@ -30,7 +31,8 @@ TEST(OptionToggles, ShutdownAsksBeforeTurningOnAndThenClearsAlarmAndLoop) {
     PlayerState on;
     on.playlist.ShutdownAtEnd = true;
     bool asked = false;
-    const ShutdownAnswer off = ToggleShutdownAtEnd(on, texts, [&](auto&, auto&) { return asked = true; });
+    const ShutdownAnswer off =
+        ToggleShutdownAtEnd(on, texts, [&](auto&, auto&) { return asked = true; });
     EXPECT_FALSE(asked);
     EXPECT_TRUE(off.changed);
     EXPECT_FALSE(off.shutdown);
