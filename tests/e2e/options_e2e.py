@@ -5,6 +5,8 @@ pressing the key, kept by the exit button and acting in the running
 player; the alarm fields' rules; English chosen and applied to the menu,
 the tool tips and the next start; the shutdown question; and the alarm
 starting the playlist with the volume rising from nothing."""
+import os
+import pathlib
 import subprocess
 import time
 
@@ -204,12 +206,18 @@ def _fields(desktop):
             if line.startswith("Edit\t")][-3:]
 
 
-def test_english_reaches_the_menu_the_tool_tips_and_the_next_start(desktop):
+def _options_and_playlist(desktop):
+    """A fresh player with the options window and the playlist window shown."""
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player, process, main = _start_ready(desktop)
     options = _show_options(desktop, player, main)
     _click(main, PLAYLIST_BUTTON)
     playlist = wait_until(lambda: desktop.visible_window("Playliste"), 10, "the playlist window")
+    return player, process, main, options, playlist
+
+
+def test_english_reaches_the_menu_the_tool_tips_and_the_next_start(desktop):
+    player, process, main, options, playlist = _options_and_playlist(desktop)
     expect(_tip(desktop, main, MAIN_CLOSE) == "Fermer Tivolane", "French first")
     _click(options, ENGLISH)
     wait_until(lambda: player.trace.of("language"), 10, "the language chosen")
@@ -236,11 +244,7 @@ def test_english_reaches_the_menu_the_tool_tips_and_the_next_start(desktop):
 
 
 def test_the_shutdown_asks_first_and_excludes_the_alarm_and_the_loop(desktop):
-    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
-    player, process, main = _start_ready(desktop)
-    options = _show_options(desktop, player, main)
-    _click(main, PLAYLIST_BUTTON)
-    playlist = wait_until(lambda: desktop.visible_window("Playliste"), 10, "the playlist window")
+    player, process, main, options, playlist = _options_and_playlist(desktop)
     _click(playlist, (368, 117))  # Loop
     _click(options, ALARM_TICK)
     ticks = wait_until(lambda: player.trace.of("options ticks"), 10, "the alarm ticked")[-1][3]
@@ -268,7 +272,13 @@ def test_the_shutdown_asks_first_and_excludes_the_alarm_and_the_loop(desktop):
     menu, items = _open_menu(desktop, player, main["x"] + 100, main["y"] + 72)
     expect((13, True, 0, "Arret PC fin de playlist") in items, f"the menu agrees: {items}")
     expect(any(i[0] == 25 and not i[1] for i in items), f"the alarm is off: {items}")
-    player.quit(process)
+    _xdotool("mousemove", main["x"] + 100, main["y"] + 72, "click", "1")  # the menu's margin
+
+    # The end of the playlist asks the system to shut down (the test's
+    # environment keeps the command itself from running) and ends the player.
+    player.hand_over(winpath(pathlib.Path(os.environ["TIVOLANE_FIXTURES_DIR"]) / "a.wav"))
+    wait_until(lambda: player.trace.of("shutdown requested"), 30, "the shutdown at the end")
+    process.wait(timeout=20)
 
 
 def test_the_alarm_starts_the_playlist_with_the_volume_rising_from_nothing(desktop):
