@@ -17,6 +17,7 @@ add_library(tivolane_fuzz_readers STATIC
     player/core/trace.cpp
     player/desktop/screenshot.cpp
     player/mainwindow/skin.cpp
+    player/options/alarm_fields.cpp
     player/options/texts.cpp
     player/playback/media_header.cpp
     player/playback/media_opening.cpp

@@ -10,6 +10,7 @@
 #include "player/core/trace.h"
 #include "player/desktop/file_types_win.h"
 #include "player/mainwindow/skin_win.h"
+#include "player/options/key_names.h"
 #include "player/playback/alarm.h"
 #include "player/playback/opening.h"
 #include "player/ui/file_dialog_win.h"
@@ -48,6 +49,25 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                 engine_.PlaceVideo(r.left, r.top, r.width, r.height);
                             },
                         .loadPicture = [](const wchar_t* name) { return LoadBitmapResource(name); }}),
+      form5_(OptionsLinks{
+          .state = state_,
+          .texts = texts_,
+          .commands = commands_,
+          .transport = transport_,
+          .keys = keys_,
+          .settings = *this,
+          .layers = *this,
+          .dialogs = *this,
+          .events = events_,
+          .setMainTick = [this](bool enabled) { form2_.SetTickTimer(enabled); },
+          .languageChosen = [this] { ApplyLanguage(); },
+          .loopCleared = [this] { form3_.ShowLoopTick(false); },
+          .deviceChosen = [this] { StartCapture(); },
+          .showVideoWindowed =
+              [this] {
+                  if (state_.video.FullScreen)
+                      form1_.ShowWindowed(state_.media.VideoWidth, state_.media.VideoHeight);
+              }}),
       form2_(MainWindowLinks{
           .state = state_,
           .texts = texts_,
@@ -219,6 +239,7 @@ void PlayerApp::LoadWindows() {
     mediaKeys_.emplace(form2_, commands_, state_.transport);
     form5_.Load();
     StartCapture();
+    form5_.ShowDevices(inputDevices_);
     form4_.Load();
     form3_.Load();
     state_.playlist.PlaylistWanted = true;
@@ -236,6 +257,13 @@ void PlayerApp::StartCapture() {
         return;
     }
     sound_.StartSoundCapture(inputDevices_.text);
+}
+
+void PlayerApp::ApplyLanguage() {
+    ApplyLanguageTexts(texts_, state_.options);
+    form2_.ApplyTexts();
+    form3_.SetToolTips(texts_);
+    form5_.ApplyTexts();
 }
 
 void PlayerApp::OpenLine(const std::string& line) {

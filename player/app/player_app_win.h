@@ -72,6 +72,8 @@ class PlayerApp final : private Lifetime,
     void LoadWindows();
     // The input devices listed and the chosen one's capture started.
     void StartCapture();
+    // The texts of the chosen language in every window.
+    void ApplyLanguage();
     void OpenLine(const std::string& line);
     void TryNextEntry();
     void UnloadWindows();

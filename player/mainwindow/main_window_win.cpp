@@ -10,6 +10,7 @@
 #include "player/mainwindow/main_controls.h"
 #include "player/mainwindow/main_window_state.h"
 #include "player/mainwindow/skin_win.h"
+#include "player/options/key_names.h"
 #include "player/playback/time_format.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/text_win.h"
@@ -98,8 +99,8 @@ void Form2::OnLoad() {
     PauseForLoadTesting();
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    FillTexts(links_.texts, state.options.Language);
-    controls_->SetToolTips(links_.texts);
+    ApplyLanguageTexts(links_.texts, state.options);
+    ApplyTexts();
     TraceEvent("window loaded", "Form2");
     loadComplete_ = true;
     displays_->DrawTitle();
@@ -304,8 +305,16 @@ void Form2::SetVolumeUpTimer(bool enabled) {
 }
 
 void Form2::SetMainTimers(bool enabled) {
-    if (timer2_) timer2_->SetEnabled(enabled);
+    SetTickTimer(enabled);
     SetTitleTimer(enabled);
+}
+
+void Form2::SetTickTimer(bool enabled) {
+    if (timer2_) timer2_->SetEnabled(enabled);
+}
+
+void Form2::ApplyTexts() {
+    if (controls_) controls_->SetToolTips(links_.texts);
 }
 
 void Form2::SetTitleTimer(bool enabled) {

@@ -95,6 +95,11 @@ class Form2 final : public ui::Form,
     void Restore() override;
     void DragAndDock() override;
 
+    // Timer2 alone (the options window stops it while a key is chosen).
+    void SetTickTimer(bool enabled);
+    // The tool tips again from the text tables (after a change of language).
+    void ApplyTexts();
+
     // KIVmenu1, the context menu's control.
     ContextMenuView& ContextMenu() { return menu_; }
 

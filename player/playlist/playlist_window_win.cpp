@@ -199,6 +199,12 @@ void Form3::DockUnder(HWND main) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Form3::ShowLoopTick(bool ticked) {
+    if (!loopBox_) return;
+    loopBox_->on = ticked;
+    loopBox_->Draw();
+}
+
 void Form3::SetToolTips(const TextTables& texts) {
     if (!tips_) return;
     for (int i = 0; i < kButtonCount; ++i) {

@@ -53,6 +53,8 @@ class Form3 final : public ui::Form, public PlaylistView, public PlaylistWindow 
 
     // Puts the window right under `main`, left edges aligned.
     void DockUnder(HWND main);
+    // The Loop box shows this tick (another window changed the loop).
+    void ShowLoopTick(bool ticked);
     // The tool tips of the buttons and boxes, from the Tips table.
     void SetToolTips(const TextTables& texts);
 

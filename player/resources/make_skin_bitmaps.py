@@ -387,6 +387,65 @@ def volume_icon():
     return stamp(picture, art, {"#": (224, 224, 255)})
 
 
+# The options window: a metal panel with cut corners on the same pure red
+# as the playlist window, a darker well behind the control keys, and its
+# small pictures (the exit cross, the mixer's faders, the two flags).
+OPTIONS_SIZE = (416, 280)
+OPTIONS_CUT = 8
+OPTIONS_WELL = (242, 38, 392, 180)  # left, top, right, bottom, inclusive
+
+
+def options_background():
+    width, height = OPTIONS_SIZE
+    picture = blank(width, height, PLAYLIST_KEY)
+    for y in range(1, height - 1):
+        for x in range(1, width - 1):
+            dx = min(x - 1, width - 2 - x)
+            dy = min(y - 1, height - 2 - y)
+            if dx + dy < OPTIONS_CUT:
+                continue
+            edge = dx == 0 or dy == 0 or dx + dy == OPTIONS_CUT
+            picture[y][x] = (72, 72, 80) if edge else metal(x, y, height, 176)
+    wl, wt, wr, wb = OPTIONS_WELL
+    for y in range(wt, wb + 1):
+        for x in range(wl, wr + 1):
+            edge = x in (wl, wr) or y in (wt, wb)
+            picture[y][x] = (96, 96, 100) if edge else (200, 200, 204)
+    return picture
+
+
+def options_exit():
+    art = ["#.....#", ".#...#.", "..#.#..", "...#...", "..#.#..", ".#...#.", "#.....#"]
+    return stamp(metal_bar(15, 13, 150), art, {"#": BLACK})
+
+
+def options_mixer():
+    art = [".#...#...#.", ".#...#...#.", "###..#...#.", ".#...#..###", ".#..###..#.",
+           ".#...#...#.", ".#...#...#."]
+    return stamp(metal_bar(21, 13, 190), art, {"#": BLACK})
+
+
+def flag(stripes, width=21, height=14):
+    picture = blank(width, height, BLACK)
+    for y in range(1, height - 1):
+        for x in range(1, width - 1):
+            picture[y][x] = stripes(x - 1, y - 1, width - 2, height - 2)
+    return picture
+
+
+def flag_french(x, y, w, h):
+    return [(0, 60, 160), WHITE, (220, 30, 50)][min(2, x * 3 // w)]
+
+
+def flag_english(x, y, w, h):
+    # A red cross on white over a blue ground.
+    if abs(x - w // 2) <= 1 or abs(y - h // 2) <= 1:
+        return (200, 16, 46)
+    if abs(x - w // 2) <= 2 or abs(y - h // 2) <= 2:
+        return WHITE
+    return (1, 33, 105)
+
+
 def pictures():
     """Every picture by resource name, as a function that draws it."""
     drawn = {}
@@ -414,6 +473,11 @@ def pictures():
     for index in range(len(BAR_SYMBOLS)):
         drawn[f"CTRLBTN{index}"] = lambda i=index: bar_button(i)
     drawn["VOLUMEICON"] = volume_icon
+    drawn["OPTIONSFOND"] = options_background
+    drawn["OPTIONSEXIT"] = options_exit
+    drawn["OPTIONSMIXER"] = options_mixer
+    drawn["LANGUEFR"] = lambda: flag(flag_french)
+    drawn["LANGUEEN"] = lambda: flag(flag_english)
     return drawn
 
 

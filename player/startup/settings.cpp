@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/text_case.h"
+#include "player/options/alarm_fields.h"
 
 namespace tivolane {
 namespace {
@@ -38,11 +39,6 @@ std::string Trim(const std::string& text) {
 }
 
 std::string FlagText(StateBool flag) { return flag ? "1" : "0"; }
-
-std::string TwoDigits(int value) {
-    std::string text = std::to_string(value);
-    return text.size() == 1 ? "0" + text : text;
-}
 
 // A number that is not a number, or lies outside [low, high], reads as the default.
 int32_t ReadNumber(SettingsStore& store, const char* section, const char* key, int32_t low,
@@ -140,9 +136,8 @@ std::string DescribeOptions(const PlayerState& state) {
     for (const KeySetting& setting : kKeySettings) {
         text += std::string(setting.key) + "=" + std::to_string(state.options.*setting.field) + " ";
     }
-    const TimeOfDay alarm = state.alarm.AlarmTime;
-    text += "reveil=" + TwoDigits(alarm.Hours()) + ":" + TwoDigits(alarm.Minutes()) + ":" +
-            TwoDigits(alarm.Seconds());
+    const std::array<std::string, 3> alarm = AlarmFieldsOf(state.alarm.AlarmTime);
+    text += "reveil=" + alarm[0] + ":" + alarm[1] + ":" + alarm[2];
     text += " peripherique=" + std::to_string(state.options.InputDevice);
     text += " langue=" + std::to_string(state.options.Language);
     text += " fullscreen=" + std::to_string(state.video.StartFullScreen.Number());
@@ -186,8 +181,7 @@ OptionsView LoadOptions(PlayerState& state, SettingsStore& store, FolderShell& s
     const std::optional<TimeOfDay> alarm =
         alarmText ? timeFormat.Parse(*alarmText) : std::optional<TimeOfDay>();
     state.alarm.AlarmTime = alarm.value_or(TimeOfDay{});
-    view.alarmFields = {TwoDigits(state.alarm.AlarmTime.Hours()), TwoDigits(state.alarm.AlarmTime.Minutes()),
-                        TwoDigits(state.alarm.AlarmTime.Seconds())};
+    view.alarmFields = AlarmFieldsOf(state.alarm.AlarmTime);
 
     state.video.StartFullScreen = ReadFlag(store, "fullscreen");
     state.video.FullScreen = state.video.StartFullScreen;

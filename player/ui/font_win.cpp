@@ -4,12 +4,13 @@
 
 namespace tivolane::ui {
 
-UniqueFont CreatePointFont(const std::wstring& name, double points, bool bold, DWORD quality) {
+UniqueFont CreatePointFont(const std::wstring& name, double points, bool bold, DWORD quality,
+                           bool italic) {
     HDC screen = GetDC(nullptr);
     const int height =
         -static_cast<int>(std::lround(points * GetDeviceCaps(screen, LOGPIXELSY) / 72.0));
     ReleaseDC(nullptr, screen);
-    return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE,
                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
                                   DEFAULT_PITCH, name.c_str()));
 }

@@ -12,6 +12,7 @@ namespace tivolane::ui {
 
 // quality: ANTIALIASED_QUALITY for controls, NONANTIALIASED_QUALITY where
 // text must keep exactly the colour it is drawn in.
-UniqueFont CreatePointFont(const std::wstring& name, double points, bool bold, DWORD quality);
+UniqueFont CreatePointFont(const std::wstring& name, double points, bool bold, DWORD quality,
+                           bool italic = false);
 
 }  // namespace tivolane::ui

@@ -46,9 +46,9 @@ bool Surface::ShowBlock(const PixelBlock& block) {
     return true;
 }
 
-void Surface::SetFont(const std::wstring& name, double points) {
+void Surface::SetFont(const std::wstring& name, double points, bool italic) {
     // Plain pixels, no smoothing: text keeps exactly the colour it is drawn in.
-    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY);
+    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic);
 }
 
 int Surface::TextWidth(const std::wstring& text) const { return TextExtent(text).cx; }

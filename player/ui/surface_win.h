@@ -43,7 +43,7 @@ class Surface {
     // Black all over, then the block's pixels from (0, 0); what lies outside
     // the surface is left out. false when the surface held exactly that already.
     bool ShowBlock(const PixelBlock& block);
-    void SetFont(const std::wstring& name, double points);
+    void SetFont(const std::wstring& name, double points, bool italic = false);
     int TextWidth(const std::wstring& text) const;
     // Width and height of the text in the surface's font (0 x 0 for none).
     SIZE TextExtent(const std::wstring& text) const;

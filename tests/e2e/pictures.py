@@ -30,3 +30,11 @@ def screen_rect(png, x, y, width, height):
 def differences(a, b):
     """How many pixels of two pictures of one size differ."""
     return sum(pa != pb for ra, rb in zip(a, b) for pa, pb in zip(ra, rb))
+
+
+def key_pixels_around(png, window, key, margin=2):
+    """How many pixels of the key colour show in a screenshot over a window
+    (a row of Desktop.windows) and the margin around it."""
+    around = screen_rect(png, window["x"] - margin, window["y"] - margin,
+                         window["w"] + 2 * margin, window["h"] + 2 * margin)
+    return sum(pixel == key for row in around for pixel in row)

@@ -11,7 +11,7 @@ import time
 
 from desktop import expect, wait_until, winpath
 from mainwindow_e2e import _long_wav, _start_ready, _xdotool
-from pictures import read_bmp, screen_rect
+from pictures import key_pixels_around, read_bmp
 from player import MAIN_TITLE
 
 TITLE = "Playliste"
@@ -77,8 +77,7 @@ def test_the_window_edits_saves_and_loads_back_its_list(desktop):
     _xdotool("mousemove", 5, 1000)
     time.sleep(1)
     png = desktop.screenshot("shaped")
-    around = screen_rect(png, window["x"] - 2, window["y"] - 2, window["w"] + 4, window["h"] + 4)
-    reds = sum(pixel == KEY for row in around for pixel in row)
+    reds = key_pixels_around(png, window, KEY)
     expect(reds == 0, f"{reds} key-red pixels show around the playlist window")
     behind = desktop.pixel(png, window["x"] - 3, window["y"] + 60)
     for spot in ((0, 0), (1, 80), (383, 80), (190, 154), (2, 2)):

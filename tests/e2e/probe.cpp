@@ -17,6 +17,10 @@
 //   probe resources <caption>  what the process owning that top-level window holds:
 //                              "handles <n> threads <n> private <bytes> working <bytes>
 //                              windows <n> gdi <n> user <n>"
+//   probe texts <caption>       every child window of the top-level window with that
+//                              caption: class, a tab and its text (asked of the window
+//                              itself, so edit boxes answer too), one a line
+//   probe tips                 the texts of the visible tool tips, one a line
 //   probe drag-source <x> <y> <file>...
 //                              show a small window "DragSource" at x, y; a left press
 //                              on it drags the files away with OLE drag-and-drop, as
@@ -319,6 +323,31 @@ int PrintResources(DWORD pid) {
     return 0;
 }
 
+// The text a window gives when asked (WM_GETTEXT crosses processes).
+std::string AskedText(HWND window) {
+    wchar_t text[1024] = {};
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
+                             SMTO_ABORTIFHUNG, 2000, &length))
+        return {};
+    return Utf8(text);
+}
+
+BOOL CALLBACK PrintChildClassAndText(HWND child, LPARAM) {
+    wchar_t className[64] = {};
+    GetClassNameW(child, className, 64);
+    std::printf("%s\t%s\n", Utf8(className).c_str(), AskedText(child).c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK PrintTip(HWND window, LPARAM) {
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (IsWindowVisible(window) && std::wstring(className) == L"tooltips_class32")
+        std::printf("%s\n", AskedText(window).c_str());
+    return TRUE;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -340,7 +369,17 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("%s\n", on ? "on" : "off");
         return 0;
     }
+    if (command == L"tips") {
+        EnumWindows(PrintTip, 0);
+        return 0;
+    }
     if (argc < 3) return 1;
+    if (command == L"texts") {
+        HWND window = FindWindowW(nullptr, argv[2]);
+        if (!window) return 2;
+        EnumChildWindows(window, PrintChildClassAndText, 0);
+        return 0;
+    }
     if (command == L"dialog-texts") {
         dialogCaption = argv[2];
         EnumWindows(ListDialogTexts, 0);

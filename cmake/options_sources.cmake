@@ -1,0 +1,21 @@
+# The options window, its control keys, its alarm fields and the languages.
+list(APPEND TIVOLANE_PORTABLE_SOURCES
+    player/options/alarm_fields.cpp
+    player/options/key_capture.cpp
+    player/options/key_names.cpp
+    player/options/option_toggles.cpp
+    player/options/mixer.cpp
+)
+
+list(APPEND TIVOLANE_UNIT_TESTS
+    tests/unit/alarm_fields_test.cpp
+    tests/unit/key_capture_test.cpp
+    tests/unit/key_names_test.cpp
+    tests/unit/option_toggles_test.cpp
+    tests/unit/mixer_test.cpp
+)
+
+list(APPEND TIVOLANE_WIN32_SOURCES
+    player/options/key_labels_win.cpp
+    player/options/options_window_win.cpp
+)
