@@ -18,6 +18,7 @@ add_library(tivolane_fuzz_readers STATIC
     player/desktop/screenshot.cpp
     player/mainwindow/skin.cpp
     player/options/alarm_fields.cpp
+    player/options/key_names.cpp
     player/options/texts.cpp
     player/playback/media_header.cpp
     player/playback/media_opening.cpp
@@ -41,6 +42,7 @@ set(TIVOLANE_FUZZ_TARGETS
     menu_command_fuzz
     menu_pixels_fuzz
     menu_properties_fuzz
+    options_fuzz
     playlist_load_fuzz
     screenshot_fuzz
     settings_fuzz

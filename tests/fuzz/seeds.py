@@ -139,6 +139,13 @@ SEEDS = {
         frame(640, 480, 24, pixels=100),
         frame(1, 1, 8, colours=256),
     ],
+    "options": [
+        b"7\n75\nx",
+        b"\x01" + bytes([0xA0, 0, 0, 0, 0x20, 0, 0, 0, 0x80, 0, 0, 0, 0x01, 0, 0, 0]),
+        b"23\n59\n59" + b"\xff" * 20,
+        b"\x00\n\n\n-1\n+5",
+        bytes([0x9F, 0x88, 0x13, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0x80]),
+    ],
     "menu_command": [
         b"cli3", b"out 12 ", b"cli+-3", b"cli-32768", b"cli32768", b"out+7", b"xyz1", b"cl",
         b"cli 1 2", b"cli\t5",
