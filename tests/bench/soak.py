@@ -85,10 +85,16 @@ def sample(pid):
     return {name: values.get(name, 0) for name in MEASURES[:-1]} | {"private": private}
 
 
+def on_screen(title):
+    """A window's place, unless it is minimised (far off the screen)."""
+    rect = window(title)
+    return rect if rect and rect[0] >= 0 and rect[1] >= 0 else None
+
+
 def act(step, rng_position):
     """One of the user's gestures, in turn."""
-    main = window(MAIN)
-    video = window(VIDEO)
+    main = on_screen(MAIN)
+    video = on_screen(VIDEO)
     kind = step % 5
     if kind == 0 and main:  # the context menu, then away with Escape
         xdotool("mousemove", main[0] + 100, main[1] + 50, "click", "3")
