@@ -209,6 +209,7 @@ void ContextMenu::AutoVolume() {
     // Switched off, the gauge shows the volume again instead of the target.
     const bool on = ToggleAutoVolume(state_.volume);
     if (!on) ports_.view.DrawVolumeGauge(state_.volume.Volume);
+    ports_.view.ShowAutoVolumeTick(on);
     TraceEvent("automatic volume", on ? "on" : "off");
 }
 

@@ -218,6 +218,7 @@ void Commands::Volume(double level) {
 void Commands::AutoVolume() {
     const bool on = ToggleAutoVolume(state_.volume);
     ports_.view.DrawVolumeGauge(state_.volume.Volume);
+    ports_.view.ShowAutoVolumeTick(on);
     TraceEvent("automatic volume", on ? "on" : "off");
 }
 

@@ -23,6 +23,8 @@ class PlayerView {
     // The gauge shows this level (0..128: the state's Volume, or where the
     // pointer chose it) and the automatic target.
     virtual void DrawVolumeGauge(double level) = 0;
+    // The small automatic-volume indicator: ticked while it is on.
+    virtual void ShowAutoVolumeTick(bool on) = 0;
     // The play/pause pair; bothPairs: the full-screen bar's pair too.
     virtual void ShowPauseButton(bool bothPairs) = 0;
     virtual void ShowPlayButton(bool bothPairs) = 0;

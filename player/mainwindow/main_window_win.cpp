@@ -95,6 +95,7 @@ void Form2::OnLoad() {
     // Settings, then the texts in the chosen language.
     LoadOptions(state, links_.settings, links_.folders, links_.timeFormat);
     TraceEvent("settings loaded", DescribeOptions(state));
+    ShowAutoVolumeTick(static_cast<bool>(state.volume.AutoVolume));
     ui::LetPendingEventsRun();
     PauseForLoadTesting();
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
@@ -282,6 +283,10 @@ void Form2::ClearProgress() {
 
 void Form2::DrawVolumeGauge(double level) {
     if (controls_) controls_->DrawVolumeGauge(level);
+}
+
+void Form2::ShowAutoVolumeTick(bool on) {
+    if (sound_) sound_->ShowAutoVolume(on);
 }
 
 void Form2::SetRampTimer(bool enabled) {

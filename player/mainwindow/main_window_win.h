@@ -73,6 +73,7 @@ class Form2 final : public ui::Form,
     void DrawProgress(double seconds) override;
     void ClearProgress() override;
     void DrawVolumeGauge(double level) override;
+    void ShowAutoVolumeTick(bool on) override;
     void ShowPauseButton(bool bothPairs) override;
     void ShowPlayButton(bool bothPairs) override;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "common/bitmap_resource_win.h"
 #include "player/sound/sound_curves.h"
 
 namespace tivolane {
@@ -18,7 +19,10 @@ SoundDisplays::SoundDisplays(ui::Form& form)
     : curves_(kCurvesPlace.width, kCurvesPlace.height),
       meter_(kMeterPlace.width, kMeterPlace.height),
       curvesWindow_(form.Hwnd(), kCurvesPlace.left, kCurvesPlace.top, curves_, true),
-      meterWindow_(form.Hwnd(), kMeterPlace.left, kMeterPlace.top, meter_, true) {
+      meterWindow_(form.Hwnd(), kMeterPlace.left, kMeterPlace.top, meter_, true),
+      autoVolume_(form.Hwnd(), true) {
+    autoVolume_.surface.Resize(kAutoVolumeIndicatorPlace.width, kAutoVolumeIndicatorPlace.height);
+    autoVolume_.window.Place(kAutoVolumeIndicatorPlace.left, kAutoVolumeIndicatorPlace.top);
     curvesWindow_.onMouseDown = [this](int button, int x, int y) {
         if (onCurvesMouseDown) onCurvesMouseDown(button, x, y);
     };
@@ -60,6 +64,10 @@ void SoundDisplays::DrawMeter(double peakLeft, double peakRight, std::optional<i
     meterFrame_ = meterBackground_;
     tivolane::DrawMeter(meterFrame_, peakLeft, peakRight, target);
     if (Write(meterFrame_, meter_)) meterWindow_.Present();
+}
+
+void SoundDisplays::ShowAutoVolume(bool on) {
+    autoVolume_.Show(LoadBitmapResource(on ? L"CASEPTE1" : L"CASEPTE0"));
 }
 
 void SoundDisplays::Read(ui::Surface& surface, PixelBlock& block) {

@@ -9,6 +9,9 @@
 // background is prepared ("R" and "L" at the left edge, the grey axis with
 // its tick dots) and kept; every frame of the curves is composed on it and
 // written in one block. The meter's frames start from the picture under it.
+// Beside them, the small automatic-volume indicator (PicAtoVolume, 12 x 9
+// at 296, 9: in the free band above the meter, left of the window's
+// buttons) shows whether automatic volume is on.
 #pragma once
 
 #include <functional>
@@ -24,6 +27,7 @@ namespace tivolane {
 
 inline constexpr DisplayPlace kCurvesPlace{10, 38, 290, 23};
 inline constexpr DisplayPlace kMeterPlace{296, 38, 45, 22};
+inline constexpr DisplayPlace kAutoVolumeIndicatorPlace{296, 9, 12, 9};
 
 class SoundDisplays {
   public:
@@ -41,6 +45,8 @@ class SoundDisplays {
     // A frame of the meter for these peaks, with the automatic volume's
     // target mark when there is one.
     void DrawMeter(double peakLeft, double peakRight, std::optional<int> target);
+    // The indicator's small box, ticked while automatic volume is on.
+    void ShowAutoVolume(bool on);
     // The curves' prepared background (its pixels as the window shows them).
     const PixelBlock& CurvesBackground() const { return curvesBackground_; }
 
@@ -70,6 +76,7 @@ class SoundDisplays {
     ui::Surface meter_;
     ui::SurfaceWindow curvesWindow_;
     ui::SurfaceWindow meterWindow_;
+    ui::PictureControl autoVolume_;
 };
 
 }  // namespace tivolane

@@ -7,6 +7,7 @@ import subprocess
 import time
 
 from desktop import expect, wait_until, winpath
+from pictures import read_bmp, screen_rect
 from player import MAIN_TITLE, Player
 
 MENU_CLASS = "KIVmenuFrmMenu"
@@ -84,6 +85,14 @@ def _registry_value(desktop, name):
     return parts[-1] if name in parts else None
 
 
+def _indicator_shows(desktop, window, picture):
+    """The main window's automatic-volume indicator shows that resource picture."""
+    want = read_bmp(desktop.build / "resources" / f"{picture}.bmp")
+    shot = desktop.screenshot(f"indicator-{picture}")
+    seen = screen_rect(shot, window["x"] + 296, window["y"] + 9, len(want[0]), len(want))
+    return seen == want
+
+
 def test_the_menu_shows_what_plays_and_its_commands_are_kept(desktop):
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player = Player(desktop)
@@ -111,8 +120,11 @@ def test_the_menu_shows_what_plays_and_its_commands_are_kept(desktop):
     expect(items[7] == (0, False, 1, "Audio"), f"one screen: no monitor entries: {items[7]}")
     desktop.screenshot("video-menu")
 
+    expect(_indicator_shows(desktop, window, "CASEPTE0"), "the indicator shows automatic volume off")
     _choose(desktop, player, menu, items, 8)
     wait_until(lambda: _settings_saved_after(player, 8), 10, "the settings saved after the command")
+    wait_until(lambda: _indicator_shows(desktop, window, "CASEPTE1"), 5,
+               "the indicator to show automatic volume on")
     expect(player.trace.of("automatic volume")[-1][3] == "on", "automatic volume on")
     expect(_registry_value(desktop, "autovol") == "1", "the registry keeps automatic volume")
     menu, items = _open_menu(desktop, player, x, y)

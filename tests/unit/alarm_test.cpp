@@ -31,6 +31,7 @@ struct RecordingAlarmHost : PlaylistControl, TransportControl, PlayerView, Playe
     void DrawProgress(double) override {}
     void ClearProgress() override {}
     void DrawVolumeGauge(double level) override { gauges.push_back(static_cast<int>(level)); }
+    void ShowAutoVolumeTick(bool) override {}
     void ShowPauseButton(bool) override {}
     void ShowPlayButton(bool) override {}
     void SetMainTimers(bool) override {}

@@ -140,6 +140,7 @@ TEST(Commands, VolumeTrayAndUnknownNumbers) {
     EXPECT_TRUE(rig.commands.Run(kCommandAutoVolume));
     EXPECT_TRUE(static_cast<bool>(rig.state.volume.AutoVolume));
     EXPECT_EQ(rig.shown.gaugeDrawn, 2);
+    EXPECT_EQ(rig.shown.autoVolumeTicks, std::vector<bool>{true}) << "the main window's indicator";
     EXPECT_TRUE(rig.commands.Run(kCommandVolume, 30.2));
     EXPECT_EQ(rig.shown.gaugeLevel, 64) << "only the target marker moves";
     EXPECT_TRUE(rig.commands.Run(kCommandRestore));

@@ -131,6 +131,7 @@ TEST(ContextMenuCommands, EachCommandRebuildsTicksTheOptionsAndSaves) {
     EXPECT_FALSE(static_cast<bool>(rig.state.volume.AutoVolume));
     EXPECT_EQ(rig.state.volume.AutoVolumeLevel, 100);
     EXPECT_EQ(rig.view.gaugeDrawn, 1) << "switched off, the gauge shows the volume again";
+    EXPECT_EQ(rig.view.autoVolumeTicks, (std::vector<bool>{true, false})) << "the indicator follows";
 
     // Titles and separators change nothing but still rebuild and save.
     rig.host.actions.clear();

@@ -53,12 +53,14 @@ class FakeView : public PlayerView {
         ++gaugeDrawn;
         gaugeLevel = level;
     }
+    void ShowAutoVolumeTick(bool on) override { autoVolumeTicks.push_back(on); }
     void ShowPauseButton(bool both) override { shown = both ? "pause both" : "pause main"; }
     void ShowPlayButton(bool both) override { shown = both ? "play both" : "play main"; }
     std::string shown;
     int gaugeDrawn = 0;
     double gaugeLevel = -1;  // the last level drawn
     int progressCleared = 0;
+    std::vector<bool> autoVolumeTicks;  // the indicator, as shown
 };
 
 // The rest of the player around the tick and the commands: keys, timers,
