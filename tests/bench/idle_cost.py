@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-from playback_cpu import build, winpath, work
+from playback_cpu import build, tone_file, winpath, work
 
 SPAN = 30
 
@@ -53,11 +53,7 @@ def window_shown(title):
 
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 3
-    work.mkdir(parents=True, exist_ok=True)
-    clip = work / "one.wav"
-    if not clip.exists():
-        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(clip), "synth",
-                        "1", "sine", "440", "vol", "0.5"], check=True)
+    clip = tone_file("one.wav", 1)
     trace = work / "idle-trace.txt"
 
     def player_at_rest():

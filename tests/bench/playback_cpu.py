@@ -18,6 +18,16 @@ def winpath(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
+def tone_file(name, seconds):
+    """A stereo 440 Hz tone of that length in the work folder, made once."""
+    work.mkdir(parents=True, exist_ok=True)
+    clip = work / name
+    if not clip.exists():
+        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(clip), "synth",
+                        str(seconds), "sine", "440", "vol", "0.5"], check=True)
+    return clip
+
+
 def cpu_of(command, env=None, until=None):
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -29,11 +39,7 @@ def cpu_of(command, env=None, until=None):
 
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 3
-    work.mkdir(parents=True, exist_ok=True)
-    clip = work / "ten.wav"
-    if not clip.exists():
-        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(clip), "synth",
-                        "10", "sine", "440", "vol", "0.5"], check=True)
+    clip = tone_file("ten.wav", 10)
     trace = work / "trace.txt"
 
     def close_after_end(process):
