@@ -100,6 +100,7 @@ void Form2::OnLoad() {
     PauseForLoadTesting();
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    desktopWatch_->Check();
     ApplyLanguageTexts(links_.texts, state.options);
     ApplyTexts();
     TraceEvent("window loaded", "Form2");

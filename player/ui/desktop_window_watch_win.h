@@ -21,9 +21,12 @@ class DesktopWindowWatch {
   public:
     DesktopWindowWatch(Form& form, std::function<void()> onLost);
 
-  private:
+    // One check now; the timer checks every 250 ms while the thread is free.
+    // The owner checks once right after showing the form: an X window
+    // destroyed before the first timed check would never have been seen.
     void Check();
 
+  private:
     Form& form_;
     std::function<void()> onLost_;
     WindowTimer timer_;
