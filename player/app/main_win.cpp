@@ -5,6 +5,7 @@
 
 #include "player/app/player_app_win.h"
 #include "player/app/trace_file_win.h"
+#include "player/playback/media_engine_win.h"
 #include "player/core/trace.h"
 #include "player/startup/command_line.h"
 #include "player/startup/instance_handoff_win.h"
@@ -32,5 +33,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     if (SUCCEEDED(com)) OleUninitialize();
     TraceEvent("instance end");
+    if (DirectShowEngine::GraphsLeftBehind()) TerminateProcess(GetCurrentProcess(), exitCode);
     return exitCode;
 }

@@ -195,6 +195,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
     EndAtFatalFault(settings_, [this] { return engine_.File(); });
     fileCheck_.RefuseWithoutTrial(FileThatFaulted(settings_));
+    engine_.GiveUpBuildingWhen([this](const std::string& path) { return fileCheck_.Refused(path); });
     // A launch that hands its line over to a running player tries nothing.
     if (indicator.PreviousInstance()) return;
     fileCheck_.StartHelper();

@@ -61,18 +61,20 @@ bool ReadLine(std::string& line) {
     return false;
 }
 
-// Builds the graph as the player does (writing "rendered" when answering)
-// and pauses it until every renderer holds its first sample (or the graph
-// ends): the decoders have then run on the file; longer: then plays it for
-// a while. false when it cannot be built.
 void LetMessagesRun() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
+// Builds the graph as the player does for a file with a picture, with the
+// same picture renderer (writing "rendered" when answering), and pauses it
+// until every renderer holds its first sample (or the graph ends): the
+// decoders have then run on the file; longer: then plays it for a while.
+// false when it cannot be built. The renderer that the platform would pick
+// by itself costs a few tenths of a second more to build.
 bool Plays(const std::string& path, bool answering, bool longer) {
     DirectShowEngine engine;
-    if (!engine.Create(path, true)) return false;
+    if (!engine.Create(path, false)) return false;
     if (answering) Answer("rendered");
     engine.KeepPictureHidden();
     engine.Pause();

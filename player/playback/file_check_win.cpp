@@ -150,6 +150,13 @@ void HelperFileCheck::Settle(bool plays, const char* why) {
     verdicts_[std::exchange(trying_, {})] = plays;
 }
 
+bool HelperFileCheck::Refused(const std::string& path) {
+    if (!faulted_.empty() && path == faulted_) return true;
+    Follow();
+    const auto found = verdicts_.find(path);
+    return found != verdicts_.end() && !found->second;
+}
+
 bool HelperFileCheck::Plays(const std::string& path) {
     if (!faulted_.empty() && path == faulted_) {
         TraceEvent("file check", "brought the player down before " + path);

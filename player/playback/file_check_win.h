@@ -36,6 +36,9 @@ class HelperFileCheck final : public FileCheck {
     // file that will be opened later (a list's next entry), whose wait is free.
     void TryAhead(const std::string& path);
     bool Plays(const std::string& path) override;
+    // Whether the file is known not to play (its trial failed, or it brought
+    // the player down before); looks at the helper's answers without waiting.
+    bool Refused(const std::string& path);
     // A file that brought the player down before: refused without a trial.
     void RefuseWithoutTrial(std::string path) { faulted_ = std::move(path); }
 

@@ -1,7 +1,10 @@
 #include "player/playback/media_engine_win.h"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "player/core/trace.h"
 #include "player/ui/text_win.h"
@@ -45,15 +48,27 @@ void RemoveIfUnused(IGraphBuilder* graph, IBaseFilter* renderer) {
     if (FAILED(pin->ConnectedTo(peer.Put())) || !peer) graph->RemoveFilter(renderer);
 }
 
-// How long a graph may take to stop before the player goes on without it.
+// How long a graph may take to stop, and to be built, before the player
+// goes on without it: a broken file can hold the platform's parser forever.
 constexpr DWORD kStopLimitMs = 4000;
+constexpr DWORD kBuildLimitMs = 7000;
+// How long a build may still take once its file has been refused elsewhere:
+// a failing build often ends soon after, and is then not left behind.
+constexpr DWORD kBuildAfterRefusalMs = 1000;
+// How often a wait that may be given up asks whether it is.
+constexpr DWORD kGiveUpPollMs = 5;
+
+// Set once a graph has been left to a call that did not end.
+std::atomic<bool> graphsLeftBehind{false};
 
 // Runs call on a thread of its own while this thread answers the messages
 // sent to its windows: a picture renderer whose window lives on this thread
-// waits for them while its graph stops. false when the call has not ended
-// within the limit; it is then left to run on its own (the thread owns the
-// call), and the objects it uses must never be released.
-bool CallAnswering(std::function<void()> call) {
+// waits for them while its graph stops or connects. false when the call has
+// not ended within limitMs, or giveUp said so first; it is then left to run
+// on its own (the thread owns the call), and the objects it uses must never
+// be released by this thread.
+bool CallAnswering(std::function<void()> call, DWORD limitMs = kStopLimitMs,
+                   const std::function<bool()>& giveUp = {}) {
     auto* owned = new std::function<void()>(std::move(call));
     const HANDLE thread = CreateThread(
         nullptr, 0,
@@ -71,10 +86,10 @@ bool CallAnswering(std::function<void()> call) {
     }
     const DWORD start = GetTickCount();
     bool ended = false;
-    for (DWORD spent = 0; !ended && spent < kStopLimitMs; spent = GetTickCount() - start) {
-        const DWORD woke =
-            MsgWaitForMultipleObjects(1, &thread, FALSE, kStopLimitMs - spent, QS_SENDMESSAGE);
-        ended = woke == WAIT_OBJECT_0;
+    for (DWORD spent = 0; !ended && spent < limitMs && !(giveUp && giveUp());
+         spent = GetTickCount() - start) {
+        const DWORD wait = giveUp ? std::min(kGiveUpPollMs, limitMs - spent) : limitMs - spent;
+        ended = MsgWaitForMultipleObjects(1, &thread, FALSE, wait, QS_SENDMESSAGE) == WAIT_OBJECT_0;
         MSG message;
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
@@ -87,6 +102,7 @@ bool CallAnswering(std::function<void()> call) {
 bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
     if (path.empty()) return false;
     Release();
+    if (giveUpBuilding_ && giveUpBuilding_(path)) return false;
     file_ = path;  // from here on a decoder of the file may run
     ui::ComPtr<IGraphBuilder> graph;
     if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
@@ -94,10 +110,36 @@ bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
         return false;
     auto control = graph.As<IMediaControl>(IID_IMediaControl);
     if (!control) return false;
-    const Bstr file(ui::Widen(path));
     const ui::ComPtr<IBaseFilter> renderer =
         audioOnly ? ui::ComPtr<IBaseFilter>() : AddPictureRenderer(graph.Get());
-    if (FAILED(control->RenderFile(file.Get()))) return false;
+    // The build runs beside this thread, which answers the renderer's window
+    // meanwhile and goes on without the graph when the build hangs or the
+    // file has been refused elsewhere; the thread then owns what it uses. Its
+    // apartment is of this thread's kind: the graph then picks the same
+    // filters (from a free-threaded apartment it picks others for some files).
+    auto rendered = std::make_shared<std::atomic<bool>>(false);
+    std::optional<DWORD> refusedAt;
+    const auto givenUp = [this, &path, &refusedAt] {
+        if (!refusedAt && giveUpBuilding_ && giveUpBuilding_(path)) refusedAt = GetTickCount();
+        return refusedAt && GetTickCount() - *refusedAt >= kBuildAfterRefusalMs;
+    };
+    const bool built = CallAnswering(
+        [rendered, building = control.Copy().Detach(), name = ui::Widen(path)] {
+            const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+            const Bstr file(name);
+            *rendered = SUCCEEDED(building->RenderFile(file.Get()));
+            building->Release();
+            if (com) CoUninitialize();
+        },
+        kBuildLimitMs, givenUp);
+    if (!built) {
+        TraceEvent(refusedAt ? "build given up" : "engine stuck", path);
+        graphsLeftBehind = true;
+        graph.Detach();
+        control.Detach();
+        return false;
+    }
+    if (!*rendered) return false;
     if (renderer) RemoveIfUnused(graph.Get(), renderer.Get());
     mediaControl_ = std::move(control);
     basicAudio_ = graph.As<IBasicAudio>(IID_IBasicAudio);
@@ -151,8 +193,11 @@ bool DirectShowEngine::Paused() {
     return mediaControl_ && mediaControl_->GetState(0, &state) == S_OK && state == State_Paused;
 }
 
+bool DirectShowEngine::GraphsLeftBehind() { return graphsLeftBehind; }
+
 void DirectShowEngine::Abandon() {
     TraceEvent("engine stuck", file_);
+    graphsLeftBehind = true;
     // The thread still in the graph keeps using these: they are never released.
     mediaEvent_.Detach();
     videoWindow_.Detach();

@@ -6,6 +6,10 @@
 #include <windows.h>
 #include <dshow.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "player/core/media_engine.h"
 #include "common/handles_win.h"
 
@@ -16,7 +20,14 @@ class DirectShowEngine : public MediaEngine {
     DirectShowEngine() = default;
     ~DirectShowEngine() override { Release(); }
 
+    // The graph is built on a thread of its own; the build is given up
+    // (the file then counts as not rendered) after a few seconds, or soon
+    // after giveUpBuilding says so for the file; a file it says so for
+    // before the build is not touched.
     bool Create(const std::string& path, bool audioOnly) override;
+    void GiveUpBuildingWhen(std::function<bool(const std::string& path)> giveUpBuilding) {
+        giveUpBuilding_ = std::move(giveUpBuilding);
+    }
     bool Loaded() const override { return static_cast<bool>(mediaControl_); }
     // The file of the graph; "" when there is none.
     const std::string& File() const { return file_; }
@@ -30,6 +41,11 @@ class DirectShowEngine : public MediaEngine {
     bool TakeEndReached() override;
     void SetRate(double rate) override;
     void SetVolume(long attenuation) override;
+
+    // Whether a graph has been left to a call into it that did not end (a
+    // stop or build that hangs): the process had better end without the
+    // teardown of the platform's libraries, which such a graph can fault.
+    static bool GraphsLeftBehind();
 
     // Shows the picture inside owner at its native size; its mouse and key
     // messages go to owner.
@@ -59,6 +75,7 @@ class DirectShowEngine : public MediaEngine {
     ui::ComPtr<IVideoWindow> videoWindow_;
     ui::ComPtr<IMediaEvent> mediaEvent_;
     std::string file_;
+    std::function<bool(const std::string& path)> giveUpBuilding_;
 };
 
 }  // namespace tivolane

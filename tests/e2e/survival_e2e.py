@@ -10,12 +10,12 @@ from player import MAIN_TITLE, Player
 from realworld_sweep import our_processes, realworld
 
 
-def test_a_crashing_decoder_a_faulting_header_and_a_file_without_duration_do_not_stop_the_list(desktop):
+def test_a_file_that_cannot_be_built_a_faulting_header_and_a_file_without_duration_do_not_stop_the_list(desktop):
     media = realworld() / "media"
     if not media.is_dir():
         raise Skip(f"no real-world files at {media}")
     fixtures = pathlib.Path(os.environ["TIVOLANE_FIXTURES_DIR"])
-    names = ["avi-cinepak-100x75-pcm11k-30s.avi",  # the decoder faults in its own thread
+    names = ["wmv-drm-protected-wmv3.wmv",  # no graph: once held a list walk in the build
              "wav-fuzz-oom-22bytes.wav",  # the AVI library's wave reader divides by zero
              "mp3-552bytes-24k.mp3"]  # no duration: the start used to stall
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")

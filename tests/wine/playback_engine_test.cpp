@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "player/playback/avi_info_win.h"
 #include "player/playback/file_bytes_win.h"
@@ -88,6 +90,29 @@ TEST_F(EngineTest, FilesItCannotRenderFailWithoutAGraph) {
     EXPECT_FALSE(engine.Create("", true));
     EXPECT_FALSE(engine.Loaded());
     EXPECT_EQ(engine.Duration(), 0);
+}
+
+// A file refused elsewhere before its build is not touched; one refused
+// while it builds may still finish building a little while (the opening then
+// refuses it), and the engine builds the next file as before.
+TEST_F(EngineTest, AFileRefusedBeforeItsBuildIsNotTouched) {
+    DirectShowEngine engine;
+    std::vector<std::string> asked;
+    engine.GiveUpBuildingWhen([&asked](const std::string& path) {
+        asked.push_back(path);
+        return path.find("a.wav") != std::string::npos || asked.size() > 2;
+    });
+    EXPECT_FALSE(engine.Create(Fixture("a.wav"), true));
+    EXPECT_EQ(engine.File(), "");
+    EXPECT_TRUE(engine.Create(Fixture("cinepak.avi"), false));
+    EXPECT_GE(asked.size(), 3u) << "asked again while building";
+
+    engine.GiveUpBuildingWhen({});
+    ASSERT_TRUE(engine.Create(Fixture("a.wav"), true));
+    engine.Run();
+    Wait(300);
+    EXPECT_GT(engine.CurrentPosition(), 0.0);
+    EXPECT_FALSE(DirectShowEngine::GraphsLeftBehind());
 }
 
 TEST(AviFileInfo, GivesSizeRateAndLengthOrTheFallbackRate) {
