@@ -44,7 +44,7 @@ target_link_options(probe PRIVATE -municode)
 
 add_executable(bare_player tests/bench/bare_player.cpp)
 target_compile_definitions(bare_player PRIVATE ${win_defs})
-target_link_libraries(bare_player PRIVATE ole32 strmiids)
+target_link_libraries(bare_player PRIVATE ole32 strmiids winmm)
 target_link_options(bare_player PRIVATE -municode)
 
 add_executable(bare_window WIN32 tests/bench/bare_window.cpp)
@@ -53,6 +53,7 @@ target_link_options(bare_window PRIVATE -municode)
 
 add_executable(bare_idle WIN32 tests/bench/bare_idle.cpp)
 target_compile_definitions(bare_idle PRIVATE ${win_defs})
+target_link_libraries(bare_idle PRIVATE winmm)
 target_link_options(bare_idle PRIVATE -municode)
 
 # The popup-menu component's DLL and its Windows test programs.

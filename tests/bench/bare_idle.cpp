@@ -2,11 +2,15 @@
 // ("BareIdle") has a 25 ms timer that polls the keyboard as a player's tick
 // does and a 25 ms timer that scrolls a text over a 330 x 13 strip, drawn
 // off-screen and copied to the window in one block, as a player's title does.
-// Nothing else: it runs until it is closed.
+// With "--capture", the player's sound capture runs as well, polled by a
+// 20 ms timer (bare_capture.h). Nothing else: it runs until it is closed.
 #include <windows.h>
 
 #include <cwchar>
 #include <initializer_list>
+#include <memory>
+
+#include "bare_capture.h"
 
 namespace {
 
@@ -14,6 +18,7 @@ constexpr int kStripWidth = 330;
 constexpr int kStripHeight = 13;
 constexpr UINT_PTR kPollTimer = 1;
 constexpr UINT_PTR kScrollTimer = 2;
+constexpr UINT_PTR kCaptureTimer = 3;
 
 // The off-screen strip, owned for the window's life.
 struct Strip {
@@ -39,6 +44,7 @@ struct Strip {
 };
 
 Strip* strip = nullptr;
+BareCapture* capture = nullptr;
 
 void DrawStrip(HWND window, Strip& strip) {
     const wchar_t text[] = L"a title that scrolls along the strip, again and again - ";
@@ -60,6 +66,8 @@ LRESULT CALLBACK IdleProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             if (wParam == kPollTimer) {
                 for (int key : {VK_SPACE, VK_LEFT, VK_RIGHT, VK_SHIFT, VK_CONTROL, VK_F11, int{'Z'}})
                     GetAsyncKeyState(key);
+            } else if (wParam == kCaptureTimer) {
+                if (capture) capture->Poll();
             } else {
                 if (strip) DrawStrip(window, *strip);
             }
@@ -73,7 +81,7 @@ LRESULT CALLBACK IdleProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = IdleProc;
@@ -89,11 +97,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     ShowWindow(window, SW_SHOW);
     SetTimer(window, kPollTimer, 25, nullptr);
     SetTimer(window, kScrollTimer, 25, nullptr);
+    const auto ownedCapture =
+        std::wcsstr(commandLine, L"--capture") ? std::make_unique<BareCapture>() : nullptr;
+    capture = ownedCapture.get();
+    if (capture) SetTimer(window, kCaptureTimer, BareCapture::kPollMs, nullptr);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     strip = nullptr;
+    capture = nullptr;
     return 0;
 }

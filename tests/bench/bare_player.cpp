@@ -1,11 +1,15 @@
 // The yardstick for playback cost: a program that only renders one file with
 // DirectShow, runs it to its end and exits. With "--window", the picture is
 // drawn into a plain window of the picture's size (the message loop runs
-// until the end), as a player's video window would show it.
+// until the end), as a player's video window would show it. With
+// "--capture", the player's sound capture runs meanwhile (bare_capture.h).
 #include <windows.h>
 #include <dshow.h>
 
 #include <cwchar>
+#include <memory>
+
+#include "bare_capture.h"
 
 namespace {
 
@@ -13,8 +17,33 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The picture in a plain window, events read between window messages.
-void PlayInWindow(IGraphBuilder* graph, IMediaControl* control, IMediaEvent* events) {
+// Until the graph ends: window messages and the graph's events are read as
+// they come, and the capture (if any) is polled every 20 ms.
+void WaitForEnd(IMediaEvent* events, BareCapture* capture) {
+    OAEVENT handle = 0;
+    events->GetEventHandle(&handle);
+    HANDLE ready = reinterpret_cast<HANDLE>(handle);
+    const UINT_PTR poll = capture ? SetTimer(nullptr, 0, BareCapture::kPollMs, nullptr) : 0;
+    for (bool ended = false; !ended;) {
+        MsgWaitForMultipleObjects(1, &ready, FALSE, INFINITE, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_TIMER && message.hwnd == nullptr && capture) capture->Poll();
+            DispatchMessageW(&message);
+        }
+        long code = 0;
+        LONG_PTR first = 0, second = 0;
+        while (events->GetEvent(&code, &first, &second, 0) == S_OK) {
+            ended = ended || code == EC_COMPLETE || code == EC_ERRORABORT || code == EC_USERABORT;
+            events->FreeEventParams(code, first, second);
+        }
+    }
+    if (poll) KillTimer(nullptr, poll);
+}
+
+// The picture in a plain window.
+void PlayInWindow(IGraphBuilder* graph, IMediaControl* control, IMediaEvent* events,
+                  BareCapture* capture) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = PlainWindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -36,20 +65,7 @@ void PlayInWindow(IGraphBuilder* graph, IMediaControl* control, IMediaEvent* eve
         video->SetWindowPosition(0, 0, width, height);
     }
     control->Run();
-    OAEVENT handle = 0;
-    events->GetEventHandle(&handle);
-    HANDLE ready = reinterpret_cast<HANDLE>(handle);
-    for (bool ended = false; !ended;) {
-        MsgWaitForMultipleObjects(1, &ready, FALSE, 1000, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        long code = 0;
-        LONG_PTR first = 0, second = 0;
-        while (events->GetEvent(&code, &first, &second, 0) == S_OK) {
-            ended = ended || code == EC_COMPLETE || code == EC_ERRORABORT || code == EC_USERABORT;
-            events->FreeEventParams(code, first, second);
-        }
-    }
+    WaitForEnd(events, capture);
     control->Stop();
     if (video) {
         video->put_Visible(OAFALSE);
@@ -63,7 +79,12 @@ void PlayInWindow(IGraphBuilder* graph, IMediaControl* control, IMediaEvent* eve
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return 1;
-    const bool inWindow = argc > 2 && std::wcscmp(argv[2], L"--window") == 0;
+    bool inWindow = false;
+    bool capturing = false;
+    for (int i = 2; i < argc; ++i) {
+        inWindow = inWindow || std::wcscmp(argv[i], L"--window") == 0;
+        capturing = capturing || std::wcscmp(argv[i], L"--capture") == 0;
+    }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IGraphBuilder* graph = nullptr;
     if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
@@ -84,8 +105,12 @@ int wmain(int argc, wchar_t** argv) {
         }
     }
     if (SUCCEEDED(graph->RenderFile(argv[1], nullptr))) {
+        const auto capture = capturing ? std::make_unique<BareCapture>() : nullptr;
         if (inWindow) {
-            PlayInWindow(graph, control, events);
+            PlayInWindow(graph, control, events, capture.get());
+        } else if (capture) {
+            control->Run();
+            WaitForEnd(events, capture.get());
         } else {
             control->Run();
             long code = 0;

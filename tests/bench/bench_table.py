@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every benchmark of the project in one run, printed as one table: each
 figure, the yardstick measured in the same run where it has one (FFTW, the
-per-pixel region, the bare window, idle and DirectShow programs),
+per-pixel region, the bare window, idle and DirectShow programs, the last
+two also with the player's sound capture running),
 their ratio and the goal. The native figures are medians of five
 repetitions of the Google Benchmark programs; the Wine figures come from
 the scripted timings, each run as it runs alone, its own output kept in
@@ -67,15 +68,21 @@ WINE = [
     ("playback", ["python3", here / "playback_cpu.py", "3"], [
         ("CPU playing a 10 s WAV, capture on", rf"median bare {NUMBER} s, Tivolane {NUMBER} s",
          "s", "bare player", ("ratio", 1.6)),
+        ("the same against the bare player capturing", rf"median bare capturing {NUMBER} s, "
+         rf"Tivolane {NUMBER} s", "s", "bare player capturing", None),
     ]),
     ("idle", ["python3", here / "idle_cost.py", "3"], [
         ("CPU over 30 s at rest after the end, capture on", rf"median bare {NUMBER} s, Tivolane "
          rf"{NUMBER} s", "s", "bare idle program", ("ratio", 1.5)),
+        ("the same against the bare idle program capturing", rf"median bare capturing {NUMBER} s, "
+         rf"Tivolane {NUMBER} s", "s", "bare idle program capturing", None),
     ]),
     ("video", ["python3", here / "video_timing.py", "10"], [
         ("double-click to full screen", rf"median {NUMBER} ms \(goal", "ms", None, ("ms", 300)),
-        ("CPU playing the demo clip windowed", rf"bare player {NUMBER}, Tivolane {NUMBER}", "s",
-         "bare player", ("ratio", 1.3)),
+        ("CPU playing the demo clip windowed", rf"windowed: bare player {NUMBER}, Tivolane "
+         rf"{NUMBER}", "s", "bare player", ("ratio", 1.3)),
+        ("the same against the bare player capturing", rf"capturing: bare player {NUMBER}, "
+         rf"Tivolane {NUMBER}", "s", "bare player capturing", None),
     ]),
     ("menu", ["python3", here / "context_menu_timing.py", "20"], [
         ("right click to the menu on screen", rf"menu mapped: median {NUMBER} ms", "ms", None,

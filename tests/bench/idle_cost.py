@@ -2,8 +2,9 @@
 """What a resting player costs under Wine: the CPU seconds it uses over 30 s
 once left paused after its file ended (splash gone, title scrolling, sound
 capture running), against bare_idle.exe (a 25 ms keyboard poll and a 25 ms
-scrolling 330 x 13 strip) over the same time, alternating in one run,
-median of N runs each (idle_cost.py [runs], default 3)."""
+scrolling 330 x 13 strip), and against it with the player's sound capture
+running ("--capture"), over the same time, alternating in one run, median
+of N runs each (idle_cost.py [runs], default 3)."""
 import os
 import pathlib
 import statistics
@@ -60,18 +61,22 @@ def main():
         text = trace.read_text(errors="replace") if trace.exists() else ""
         return " end of file " in text and " splash closed " in text
 
-    bare, player = [], []
+    bare, capturing, player = [], [], []
     for _ in range(runs):
         bare.append(resting_cost(["wine", build / "bare_idle.exe"], "BareIdle",
                                  window_shown("BareIdle")))
+        capturing.append(resting_cost(["wine", build / "bare_idle.exe", "--capture"], "BareIdle",
+                                      window_shown("BareIdle")))
         trace.unlink(missing_ok=True)
         env = dict(os.environ, TIVOLANE_TRACE=winpath(trace))
         player.append(resting_cost(["wine", build / "Tivolane.exe", winpath(clip)],
                                    "Tivolane2010", player_at_rest, env))
     print(f"bare idle CPU s over {SPAN} s:  " + " ".join(f"{v:.2f}" for v in bare))
+    print(f"bare idle capturing CPU s:  " + " ".join(f"{v:.2f}" for v in capturing))
     print(f"Tivolane at rest CPU s:     " + " ".join(f"{v:.2f}" for v in player))
-    b, p = statistics.median(bare), statistics.median(player)
+    b, c, p = statistics.median(bare), statistics.median(capturing), statistics.median(player)
     print(f"median bare {b:.2f} s, Tivolane {p:.2f} s, ratio {p / b:.2f} (goal: at most 1.5)")
+    print(f"median bare capturing {c:.2f} s, Tivolane {p:.2f} s, ratio {p / c:.2f}")
 
 
 if __name__ == "__main__":

@@ -92,10 +92,12 @@ def playback_cpu(clip):
                        capture_output=True, stdin=subprocess.DEVNULL)
 
     bare = cpu_of(["wine", str(build / "bare_player.exe"), winpath(clip), "--window"])
+    capturing = cpu_of(["wine", str(build / "bare_player.exe"), winpath(clip), "--window",
+                        "--capture"])
     trace.unlink(missing_ok=True)
     env = dict(os.environ, TIVOLANE_TRACE=winpath(trace), TIVOLANE_NO_SHUTDOWN="1")
     player = cpu_of(["wine", str(build / "Tivolane.exe"), winpath(clip)], env, close_after_end)
-    return bare, player
+    return bare, capturing, player
 
 
 def main():
@@ -107,9 +109,11 @@ def main():
     times = full_screen_times(clip, count)
     print("double-click to full screen, ms: " + " ".join(f"{t:.0f}" for t in times))
     print(f"median {statistics.median(times):.0f} ms (goal: under 300 ms)")
-    bare, player = playback_cpu(clip)
+    bare, capturing, player = playback_cpu(clip)
     print(f"CPU s playing the demo clip windowed: bare player {bare:.2f}, Tivolane {player:.2f}, "
           f"ratio {player / bare:.2f} (goal: at most 1.3)")
+    print(f"the same with the bare player capturing: bare player {capturing:.2f}, "
+          f"Tivolane {player:.2f}, ratio {player / capturing:.2f}")
 
 
 if __name__ == "__main__":
