@@ -42,7 +42,8 @@ class Trace:
                  "screenshot saved", "screenshot failed", "file types registered", "tray icon",
                  "screen saver", "media key",
                  "video placed", "video zoomed", "full screen monitor missing", "full screen",
-                 "windowed", "control bar", "cursor", "full-screen playlist", "engine stuck")
+                 "windowed", "control bar", "cursor", "full-screen playlist", "engine stuck",
+                 "build given up")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)
