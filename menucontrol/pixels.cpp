@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace kivmenu {
@@ -43,8 +44,11 @@ struct Span {
 };
 
 Span OpenSpan(int a, int b, int limit) {
-    const Span span = a <= b ? Span{a, b - 1} : Span{b + 1, a};
-    return {std::max(span.first, 0), std::min(span.last, limit - 1)};
+    // In 64 bits: the end left out next to either end of int's range.
+    const int64_t first = std::max<int64_t>(a <= b ? a : int64_t{b} + 1, 0);
+    const int64_t last = std::min<int64_t>(a <= b ? int64_t{b} - 1 : a, int64_t{limit} - 1);
+    if (last < first) return {0, -1};
+    return {static_cast<int>(first), static_cast<int>(last)};
 }
 
 }  // namespace

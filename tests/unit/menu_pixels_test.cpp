@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "menucontrol/item_image.h"
 
 namespace kivmenu {
@@ -151,6 +153,22 @@ TEST(MenuPixels, LinesLeaveOutTheirEndPointAndClip) {
     EXPECT_EQ(At(block, 4, 0), 0x00FF0000u);
     EXPECT_EQ(At(block, 4, 9), 0x00FF0000u);
     DrawLine(ViewOf(block), -3, 20, 30, 20, 0x00FF0000);  // off the block: nothing
+}
+
+TEST(MenuPixels, LinesAtTheEndsOfTheIntegerRangeStayInTheBlock) {
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    PixelBlock block = Solid(10, 10, 0);
+    DrawLine(ViewOf(block), kLow, 3, kLow, 3, 0x000000FF);  // no length, found by fuzzing
+    DrawLine(ViewOf(block), 7, kHigh, 7, kHigh, 0x000000FF);
+    DrawLine(ViewOf(block), kHigh, 2, kLow, 2, 0x0000FF00);  // right to left over the row
+    DrawLine(ViewOf(block), 1, kLow, 1, kHigh, 0x00FF0000);  // down the whole column
+    for (int x = 0; x < 10; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(At(block, x, 3), x == 1 ? 0x00FF0000u : 0u);
+        EXPECT_EQ(At(block, x, 2), x == 1 ? 0x00FF0000u : 0x0000FF00u);
+    }
+    EXPECT_EQ(At(block, 1, 9), 0x00FF0000u);
 }
 
 TEST(MenuPixels, ItemImageDrawsBarRulesPictureAndCheck) {
