@@ -244,6 +244,10 @@ HRESULT MenuState::Show(long x, long y) {
     MenuWindow& window = Window();
     HWND hwnd = window.Hwnd();
     window.Flush();
+    // The close timer counts a left press since its last look as a click
+    // outside the menu: one made before the menu showed (the double-click
+    // that entered full screen) must not close it at its first tick.
+    GetAsyncKeyState(VK_LBUTTON);
     SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     const int tppX = ScreenTwipsPerPixel(LOGPIXELSX);

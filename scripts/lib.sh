@@ -15,6 +15,7 @@ TIVOLANE_PACKAGES=(
     cmake make g++ libgtest-dev googletest libbenchmark-dev python3
     g++-mingw-w64-x86-64 wine wine64 wine64-tools libwine-dev
     xvfb xauth x11-utils xdotool xcompmgr imagemagick fonts-liberation
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     pulseaudio pulseaudio-utils
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-plugins-bad gstreamer1.0-libav ffmpeg sox

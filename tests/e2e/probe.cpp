@@ -11,6 +11,7 @@
 //   probe post <caption> <message> <wparam> <lparam>
 //                              post a message to the top-level window with that caption
 //   probe screensaver          "on" or "off": the session's screen saver switch
+//   probe monitors             the monitors: left top right bottom, one a line
 //   probe dialog-texts <caption>
 //                              the texts inside the visible dialog boxes (message
 //                              boxes) with that caption, one a line
@@ -340,6 +341,15 @@ BOOL CALLBACK PrintChildClassAndText(HWND child, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK PrintMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(monitor, &info))
+        std::printf("%ld %ld %ld %ld\n", info.rcMonitor.left, info.rcMonitor.top,
+                    info.rcMonitor.right, info.rcMonitor.bottom);
+    return TRUE;
+}
+
 BOOL CALLBACK PrintTip(HWND window, LPARAM) {
     wchar_t className[64] = {};
     GetClassNameW(window, className, 64);
@@ -367,6 +377,10 @@ int wmain(int argc, wchar_t** argv) {
         BOOL on = FALSE;
         SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &on, 0);
         std::printf("%s\n", on ? "on" : "off");
+        return 0;
+    }
+    if (command == L"monitors") {
+        EnumDisplayMonitors(nullptr, nullptr, PrintMonitor, 0);
         return 0;
     }
     if (command == L"tips") {

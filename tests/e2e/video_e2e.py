@@ -2,15 +2,18 @@
 the idle picture in "Ecran", full screen on a double-click and back, the
 cursor hiding at rest, the control bar and its buttons, the full-screen
 playlist, zooming with the zoom key and the wheel, and files without a
-picture leaving "Ecran" hidden."""
+picture leaving "Ecran" hidden; on a display of two screens, the context
+menu's second monitor entry moves full screen there."""
 import os
 import pathlib
 import subprocess
 import time
 
+from contextmenu_e2e import _choose, _open_menu
 from desktop import Skip, expect, wait_until, winpath
 from pictures import read_bmp, screen_rect
 from player import MAIN_TITLE, Player
+from two_screens import two_screens
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 VIDEO_TITLE = "Ecran"
@@ -379,3 +382,29 @@ def test_a_volume_change_in_full_screen_shows_the_indicator_for_a_few_seconds(de
     wait_until(lambda: not desktop.visible_window("Affichage"), 8, "the indicator to hide")
     expect(time.monotonic() - begin >= 2, "it stays up a few seconds")
     player.quit(process)
+
+
+def test_on_two_screens_the_second_monitor_entry_moves_full_screen_there(desktop):
+    with two_screens(desktop.work / "two-screens") as second:
+        player, process = _start_video(desktop, _long_video("long1.avi", "testsrc"))
+        window = desktop.visible_window(VIDEO_TITLE)
+        left, top, width, height = _rect(_last(player, "video placed")[3])
+        mark = _mark(player)
+        _double_click(window["x"] + left + width // 2, window["y"] + top + height // 2)
+        row = _wait_event(player, "full screen", mark, 10, "full screen")
+        expect(row[3] == f"1 0 0 {SCREEN[0]} {SCREEN[1]}", f"full screen on monitor 1: {row[3]}")
+
+        menu, items = _open_menu(desktop, player, SCREEN[0] // 2, SCREEN[1] // 2)
+        monitors = [item[0] for item in items if 801 <= item[0] <= 810]
+        expect(monitors == [801, 802], f"one entry per monitor: {items}")
+        mark = _mark(player)
+        _choose(desktop, player, menu, items, 802)
+        row = _wait_event(player, "full screen", mark, 10, "full screen on the second monitor")
+        expect(row[3] == "2 {} {} {} {}".format(*second), f"full screen on monitor 2: {row[3]}")
+        wait_until(lambda: (lambda w: w if w and (w["x"], w["y"], w["w"], w["h"]) == second
+                            else None)(desktop.visible_window(VIDEO_TITLE)), 10,
+                   "Ecran to cover the second screen")
+        placed = _rect(_last(player, "video placed")[3])
+        expect(placed[2] == 1024 and placed[1] >= 0 and placed[1] + placed[3] <= 768 and
+               placed[3] >= 766, f"the 4:3 picture fits that screen: {placed}")
+        player.quit(process)
