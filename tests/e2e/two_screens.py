@@ -1,6 +1,6 @@
 """A display of two screens side by side for one test: Xorg with its dummy
 driver (two outputs arranged with xrandr: 1280 x 1024 at 0,0 and 1024 x 768
-at 1280,0) and a Wine prefix of its own (a linked copy of the session's,
+at 1280,0) and a Wine prefix of its own (a copy of the session's,
 whose server then knows only this display). Inside the `with`, DISPLAY and
 WINEPREFIX name them; afterwards the prefix's programs, its server and the
 display end and the session's environment comes back. The display is checked
@@ -81,12 +81,8 @@ def two_screens(work: pathlib.Path):
         _xrandr(display, "--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0")
         # Until the outputs are queried in full once, Wine is told of the first only.
         _xrandr(display)
-        # Files are linked, the registry copied: the server rewrites it whole.
         shutil.rmtree(prefix, ignore_errors=True)
-        subprocess.run(["cp", "-al", os.environ["WINEPREFIX"], str(prefix)], check=True)
-        for hive in prefix.glob("*.reg"):
-            hive.unlink()
-            shutil.copy2(pathlib.Path(os.environ["WINEPREFIX"]) / hive.name, hive)
+        subprocess.run(["cp", "-a", os.environ["WINEPREFIX"], str(prefix)], check=True)
         os.environ["DISPLAY"] = display
         os.environ["WINEPREFIX"] = str(prefix)
         probe = pathlib.Path(os.environ["TIVOLANE_WINDOWS_BUILD"]) / "probe.exe"
