@@ -108,13 +108,9 @@ int wmain(int argc, wchar_t** argv) {
         const auto capture = capturing ? std::make_unique<BareCapture>() : nullptr;
         if (inWindow) {
             PlayInWindow(graph, control, events, capture.get());
-        } else if (capture) {
-            control->Run();
-            WaitForEnd(events, capture.get());
         } else {
             control->Run();
-            long code = 0;
-            events->WaitForCompletion(INFINITE, &code);
+            WaitForEnd(events, capture.get());
         }
         result = 0;
     }
