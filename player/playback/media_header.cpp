@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace tivolane {
@@ -77,6 +78,28 @@ MediaHeader MpegHeader(const ByteSource& file) {
     return header;
 }
 
+// Where the last stream-properties mark starts below size: "WPV", where
+// "M" may stand for either of the first two and "4" for the third (bytes
+// holds size + 2 bytes). The candidates are found by their third byte with
+// the library's search, so a megabyte of header costs two quick passes.
+std::optional<size_t> LastAsfMark(const std::vector<uint8_t>& bytes, size_t size) {
+    std::optional<size_t> last;
+    const uint8_t* const begin = bytes.data();
+    const uint8_t* const end = begin + size + 2;
+    for (const uint8_t third : {uint8_t{'V'}, uint8_t{'4'}}) {
+        const uint8_t* from = begin + 2;
+        while (const void* found = std::memchr(from, third, static_cast<size_t>(end - from))) {
+            from = static_cast<const uint8_t*>(found);
+            const size_t i = static_cast<size_t>(from - begin) - 2;
+            const bool w = bytes[i] == 'W' || bytes[i] == 'M';
+            const bool p = bytes[i + 1] == 'P' || bytes[i + 1] == 'M';
+            if (w && p && (!last || i > *last)) last = i;
+            ++from;
+        }
+    }
+    return last;
+}
+
 MediaHeader AsfHeader(const ByteSource& file) {
     MediaHeader header{.setsCodec = true};
     // Only the header object is scanned, only as much of it as the file
@@ -85,14 +108,9 @@ MediaHeader AsfHeader(const ByteSource& file) {
     const size_t size =
         static_cast<size_t>(std::min<uint64_t>({declared, file.Size(), kAsfScanLimit}));
     const auto bytes = Bytes(file, 0, size + 2);
-    for (size_t i = 0; i < size; ++i) {
-        const bool w = bytes[i] == 'W' || bytes[i] == 'M';
-        const bool p = bytes[i + 1] == 'P' || bytes[i + 1] == 'M';
-        const bool v = bytes[i + 2] == 'V' || bytes[i + 2] == '4';
-        if (w && p && v) {
-            header.width = i >= 12 ? Word(file, i - 12) : 0;
-            header.height = i >= 8 ? Word(file, i - 8) : 0;
-        }
+    if (const auto i = LastAsfMark(bytes, size)) {
+        header.width = *i >= 12 ? Word(file, *i - 12) : 0;
+        header.height = *i >= 8 ? Word(file, *i - 8) : 0;
     }
     return header;
 }

@@ -59,17 +59,23 @@ std::string Mpeg(size_t at, int width, int height) {
     return bytes;
 }
 
-std::string Asf(uint32_t headerSize, size_t fileSize, size_t markAt, int width, int height) {
-    std::string bytes(fileSize, '\0');
-    for (int i = 0; i < 4; ++i) bytes[16 + i] = static_cast<char>(headerSize >> (8 * i));
-    if (markAt + 3 <= fileSize) {
-        bytes.replace(markAt, 3, "MP4");
+// A stream-properties mark at markAt, its picture size 12 and 8 bytes before it.
+std::string WithMark(std::string bytes, size_t markAt, const char* mark, int width, int height) {
+    if (markAt + 3 > bytes.size()) return bytes;
+    bytes.replace(markAt, 3, mark);
+    if (markAt >= 12) {
         bytes[markAt - 12] = static_cast<char>(width & 0xFF);
         bytes[markAt - 11] = static_cast<char>(width >> 8);
         bytes[markAt - 8] = static_cast<char>(height & 0xFF);
         bytes[markAt - 7] = static_cast<char>(height >> 8);
     }
     return bytes;
+}
+
+std::string Asf(uint32_t headerSize, size_t fileSize, size_t markAt, int width, int height) {
+    std::string bytes(fileSize, '\0');
+    for (int i = 0; i < 4; ++i) bytes[16 + i] = static_cast<char>(headerSize >> (8 * i));
+    return WithMark(bytes, markAt, "MP4", width, height);
 }
 
 TEST(ReadMediaHeader, EveryKindGivesItsSizeAndCodec) {
@@ -94,6 +100,18 @@ TEST(ReadMediaHeader, EveryKindGivesItsSizeAndCodec) {
         {"avi wider than 16 bits", "avi", Avi(40000, 240, "cvid"), 640, 480, true, "cvid "},
         {"avi taller than 16 bits", "avi", Avi(320, 0x8000, "cvid"), 640, 480, true, "cvid "},
         {"asf wider than 16 bits", "asf", Asf(400, 500, 100, 65535, 360), 640, 480, true, ""},
+        {"asf: the last mark wins", "wmv",
+         WithMark(Asf(400, 500, 100, 640, 360), 300, "WPV", 320, 240), 320, 240, true, ""},
+        {"asf: the last mark wins whichever its third byte", "wmv",
+         WithMark(Asf(400, 500, 300, 640, 360), 100, "WMV", 320, 240), 640, 360, true, ""},
+        {"asf: a mark that starts at the header's last byte", "wmv", Asf(400, 500, 399, 352, 288),
+         352, 288, true, ""},
+        {"asf: a mark past the header", "wmv", Asf(400, 500, 400, 352, 288), 640, 480, true, ""},
+        {"asf: a mark too near the start for a size", "wmv",
+         WithMark(Asf(400, 500, 1000, 0, 0), 5, "MMV", 0, 0), 640, 480, true, ""},
+        {"asf: near misses", "wmv",
+         WithMark(WithMark(Asf(400, 500, 100, 640, 360), 200, "WPX", 1, 1), 300, "XPV", 1, 1), 640,
+         360, true, ""},
         {"largest usable sides", "avi", Avi(32767, 32767, "cvid"), 32767, 32767, true, "cvid "},
         {"mov", "mov", "", 640, 480, true, "QTMOV"},
         {"audio", "MP3", "", 1, 1, false, ""},
