@@ -147,11 +147,26 @@ bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
     mediaEvent_ = graph.As<IMediaEvent>(IID_IMediaEvent);
     mediaPosition_ = graph.As<IMediaPosition>(IID_IMediaPosition);
     videoWindow_ = graph.As<IVideoWindow>(IID_IVideoWindow);
+    long width = 0;
+    long height = 0;
+    if (VideoSize(&width, &height)) UsePictureClock(graph);
     if (!audioOnly && videoWindow_) {
         // The picture becomes a child of the owner window given when attaching.
         videoWindow_->put_WindowStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     }
     return true;
+}
+
+void DirectShowEngine::UsePictureClock(const ui::ComPtr<IGraphBuilder>& graph) {
+    // A graph that shows a picture never lets go of the clock it picks for
+    // itself under Wine 8, and each such clock keeps a thread for good: one
+    // more thread for every video file played. Given this engine's clock
+    // instead, the graphs share one.
+    if (!pictureClock_)
+        CoCreateInstance(CLSID_SystemClock, nullptr, CLSCTX_INPROC_SERVER, IID_IReferenceClock,
+                         reinterpret_cast<void**>(pictureClock_.Put()));
+    const auto filter = graph.As<IMediaFilter>(IID_IMediaFilter);
+    if (filter && pictureClock_) filter->SetSyncSource(pictureClock_.Get());
 }
 
 void DirectShowEngine::Release() {

@@ -67,6 +67,8 @@ class DirectShowEngine : public MediaEngine {
     void Abandon();
     // Reads every waiting graph event; true when one says the graph ended.
     bool DrainEvents();
+    // Runs the graph, which shows a picture, on pictureClock_.
+    void UsePictureClock(const ui::ComPtr<IGraphBuilder>& graph);
 
     ui::ComPtr<IMediaControl> mediaControl_;
     ui::ComPtr<IMediaPosition> mediaPosition_;
@@ -74,6 +76,8 @@ class DirectShowEngine : public MediaEngine {
     ui::ComPtr<IBasicVideo> basicVideo_;
     ui::ComPtr<IVideoWindow> videoWindow_;
     ui::ComPtr<IMediaEvent> mediaEvent_;
+    // The one clock of every graph that shows a picture, made for the first.
+    ui::ComPtr<IReferenceClock> pictureClock_;
     std::string file_;
     std::function<bool(const std::string& path)> giveUpBuilding_;
 };

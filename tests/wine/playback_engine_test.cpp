@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/handles_win.h"
 #include "player/playback/avi_info_win.h"
 #include "player/playback/file_bytes_win.h"
 #include "player/playback/media_engine_win.h"
@@ -29,6 +31,16 @@ void Wait(DWORD milliseconds) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
         Sleep(10);
     }
+}
+
+int ThreadsOfThisProcess() {
+    const ui::UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 thread{sizeof(thread)};
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot.Get(), &thread); more;
+         more = Thread32Next(snapshot.Get(), &thread))
+        count += thread.th32OwnerProcessID == GetCurrentProcessId();
+    return count;
 }
 
 struct EngineTest : ::testing::Test {
@@ -90,6 +102,25 @@ TEST_F(EngineTest, FilesItCannotRenderFailWithoutAGraph) {
     EXPECT_FALSE(engine.Create("", true));
     EXPECT_FALSE(engine.Loaded());
     EXPECT_EQ(engine.Duration(), 0);
+}
+
+// Under Wine 8 each graph that shows a picture kept a thread of its clock
+// for good, so a long list of videos piled threads up.
+TEST_F(EngineTest, GraphsThatShowAPictureLeaveNoThreadBehind) {
+    DirectShowEngine engine;
+    std::vector<int> threads;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(engine.Create(Fixture(i % 2 ? "a.mpg" : "raw.avi"), false));
+        engine.KeepPictureHidden();
+        engine.Run();
+        Wait(300);
+        engine.Release();
+        Wait(100);
+        threads.push_back(ThreadsOfThisProcess());
+    }
+    // The first graphs start the platform's lasting threads (sound, clock).
+    EXPECT_LE(threads[4], threads[1] + 1) << threads[1] << " threads after the second graph";
+    EXPECT_FALSE(DirectShowEngine::GraphsLeftBehind());
 }
 
 // A file refused elsewhere before its build is not touched; one refused
