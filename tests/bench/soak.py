@@ -3,8 +3,9 @@
 Wine for N minutes (default 60) while a user's hand opens the context menu,
 toggles full screen, turns the wheel for the volume, seeks and switches
 entries every few seconds. Each minute it samples what the player holds:
-kernel handles, threads, windows and the GDI and USER objects from the
-system (probe.exe resources; 0 where the system keeps no such count), and
+kernel handles (the registry keys among them apart), threads, windows and
+the GDI and USER objects from the system (probe.exe resources; 0 where the
+system keeps no such count), and
 its private memory from /proc (anonymous resident bytes). Prints the
 samples as a table, writes soak.png (each measure over time, scaled to its
 own largest value) and ends with status 1 when, after the first five
@@ -31,7 +32,7 @@ MAIN = "Tivolane2010"
 VIDEO = "Ecran"
 NEXT = (135 + 28, 86 + 4)        # the main window's next button, centre
 PROGRESS = (6, 75 + 4, 359)      # left, row, width of the progress bar
-MEASURES = ("handles", "threads", "windows", "gdi", "user", "private")
+MEASURES = ("handles", "keys", "threads", "windows", "gdi", "user", "private")
 FILES = ("demo.avi", "raw.avi", "a.wav", "cinepak.avi", "a.mp3", "loud.wav", "a.mpg")
 
 
@@ -120,7 +121,8 @@ def act(step, rng_position):
 
 def write_png(path, rows, width=600, height=240):
     """Each measure as a line over the samples, scaled to its own maximum."""
-    colours = [(200, 0, 0), (0, 140, 0), (0, 0, 220), (160, 0, 160), (0, 150, 150), (0, 0, 0)]
+    colours = [(200, 0, 0), (230, 140, 0), (0, 140, 0), (0, 0, 220), (160, 0, 160), (0, 150, 150),
+               (0, 0, 0)]
     pixels = [[(255, 255, 255)] * width for _ in range(height)]
     count = len(rows)
     for index, name in enumerate(MEASURES):

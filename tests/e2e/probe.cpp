@@ -17,7 +17,8 @@
 //                              boxes) with that caption, one a line
 //   probe resources <caption>  what the process owning that top-level window holds:
 //                              "handles <n> threads <n> private <bytes> working <bytes>
-//                              windows <n> gdi <n> user <n>"
+//                              windows <n> gdi <n> user <n> keys <n>" (keys: the
+//                              registry keys among its handles)
 //   probe texts <caption>       every child window of the top-level window with that
 //                              caption: class, a tab and its text (asked of the window
 //                              itself, so edit boxes answer too), one a line
@@ -288,6 +289,45 @@ BOOL CALLBACK CountWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// One entry of the system's handle list, as SystemHandleInformation gives it.
+struct HandleEntry {
+    ULONG processId;
+    UCHAR objectType;
+    UCHAR flags;
+    USHORT value;
+    PVOID object;
+    ACCESS_MASK access;
+};
+
+// How many registry keys the process holds open. The key type's number is
+// learnt from a key this probe opens for the purpose.
+unsigned long RegistryKeysOf(QuerySystemInformation query, DWORD pid) {
+    HKEY own = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &own) != ERROR_SUCCESS) return 0;
+    std::vector<unsigned char> buffer(1 << 20);
+    ULONG needed = 0;
+    constexpr ULONG kSystemHandleInformation = 16;
+    while (query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()),
+                 &needed) != 0 &&
+           buffer.size() < (256u << 20))
+        buffer.resize(buffer.size() * 2);
+    const ULONG count = *reinterpret_cast<const ULONG*>(buffer.data());
+    // The entries follow the count at the alignment of their pointer.
+    const auto* entries = reinterpret_cast<const HandleEntry*>(buffer.data() + sizeof(PVOID));
+    const size_t room = (buffer.size() - sizeof(PVOID)) / sizeof(HandleEntry);
+    int keyType = -1;
+    for (size_t i = 0; i < count && i < room; ++i) {
+        if (entries[i].processId == GetCurrentProcessId() &&
+            entries[i].value == static_cast<USHORT>(reinterpret_cast<ULONG_PTR>(own)))
+            keyType = entries[i].objectType;
+    }
+    RegCloseKey(own);
+    unsigned long keys = 0;
+    for (size_t i = 0; i < count && i < room; ++i)
+        keys += entries[i].processId == pid && entries[i].objectType == keyType;
+    return keys;
+}
+
 int PrintResources(DWORD pid) {
     const auto query = reinterpret_cast<QuerySystemInformation>(
         GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation"));
@@ -317,10 +357,11 @@ int PrintResources(DWORD pid) {
         user = GetGuiResources(process, GR_USEROBJECTS);
         CloseHandle(process);
     }
-    std::printf("handles %lu threads %lu private %llu working %llu windows %lu gdi %lu user %lu\n",
-                found->handleCount, found->threads,
-                static_cast<unsigned long long>(found->privatePageCount),
-                static_cast<unsigned long long>(found->workingSetSize), windowsCounted, gdi, user);
+    std::printf(
+        "handles %lu threads %lu private %llu working %llu windows %lu gdi %lu user %lu keys %lu\n",
+        found->handleCount, found->threads, static_cast<unsigned long long>(found->privatePageCount),
+        static_cast<unsigned long long>(found->workingSetSize), windowsCounted, gdi, user,
+        RegistryKeysOf(query, pid));
     return 0;
 }
 
