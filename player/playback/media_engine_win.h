@@ -1,6 +1,7 @@
 // The media engine on DirectShow: one filter graph per opened file, held by
 // its six interfaces, released as a whole when the next file is opened or
-// the player quits. COM must be initialised on the calling thread.
+// the player quits; the graphs that show a picture share the engine's one
+// clock. COM must be initialised on the calling thread.
 #pragma once
 
 #include <windows.h>
