@@ -289,6 +289,18 @@ BOOL CALLBACK CountWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// What the system tells of one of its lists, in a buffer grown until it
+// fits (at most 256 MiB); empty when it never does.
+std::vector<unsigned char> SystemInformation(QuerySystemInformation query, ULONG kind) {
+    std::vector<unsigned char> buffer(1 << 20);
+    ULONG needed = 0;
+    while (query(kind, buffer.data(), static_cast<ULONG>(buffer.size()), &needed) != 0) {
+        if (buffer.size() >= (256u << 20)) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer;
+}
+
 // One entry of the system's handle list, as SystemHandleInformation gives it.
 struct HandleEntry {
     ULONG processId;
@@ -304,13 +316,12 @@ struct HandleEntry {
 unsigned long RegistryKeysOf(QuerySystemInformation query, DWORD pid) {
     HKEY own = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &own) != ERROR_SUCCESS) return 0;
-    std::vector<unsigned char> buffer(1 << 20);
-    ULONG needed = 0;
     constexpr ULONG kSystemHandleInformation = 16;
-    while (query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()),
-                 &needed) != 0 &&
-           buffer.size() < (256u << 20))
-        buffer.resize(buffer.size() * 2);
+    const std::vector<unsigned char> buffer = SystemInformation(query, kSystemHandleInformation);
+    if (buffer.empty()) {
+        RegCloseKey(own);
+        return 0;
+    }
     const ULONG count = *reinterpret_cast<const ULONG*>(buffer.data());
     // The entries follow the count at the alignment of their pointer.
     const auto* entries = reinterpret_cast<const HandleEntry*>(buffer.data() + sizeof(PVOID));
@@ -332,14 +343,9 @@ int PrintResources(DWORD pid) {
     const auto query = reinterpret_cast<QuerySystemInformation>(
         GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation"));
     if (!query) return 3;
-    std::vector<unsigned char> buffer(1 << 20);
-    ULONG needed = 0;
     constexpr ULONG kSystemProcessInformation = 5;
-    while (query(kSystemProcessInformation, buffer.data(), static_cast<ULONG>(buffer.size()),
-                 &needed) != 0) {
-        if (buffer.size() >= (64u << 20)) return 3;
-        buffer.resize(buffer.size() * 2);
-    }
+    const std::vector<unsigned char> buffer = SystemInformation(query, kSystemProcessInformation);
+    if (buffer.empty()) return 3;
     const ProcessEntry* found = nullptr;
     for (size_t offset = 0;;) {
         const auto* entry = reinterpret_cast<const ProcessEntry*>(buffer.data() + offset);
