@@ -3,9 +3,14 @@
 // drawn into a plain window of the picture's size (the message loop runs
 // until the end), as a player's video window would show it. With
 // "--capture", the player's sound capture runs meanwhile (bare_capture.h).
+// With "--repeat N", it does so N times, each with a graph of its own that
+// is released before the next, as a player does for each entry, and writes
+// "round <n>" after each (the yardstick for what a process keeps per graph).
 #include <windows.h>
 #include <dshow.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cwchar>
 #include <memory>
 
@@ -75,17 +80,9 @@ void PlayInWindow(IGraphBuilder* graph, IMediaControl* control, IMediaEvent* eve
     DestroyWindow(window);
 }
 
-}  // namespace
-
-int wmain(int argc, wchar_t** argv) {
-    if (argc < 2) return 1;
-    bool inWindow = false;
-    bool capturing = false;
-    for (int i = 2; i < argc; ++i) {
-        inWindow = inWindow || std::wcscmp(argv[i], L"--window") == 0;
-        capturing = capturing || std::wcscmp(argv[i], L"--capture") == 0;
-    }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+// One round: a graph for the file, run to its end and released; 0 when it
+// played, 2 or 3 when the graph could not be made or built.
+int PlayOnce(const wchar_t* file, bool inWindow, bool capturing) {
     IGraphBuilder* graph = nullptr;
     if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                 reinterpret_cast<void**>(&graph)))) {
@@ -104,7 +101,7 @@ int wmain(int argc, wchar_t** argv) {
             renderer->Release();
         }
     }
-    if (SUCCEEDED(graph->RenderFile(argv[1], nullptr))) {
+    if (SUCCEEDED(graph->RenderFile(file, nullptr))) {
         const auto capture = capturing ? std::make_unique<BareCapture>() : nullptr;
         if (inWindow) {
             PlayInWindow(graph, control, events, capture.get());
@@ -117,6 +114,31 @@ int wmain(int argc, wchar_t** argv) {
     events->Release();
     control->Release();
     graph->Release();
+    return result;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) return 1;
+    bool inWindow = false;
+    bool capturing = false;
+    int rounds = 1;
+    for (int i = 2; i < argc; ++i) {
+        inWindow = inWindow || std::wcscmp(argv[i], L"--window") == 0;
+        capturing = capturing || std::wcscmp(argv[i], L"--capture") == 0;
+        if (std::wcscmp(argv[i], L"--repeat") == 0 && i + 1 < argc)
+            rounds = std::max(1, _wtoi(argv[i + 1]));
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    int result = 0;
+    for (int round = 1; round <= rounds && result == 0; ++round) {
+        result = PlayOnce(argv[1], inWindow, capturing);
+        if (rounds > 1) {
+            std::printf("round %d\n", round);
+            std::fflush(stdout);
+        }
+    }
     CoUninitialize();
     return result;
 }
