@@ -15,6 +15,7 @@ build = pathlib.Path(os.environ["TIVOLANE_WINDOWS_BUILD"])
 fixtures = pathlib.Path(os.environ["TIVOLANE_FIXTURES_DIR"])
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from playback_cpu import winpath  # noqa: E402
+from soak import unix_pid  # noqa: E402
 
 FILES = ("raw.avi", "a.mpg", "a.wav")
 WARM_UP = 5
@@ -31,20 +32,6 @@ def private_bytes(pid):
     return 0
 
 
-def unix_pid():
-    """The Wine process of bare_player.exe in this prefix (other runs may
-    have their own)."""
-    prefix = f"WINEPREFIX={os.environ['WINEPREFIX']}".encode() + b"\0"
-    for path in pathlib.Path("/proc").glob("[0-9]*"):
-        try:
-            if ((path / "comm").read_text().strip() == "bare_player.exe" and
-                    prefix in (path / "environ").read_bytes() + b"\0"):
-                return int(path.name)
-        except OSError:
-            continue
-    return None
-
-
 def measure(name, rounds):
     player = subprocess.Popen(
         ["wine", str(build / "bare_player.exe"), winpath(fixtures / name), "--window", "--repeat",
@@ -55,7 +42,7 @@ def measure(name, rounds):
         if not line.startswith(b"round "):
             continue
         done = int(line.split()[1])
-        pid = pid or unix_pid()
+        pid = pid or unix_pid("bare_player.exe")
         if pid is None:
             break
         private = private_bytes(pid)  # 0 once the process has ended

@@ -62,13 +62,13 @@ def xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], timeout=30)
 
 
-def unix_pid():
-    """The player's own process: Wine names it after the program, and it
-    runs in this soak's prefix (other players may run in other prefixes)."""
+def unix_pid(program="Tivolane.exe"):
+    """The program's own process: Wine names it after the program, and it
+    runs in this soak's prefix (other runs may have their own)."""
     prefix = f"WINEPREFIX={os.environ['WINEPREFIX']}".encode() + b"\0"
-    for line in run("pgrep", "-f", "Tivolane.exe").split():
+    for line in run("pgrep", "-f", program).split():
         try:
-            if (pathlib.Path(f"/proc/{line}/comm").read_text().strip() == "Tivolane.exe" and
+            if (pathlib.Path(f"/proc/{line}/comm").read_text().strip() == program and
                     prefix in pathlib.Path(f"/proc/{line}/environ").read_bytes() + b"\0"):
                 return int(line)
         except OSError:
