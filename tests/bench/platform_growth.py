@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The yardstick for the soak: what the platform alone keeps per graph.
 bare_player.exe plays each of a few files N times (default 20), with a graph
-of its own each time, its picture in a plain window, as the player does per
+of its own each time, a picture in a plain window, as the player does per
 entry; after every round this samples its private memory (anonymous
 resident bytes, from /proc). Prints per file the samples of every fifth
 round and what the memory grew by per round from the fifth round on.
@@ -17,7 +17,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from playback_cpu import winpath  # noqa: E402
 from soak import unix_pid  # noqa: E402
 
-FILES = ("raw.avi", "a.mpg", "a.wav")
+# The files with a picture play in a plain window; a.wav without one (a
+# picture renderer that nothing reaches would hold its graph's end back).
+FILES = (("raw.avi", ["--window"]), ("a.mpg", ["--window"]), ("a.wav", []))
 WARM_UP = 5
 
 
@@ -32,9 +34,9 @@ def private_bytes(pid):
     return 0
 
 
-def measure(name, rounds):
+def measure(name, options, rounds):
     player = subprocess.Popen(
-        ["wine", str(build / "bare_player.exe"), winpath(fixtures / name), "--window", "--repeat",
+        ["wine", str(build / "bare_player.exe"), winpath(fixtures / name), *options, "--repeat",
          str(rounds)], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
     samples = []
     pid = None
@@ -57,8 +59,8 @@ def measure(name, rounds):
 def main():
     rounds = int(sys.argv[1]) if len(sys.argv) > 1 else 20
     print(f"{'file':<10} {'round':>5} {'private':>12}")
-    for name in FILES:
-        samples = measure(name, rounds)
+    for name, options in FILES:
+        samples = measure(name, options, rounds)
         for done, private in samples:
             if done % WARM_UP == 0:
                 print(f"{name:<10} {done:>5} {private:>12}")
