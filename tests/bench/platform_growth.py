@@ -15,23 +15,12 @@ build = pathlib.Path(os.environ["TIVOLANE_WINDOWS_BUILD"])
 fixtures = pathlib.Path(os.environ["TIVOLANE_FIXTURES_DIR"])
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from playback_cpu import winpath  # noqa: E402
-from soak import unix_pid  # noqa: E402
+from soak import private_bytes, unix_pid  # noqa: E402
 
 # The files with a picture play in a plain window; a.wav without one (a
 # picture renderer that nothing reaches would hold its graph's end back).
 FILES = (("raw.avi", ["--window"]), ("a.mpg", ["--window"]), ("a.wav", []))
 WARM_UP = 5
-
-
-def private_bytes(pid):
-    try:
-        status = pathlib.Path(f"/proc/{pid}/status").read_text()
-    except OSError:
-        return 0
-    for line in status.splitlines():
-        if line.startswith("RssAnon:"):
-            return int(line.split()[1]) * 1024
-    return 0
 
 
 def measure(name, options, rounds):

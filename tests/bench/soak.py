@@ -76,14 +76,22 @@ def unix_pid(program="Tivolane.exe"):
     return None
 
 
+def private_bytes(pid):
+    """A process's anonymous resident bytes; 0 once it has ended."""
+    try:
+        status = pathlib.Path(f"/proc/{pid}/status").read_text()
+    except OSError:
+        return 0
+    for line in status.splitlines():
+        if line.startswith("RssAnon:"):
+            return int(line.split()[1]) * 1024
+    return 0
+
+
 def sample(pid):
     words = probe("resources", MAIN).split()
     values = {words[i]: int(words[i + 1]) for i in range(0, len(words) - 1, 2)}
-    private = 0
-    for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith("RssAnon:"):
-            private = int(line.split()[1]) * 1024
-    return {name: values.get(name, 0) for name in MEASURES[:-1]} | {"private": private}
+    return {name: values.get(name, 0) for name in MEASURES[:-1]} | {"private": private_bytes(pid)}
 
 
 def on_screen(title):
