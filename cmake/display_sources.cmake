@@ -1,13 +1,11 @@
-# Time and title displays, the time texts and the text tables.
+# Time and title displays and the time texts.
 list(APPEND TIVOLANE_PORTABLE_SOURCES
-    player/options/texts.cpp
     player/playback/time_display.cpp
     player/playback/time_format.cpp
     player/playback/title_display.cpp
 )
 
 list(APPEND TIVOLANE_UNIT_TESTS
-    tests/unit/texts_test.cpp
     tests/unit/time_format_test.cpp
     tests/unit/title_display_test.cpp
 )

@@ -18,8 +18,8 @@ add_library(tivolane_fuzz_readers STATIC
     player/desktop/screenshot.cpp
     player/mainwindow/skin.cpp
     player/options/alarm_fields.cpp
-    player/options/key_names.cpp
-    player/options/texts.cpp
+    player/language/key_names.cpp
+    player/language/texts.cpp
     player/playback/media_header.cpp
     player/playback/media_opening.cpp
     player/playback/opening.cpp

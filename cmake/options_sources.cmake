@@ -1,8 +1,7 @@
-# The options window, its control keys, its alarm fields and the languages.
+# The options window, its control keys and its alarm fields.
 list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/options/alarm_fields.cpp
     player/options/key_capture.cpp
-    player/options/key_names.cpp
     player/options/option_toggles.cpp
     player/options/mixer.cpp
 )
@@ -10,7 +9,6 @@ list(APPEND TIVOLANE_PORTABLE_SOURCES
 list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/alarm_fields_test.cpp
     tests/unit/key_capture_test.cpp
-    tests/unit/key_names_test.cpp
     tests/unit/option_toggles_test.cpp
     tests/unit/mixer_test.cpp
 )

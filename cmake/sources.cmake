@@ -57,6 +57,7 @@ set(TIVOLANE_WINE_TESTS
 
 # Each subject that keeps its own source lists appends them here.
 include(${CMAKE_CURRENT_LIST_DIR}/playlist_sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/language_sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/display_sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/playback_sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/skin_sources.cmake OPTIONAL)

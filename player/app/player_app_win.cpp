@@ -10,7 +10,7 @@
 #include "player/core/trace.h"
 #include "player/desktop/file_types_win.h"
 #include "player/mainwindow/skin_win.h"
-#include "player/options/key_names.h"
+#include "player/language/key_names.h"
 #include "player/playback/alarm.h"
 #include "player/playback/opening.h"
 #include "player/ui/file_dialog_win.h"
@@ -25,69 +25,73 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     : commandLine_(std::move(commandLine)),
       fileCheck_(ui::ProgramFolder() + L"TivolaneCheck.exe", events_,
                  [this] { return static_cast<bool>(state_.transport.Quitting); }),
-      form1_(VideoLinks{.state = state_,
-                        .commands = commands_,
-                        .transport = transport_,
-                        .screens = screens_,
-                        .frame = form2_,
-                        .playlistWindow = form3_,
-                        .layers = *this,
-                        .events = events_,
-                        .playlist = playlist_,
-                        .volumeIndicator = form4_,
-                        .entryTitles =
-                            [this] {
-                                std::vector<std::string> titles;
-                                for (int i = 0; i < playlist_.Count(); ++i)
-                                    titles.push_back(playlist_.Entry(i).title);
-                                return titles;
-                            },
-                        .entryStarting = [this] { return opening_.Loading(); },
-                        .attachPicture = [this](HWND window) { engine_.AttachVideo(window); },
-                        .placePicture =
-                            [this](const VideoRect& r) {
-                                engine_.PlaceVideo(r.left, r.top, r.width, r.height);
-                            },
-                        .loadPicture = [](const wchar_t* name) { return LoadBitmapResource(name); }}),
-      form5_(OptionsLinks{
+      form1_(VideoLinks{
           .state = state_,
-          .texts = texts_,
           .commands = commands_,
           .transport = transport_,
-          .keys = keys_,
-          .settings = *this,
-          .layers = *this,
-          .dialogs = *this,
-          .events = events_,
-          .setMainTick = [this](bool enabled) { form2_.SetTickTimer(enabled); },
-          .languageChosen = [this] { ApplyLanguage(); },
-          .loopCleared = [this] { form3_.ShowLoopTick(false); },
-          .deviceChosen = [this] { StartCapture(); },
-          .showVideoWindowed =
-              [this] {
-                  if (state_.video.FullScreen)
-                      form1_.ShowWindowed(state_.media.VideoWidth, state_.media.VideoHeight);
-              }}),
-      form2_(MainWindowLinks{
-          .state = state_,
-          .texts = texts_,
-          .commands = commands_,
-          .transport = transport_,
-          .playlist = playlist_,
-          .opening = opening_,
-          .random = random_,
-          .settings = settings_,
-          .folders = folders_,
-          .timeFormat = timeFormat_,
-          .events = events_,
+          .screens = screens_,
+          .frame = form2_,
           .playlistWindow = form3_,
-          .videoWindow = form1_,
-          .tick = [this] { tick_.Tick(); },
-          .cursorTick = [this] { form1_.CursorTick(); },
-          .rampTick = [this] { RampTick(state_, {playlist_, transport_, form2_, form2_}); },
-          .wakeUp = [this] { WakeUp(state_, {playlist_, transport_, form2_, form2_}); },
-          .soundTick = [this] { sound_.SoundTick(); },
-          .volumeUpTick = [this] { sound_.VolumeUpTick(); }}),
+          .layers = *this,
+          .events = events_,
+          .playlist = playlist_,
+          .volumeIndicator = form4_,
+          .entryTitles =
+              [this] {
+                  std::vector<std::string> titles;
+                  for (int i = 0; i < playlist_.Count(); ++i)
+                      titles.push_back(playlist_.Entry(i).title);
+                  return titles;
+              },
+          .entryStarting = [this] { return opening_.Loading(); },
+          .attachPicture = [this](HWND window) { engine_.AttachVideo(window); },
+          .placePicture =
+              [this](const VideoRect& r) { engine_.PlaceVideo(r.left, r.top, r.width, r.height); },
+          .loadPicture = [](const wchar_t* name) { return LoadBitmapResource(name); }}),
+      form5_(OptionsLinks{.state = state_,
+                          .texts = texts_,
+                          .commands = commands_,
+                          .transport = transport_,
+                          .keys = keys_,
+                          .settings = *this,
+                          .layers = *this,
+                          .dialogs = *this,
+                          .events = events_,
+                          .setMainTick = [this](bool enabled) { form2_.SetTickTimer(enabled); },
+                          .languageChosen = [this] { ApplyLanguage(); },
+                          .loopCleared = [this] { form3_.ShowLoopTick(false); },
+                          .deviceChosen = [this] { StartCapture(); },
+                          .showVideoWindowed =
+                              [this] {
+                                  if (state_.video.FullScreen)
+                                      form1_.ShowWindowed(state_.media.VideoWidth,
+                                                          state_.media.VideoHeight);
+                              }}),
+      form2_(MainWindowLinks{.state = state_,
+                             .texts = texts_,
+                             .commands = commands_,
+                             .transport = transport_,
+                             .playlist = playlist_,
+                             .opening = opening_,
+                             .random = random_,
+                             .settings = settings_,
+                             .folders = folders_,
+                             .timeFormat = timeFormat_,
+                             .events = events_,
+                             .playlistWindow = form3_,
+                             .videoWindow = form1_,
+                             .tick = [this] { tick_.Tick(); },
+                             .cursorTick = [this] { form1_.CursorTick(); },
+                             .rampTick =
+                                 [this] {
+                                     RampTick(state_, {playlist_, transport_, form2_, form2_});
+                                 },
+                             .wakeUp =
+                                 [this] {
+                                     WakeUp(state_, {playlist_, transport_, form2_, form2_});
+                                 },
+                             .soundTick = [this] { sound_.SoundTick(); },
+                             .volumeUpTick = [this] { sound_.VolumeUpTick(); }}),
       desktop_(state_.ui, form2_, *this),
       transport_(state_, engine_, form2_),
       opening_(state_, OpeningPorts{.engine = engine_,
@@ -152,13 +156,14 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                       .playlist = playlist_,
                       .commands = commands_,
                       .entryStarting = [this] { return opening_.Loading(); }}),
-      demarrage_(application, indicator, commandLine_,
-                 DemarrageLinks{.state = state_,
-                                .settings = settings_,
-                                .openCommandLine = [this](const std::string& line) { OpenLine(line); },
-                                .entryStarting = [this] { return opening_.Loading(); },
-                                .loadWindows = [this] { form1_.Load(); },
-                                .events = events_}),
+      demarrage_(
+          application, indicator, commandLine_,
+          DemarrageLinks{.state = state_,
+                         .settings = settings_,
+                         .openCommandLine = [this](const std::string& line) { OpenLine(line); },
+                         .entryStarting = [this] { return opening_.Loading(); },
+                         .loadWindows = [this] { form1_.Load(); },
+                         .events = events_}),
       waveIn_(analysis_, state_.options),
       sound_(state_, analysis_,
              SoundPorts{.device = waveIn_,
@@ -195,7 +200,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
     EndAtFatalFault(settings_, [this] { return engine_.File(); });
     fileCheck_.RefuseWithoutTrial(FileThatFaulted(settings_));
-    engine_.GiveUpBuildingWhen([this](const std::string& path) { return fileCheck_.Refused(path); });
+    engine_.GiveUpBuildingWhen(
+        [this](const std::string& path) { return fileCheck_.Refused(path); });
     // A launch that hands its line over to a running player tries nothing.
     if (indicator.PreviousInstance()) return;
     fileCheck_.StartHelper();
@@ -292,7 +298,7 @@ void PlayerApp::UnloadWindows() {
     mediaKeys_.reset();
     tray_.reset();
     const std::pair<const char*, ui::Form*> order[] = {
-        {"Demarrage", &demarrage_}, {"Form5", &form5_},     {"Form1", &form1_}, {"Form3", &form3_},
+        {"Demarrage", &demarrage_}, {"Form5", &form5_},      {"Form1", &form1_}, {"Form3", &form3_},
         {"Form4", &form4_},         {"frmSplash", &splash_}, {"Form2", &form2_}};
     for (const auto& [name, form] : order) {
         if (!form->IsLoaded()) continue;

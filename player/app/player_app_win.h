@@ -23,7 +23,7 @@
 #include "player/desktop/tray_icon_win.h"
 #include "player/mainwindow/main_window_win.h"
 #include "player/options/options_window_win.h"
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 #include "player/playback/file_bytes_win.h"
 #include "player/playback/file_check_win.h"
 #include "player/playback/main_tick.h"

@@ -20,7 +20,7 @@
 #include "player/core/player_state.h"
 #include "player/core/ports.h"
 #include "player/core/views.h"
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 #include "player/startup/settings.h"
 
 namespace tivolane {

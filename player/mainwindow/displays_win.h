@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 #include "player/startup/settings.h"
 #include "player/playback/time_display.h"
 #include "player/playback/title_display.h"

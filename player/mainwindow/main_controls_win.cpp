@@ -5,7 +5,7 @@
 #include "player/mainwindow/main_controls.h"
 #include "player/mainwindow/skin_win.h"
 #include "common/window_shape_win.h"
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {

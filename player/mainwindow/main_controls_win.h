@@ -16,7 +16,7 @@
 
 #include "player/mainwindow/main_buttons.h"
 #include "player/core/player_state.h"
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 #include "player/ui/file_drop_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/mouse_hook_win.h"

@@ -10,14 +10,13 @@
 #include "player/mainwindow/main_controls.h"
 #include "player/mainwindow/main_window_state.h"
 #include "player/mainwindow/skin_win.h"
-#include "player/options/key_names.h"
+#include "player/language/key_names.h"
 #include "player/playback/time_format.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
 namespace {
-
 
 // The tray icon's notifications that the main window answers.
 constexpr int kTrayDoubleClick = 515;  // left double-click
@@ -77,13 +76,15 @@ void Form2::OnLoad() {
     links_.random.Next();
     DrawVolumeGauge(state.volume.Volume);
     timer2_ = std::make_unique<ui::WindowTimer>(*this, 25, links_.tick);
-    if (links_.cursorTick) timer3_ = std::make_unique<ui::WindowTimer>(*this, 250, links_.cursorTick);
+    if (links_.cursorTick)
+        timer3_ = std::make_unique<ui::WindowTimer>(*this, 250, links_.cursorTick);
     timer1_ = std::make_unique<ui::WindowTimer>(*this, 1000, links_.rampTick, false);
     timerSon_ = std::make_unique<ui::WindowTimer>(*this, 20, links_.soundTick, false);
     timerVolumeUp_ = std::make_unique<ui::WindowTimer>(*this, 100, links_.volumeUpTick, false);
     desktopWatch_ = std::make_unique<ui::DesktopWindowWatch>(
         // Posted: the quit unloads this window and its timers.
-        *this, [this] { links_.events.Post([this] { CloseRequested("desktop window destroyed"); }); });
+        *this,
+        [this] { links_.events.Post([this] { CloseRequested("desktop window destroyed"); }); });
     // Centred across the screen, in its upper part, clear of the splash.
     RECT window;
     GetWindowRect(Hwnd(), &window);

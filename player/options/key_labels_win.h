@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "player/options/key_names.h"
+#include "player/language/key_names.h"
 #include "player/ui/surface_win.h"
 
 namespace tivolane {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "player/core/player_state.h"
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 
 namespace tivolane {
 

@@ -20,7 +20,7 @@
 #include "player/core/views.h"
 #include "player/options/key_capture.h"
 #include "player/options/key_labels_win.h"
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 #include "player/sound/input_devices.h"
 #include "player/ui/form_win.h"
 #include "player/ui/surface_win.h"

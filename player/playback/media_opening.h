@@ -22,7 +22,7 @@
 #include "player/core/player_state.h"
 #include "player/core/ports.h"
 #include "player/core/views.h"
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 #include "player/playback/file_check.h"
 #include "player/playback/media_header.h"
 #include "player/playback/transport.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "player/core/views.h"
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 #include "player/ui/file_drop_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/list_box_win.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "player/options/alarm_fields.h"
-#include "player/options/key_names.h"
+#include "player/language/key_names.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -17,7 +17,11 @@ namespace {
 bool ValidUtf8(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        const size_t length = lead < 0x80         ? 1
+                              : (lead >> 5) == 6  ? 2
+                              : (lead >> 4) == 14 ? 3
+                              : (lead >> 3) == 30 ? 4
+                                                  : 0;
         if (length == 0 || i + length > text.size()) return false;
         for (size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
@@ -35,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::array<std::string, 3> left;
     size_t from = 0;
     for (int field = 0; field < 3; ++field) {
-        const size_t end = field < 2 ? std::min(input.find('\n', from), input.size()) : input.size();
-        const std::string typed = input.substr(std::min(from, input.size()), end - std::min(from, input.size()));
+        const size_t end =
+            field < 2 ? std::min(input.find('\n', from), input.size()) : input.size();
+        const std::string typed =
+            input.substr(std::min(from, input.size()), end - std::min(from, input.size()));
         from = end + 1;
         const std::string checked = tivolane::CheckedAlarmField(field, typed);
         FUZZ_CHECK(checked == "00" || checked == typed);
@@ -57,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tivolane::OptionsState options;
     options.Language = size > 0 ? data[0] % 3 : 0;  // 2: a language the tables do not have
     int32_t* keys[] = {&options.KeySearch, &options.KeyPlayPause, &options.KeyZoom,
-                       &options.KeyNext, &options.KeyPrevious, &options.KeyScreenshot,
+                       &options.KeyNext,   &options.KeyPrevious,  &options.KeyScreenshot,
                        &options.KeyStop};
     for (size_t k = 0; k < 7 && 4 * k + 4 <= size; ++k) std::memcpy(keys[k], data + 4 * k, 4);
     tivolane::ApplyLanguageTexts(texts, options);

@@ -1,4 +1,4 @@
-#include "player/options/key_names.h"
+#include "player/language/key_names.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "player/options/texts.h"
+#include "player/language/texts.h"
 
 #include <span>
 
