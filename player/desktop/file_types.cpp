@@ -8,7 +8,6 @@
 namespace tivolane {
 namespace {
 
-constexpr const char* kClass = "Tivolane.Files";
 constexpr const char* kProgram = "Tivolane.exe";
 constexpr const char* kCommandKey = "Tivolane.Files\\shell\\play\\command";
 
@@ -42,6 +41,7 @@ class Registration {
         if (Read(root, key, name) != text) Write(root, key, name, text);
     }
     void PutFirstInOpenWithList(const std::string& listKey);
+    void KeepReplacedClass(const std::string& ext, const std::string& replaced);
 
     Registry& registry_;
     std::string command_;
@@ -53,11 +53,15 @@ class Registration {
 
 void Registration::Claim(const std::string& ext) {
     constexpr RegistryRoot kClasses = RegistryRoot::ClassesRoot;
-    WriteIfDifferent(kClasses, ext, "", kClass);
+    const std::string current = Read(kClasses, ext, "");
+    if (current != kFileClass) {
+        KeepReplacedClass(ext, current);
+        Write(kClasses, ext, "", kFileClass);
+    }
     // A moved program folder shows in the command: the class and its verb
     // are written again.
     if (Read(kClasses, kCommandKey, "") != command_) {
-        WriteIfDifferent(kClasses, kClass, "", "Tivolane");
+        WriteIfDifferent(kClasses, kFileClass, "", "Tivolane");
         WriteIfDifferent(kClasses, "Tivolane.Files\\shell", "", "play");
         WriteIfDifferent(kClasses, "Tivolane.Files\\shell\\play", "", "&Ouvrir avec Tivolane");
         Write(kClasses, kCommandKey, "", command_);
@@ -72,6 +76,14 @@ void Registration::Claim(const std::string& ext) {
         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\" + ext;
     WriteIfDifferent(RegistryRoot::CurrentUser, fileExts, "Application", kProgram);
     PutFirstInOpenWithList(fileExts + "\\OpenWithList");
+}
+
+// Only the first class replaced is kept: after that the extension names the
+// player, and a later start must not lose what the user had before it.
+void Registration::KeepReplacedClass(const std::string& ext, const std::string& replaced) {
+    if (replaced.empty()) return;
+    if (!Read(RegistryRoot::CurrentUser, kReplacedFileTypesKey, ext).empty()) return;
+    Write(RegistryRoot::CurrentUser, kReplacedFileTypesKey, ext, replaced);
 }
 
 void Registration::PutFirstInOpenWithList(const std::string& listKey) {

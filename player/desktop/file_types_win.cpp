@@ -1,10 +1,12 @@
 #include "player/desktop/file_types_win.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include "common/handles_win.h"
 #include "common/program_folder_win.h"
 #include "player/core/trace.h"
+#include "player/desktop/app_capabilities.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -12,6 +14,16 @@ namespace {
 
 HKEY RootKey(RegistryRoot root) {
     return root == RegistryRoot::ClassesRoot ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
+}
+
+// The opened key, or none when it cannot be opened for reading.
+ui::UniqueRegistryKey OpenForReading(RegistryRoot root, const std::string& key) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(RootKey(root), ui::Widen(key).c_str(), 0, KEY_QUERY_VALUE, &opened) !=
+        ERROR_SUCCESS) {
+        return {};
+    }
+    return ui::UniqueRegistryKey(opened);
 }
 
 LSTATUS SetString(HKEY root, const std::wstring& key, const std::wstring& name,
@@ -31,12 +43,9 @@ LSTATUS SetString(HKEY root, const std::wstring& key, const std::wstring& name,
 
 std::string SystemRegistry::ReadString(RegistryRoot root, const std::string& key,
                                        const std::string& name) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(RootKey(root), ui::Widen(key).c_str(), 0, KEY_QUERY_VALUE, &opened) !=
-        ERROR_SUCCESS) {
-        return {};
-    }
-    const ui::UniqueRegistryKey owned(opened);
+    const ui::UniqueRegistryKey owned = OpenForReading(root, key);
+    if (!owned) return {};
+    HKEY opened = owned.Get();
     const std::wstring valueName = ui::Widen(name);
     const wchar_t* value = valueName.empty() ? nullptr : valueName.c_str();
     DWORD type = 0;
@@ -68,9 +77,20 @@ bool SystemRegistry::WriteString(RegistryRoot root, const std::string& key, cons
     return status == ERROR_SUCCESS;
 }
 
+bool SystemRegistry::Exists(RegistryRoot root, const std::string& key, const std::string& name) {
+    const ui::UniqueRegistryKey opened = OpenForReading(root, key);
+    if (!opened) return false;
+    const std::wstring valueName = ui::Widen(name);
+    return RegQueryValueExW(opened.Get(), valueName.empty() ? nullptr : valueName.c_str(), nullptr,
+                            nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
 void RegisterPlayerFileTypes() {
     SystemRegistry registry;
-    const int written = RegisterFileTypes(registry, ui::Narrow(ui::ProgramFolder()));
+    const int written = RegisterFileTypes(registry, ui::Narrow(ui::ProgramFolder())) +
+                        RegisterCapabilities(registry);
+    // The shell keeps what it read of the associations until it is told.
+    if (written > 0) SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
     TraceEvent("file types registered", std::to_string(written));
 }
 

@@ -7,44 +7,11 @@
 
 #include <map>
 #include <string>
-#include <tuple>
+
+#include "tests/unit/memory_registry.h"
 
 namespace tivolane {
 namespace {
-
-constexpr const char* kFileExts =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\";
-
-// A registry in memory; every write is also counted.
-struct MemoryRegistry : Registry {
-    using Place = std::tuple<RegistryRoot, std::string, std::string>;
-    std::map<Place, std::string> values;
-    int writes = 0;
-
-    std::string ReadString(RegistryRoot root, const std::string& key,
-                           const std::string& name) override {
-        const auto found = values.find({root, key, name});
-        return found == values.end() ? "" : found->second;
-    }
-    bool WriteString(RegistryRoot root, const std::string& key, const std::string& name,
-                     const std::string& text) override {
-        ++writes;
-        values[{root, key, name}] = text;
-        return true;
-    }
-    std::string Classes(const std::string& key, const std::string& name = "") {
-        return ReadString(RegistryRoot::ClassesRoot, key, name);
-    }
-    std::string User(const std::string& ext, const std::string& name, bool list = true) {
-        return ReadString(RegistryRoot::CurrentUser,
-                          kFileExts + ext + (list ? "\\OpenWithList" : ""), name);
-    }
-    void SetList(const std::string& ext, const std::map<std::string, std::string>& list) {
-        for (const auto& [name, text] : list) {
-            values[{RegistryRoot::CurrentUser, kFileExts + ext + "\\OpenWithList", name}] = text;
-        }
-    }
-};
 
 TEST(FileTypes, AFirstStartClaimsEveryTypeAndASecondWritesOnlyTheCounter) {
     MemoryRegistry registry;
@@ -120,6 +87,36 @@ TEST(FileTypes, TheOpenWithListPutsThePlayerFirstWithoutTakingOthersLetters) {
                 EXPECT_EQ(registry.User(".avi", name), text) << c.name << " " << name;
             }
         }
+    }
+}
+
+TEST(FileTypes, TheClassAnExtensionNamedBeforeIsKeptOnceForTheUninstaller) {
+    const struct {
+        const char* name;
+        std::string before, keptBefore, kept;
+    } cases[] = {
+        {"another program's class", "OtherPlayer.mp3", "", "OtherPlayer.mp3"},
+        {"no class", "", "", ""},
+        {"the player's own class", "Tivolane.Files", "", ""},
+        // The user's first class stays what is given back, whatever came later.
+        {"a class kept at an earlier start", "Second.mp3", "First.mp3", "First.mp3"},
+    };
+    for (const auto& c : cases) {
+        MemoryRegistry registry;
+        if (!c.before.empty())
+            registry.WriteString(RegistryRoot::ClassesRoot, ".mp3", "", c.before);
+        if (!c.keptBefore.empty()) {
+            registry.WriteString(RegistryRoot::CurrentUser, kReplacedFileTypesKey, ".mp3",
+                                 c.keptBefore);
+        }
+        // A second start finds its own class: what was kept stays.
+        for (int start = 0; start < 2; ++start) RegisterFileTypes(registry, "C:\\T");
+        EXPECT_EQ(registry.Classes(".mp3"), "Tivolane.Files") << c.name;
+        EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, kReplacedFileTypesKey, ".mp3"),
+                  c.kept)
+            << c.name;
+        EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, kReplacedFileTypesKey, ".avi"), "")
+            << c.name;
     }
 }
 

@@ -80,7 +80,7 @@ TEST(ScreenshotFiles, WritesTheBmpAndMakesAJpegOfIt) {
     EXPECT_FALSE(files.WriteBytes(TempPath("no such folder\\x.bmp"), bmp));
 }
 
-TEST(SystemRegistry, ReadsBackWhatItWritesAndOnlyStrings) {
+TEST(SystemRegistry, ReadsBackWhatItWritesOnlyStringsAndSeesEveryValue) {
     SystemRegistry registry;
     const std::string key = "Software\\TivolaneDesktopTest\\Sub";
     EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, key, "x"), "");
@@ -96,6 +96,14 @@ TEST(SystemRegistry, ReadsBackWhatItWritesAndOnlyStrings) {
                    sizeof(number));
     RegCloseKey(opened);
     EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, key, "n"), "");
+    // A value exists whatever its type, an empty text included; a missing
+    // value or key does not.
+    ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, key, ".wav", ""));
+    for (const char* name : {"", "x", "n", ".wav"}) {
+        EXPECT_TRUE(registry.Exists(RegistryRoot::CurrentUser, key, name)) << name;
+    }
+    EXPECT_FALSE(registry.Exists(RegistryRoot::CurrentUser, key, ".avi"));
+    EXPECT_FALSE(registry.Exists(RegistryRoot::CurrentUser, key + "\\None", ""));
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\TivolaneDesktopTest");
 }
 
