@@ -4,20 +4,13 @@ player running and responsive."""
 import os
 import pathlib
 import shutil
-import subprocess
 
 from desktop import expect, wait_until, winpath
-from player import MAIN_TITLE, Player
+from player import MAIN_TITLE, Player, player_sound_flows
 
 
 def _fixture(name) -> pathlib.Path:
     return pathlib.Path(os.environ["TIVOLANE_FIXTURES_DIR"]) / name
-
-
-def _player_sound_flows() -> bool:
-    out = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True).stdout
-    blocks = out.split("Sink Input #")
-    return any('application.name = "Tivolane"' in b and "Corked: no" in b for b in blocks)
 
 
 def test_two_audio_files_play_in_order_with_sound_then_stop_and_rewind(desktop):
@@ -26,7 +19,7 @@ def test_two_audio_files_play_in_order_with_sound_then_stop_and_rewind(desktop):
     process = player.launch(winpath(_fixture("a.wav")), winpath(_fixture("b.wav")))
     wait_until(lambda: [r for r in player.trace.of("entry started") if r[3] == "a.wav"], 60,
                "the first file to start")
-    wait_until(_player_sound_flows, 10, "the player's sound stream in the sound server")
+    wait_until(player_sound_flows, 10, "the player's sound stream in the sound server")
     titles = [r[3] for r in player.trace.of("title")]
     expect(any(t.startswith("a.wav -  Durée: 0h00m03s") for t in titles), f"titles {titles}")
     desktop.screenshot("first-file-playing")

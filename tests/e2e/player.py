@@ -1,4 +1,5 @@
 """Starting Tivolane.exe in an e2e test and reading its trace."""
+import subprocess
 import time
 
 from desktop import Check, expect, wait_until, winpath
@@ -16,6 +17,13 @@ def _unescape(text):
             out.append(text[i])
             i += 1
     return "".join(out)
+
+
+def player_sound_flows() -> bool:
+    """A stream of the player plays in the sound server."""
+    out = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True).stdout
+    blocks = out.split("Sink Input #")
+    return any('application.name = "Tivolane"' in b and "Corked: no" in b for b in blocks)
 
 
 class Trace:
