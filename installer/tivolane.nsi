@@ -43,6 +43,14 @@ ManifestDPIAware true
 ; as its main window's close does, settings saved.
 !define WINDOW_CLASS "TivolaneApplication"
 !define SHCNE_ASSOCCHANGED 0x08000000
+; The predefined keys as 64-bit handles (sign-extended), for the System plugin.
+!define HKCU_HANDLE -2147483647
+!define HKLM_HANDLE -2147483646
+
+; Deletes a key left with neither values nor subkeys.
+!macro DELETE_EMPTY_KEY HANDLE SUBKEY
+  System::Call 'shlwapi::SHDeleteEmptyKeyW(p ${HANDLE}, w "${SUBKEY}") i'
+!macroend
 
 Name "Tivolane ${VERSION}"
 OutFile "${OUTFILE}"
@@ -126,7 +134,7 @@ SectionEnd
 
 ; An extension's default value under one half of the classes: when it still
 ; names the player's class, the class kept for it ($R2) is put back, or the
-; value goes when none was kept.
+; value goes when none was kept (and the key with it when nothing else is left).
 !macro GIVE_BACK_CLASS ROOT
   ReadRegStr $R3 ${ROOT} "Software\Classes\$R1" ""
   ${If} $R3 S== "${FILE_CLASS}"
@@ -134,6 +142,7 @@ SectionEnd
       WriteRegStr ${ROOT} "Software\Classes\$R1" "" $R2
     ${Else}
       DeleteRegValue ${ROOT} "Software\Classes\$R1" ""
+      !insertmacro DELETE_EMPTY_KEY ${${ROOT}_HANDLE} "Software\Classes\$R1"
     ${EndIf}
   ${EndIf}
 !macroend
@@ -162,9 +171,14 @@ Function un.ForgetOpenWith
       StrCpy $R6 "$R6$R8"
     ${EndIf}
   ${Loop}
-  ${If} $R6 S!= $R5
+  ${If} $R6 == ""
+    DeleteRegValue HKCU "$R4\OpenWithList" "MRUList"
+  ${ElseIf} $R6 S!= $R5
     WriteRegStr HKCU "$R4\OpenWithList" "MRUList" $R6
   ${EndIf}
+  ; Keys the player made for the extension go when nothing else is in them.
+  !insertmacro DELETE_EMPTY_KEY ${HKCU_HANDLE} "$R4\OpenWithList"
+  !insertmacro DELETE_EMPTY_KEY ${HKCU_HANDLE} "$R4"
 FunctionEnd
 
 ; Every extension the player registered, as its capabilities name them.

@@ -147,9 +147,12 @@ def test_the_silent_setup_installs_and_the_uninstaller_gives_everything_back(des
         expect(_query(desktop, key) is None, f"{key} removed")
     expect(_value(desktop, r"HKCU\Software\RegisteredApplications", "Tivolane") is None,
            "no registered application")
-    open_with = _query(desktop, r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer"
-                       r"\FileExts\.mp3", "/s") or ""
+    file_exts = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts"
+    open_with = _query(desktop, file_exts + r"\.mp3", "/s") or ""
     expect("Tivolane.exe" not in open_with, f"the open-with list of .mp3: {open_with}")
+    # Keys only the player filled go: no other program here names ".mpc".
+    for key in (r"HKCR\.mpc", file_exts + r"\.mpc"):
+        expect(_query(desktop, key) is None, f"{key} left behind: {_query(desktop, key, '/s')}")
     expect(not shortcut.exists(), "the shortcut removed")
     expect(_value(desktop, r"HKCU\Software\Tivolane\general", "kept") == "yes",
            "the settings stay after an uninstall")
