@@ -21,7 +21,6 @@ TIVOLANE_PACKAGES=(
     gstreamer1.0-plugins-bad gstreamer1.0-libav ffmpeg sox
     libfftw3-dev
     clang libclang-rt-dev
-    nsis
 )
 
 log() { echo "[tivolane] $*" >&2; }

@@ -31,6 +31,8 @@ count_gtest() {
     failed=$((failed + bad))
 }
 
+# The e2e tier also builds the setup and the portable zip.
+TIVOLANE_PACKAGES+=(nsis)
 tivolane_ensure_packages
 mkdir -p "$TIVOLANE_BUILD/results"
 results="$TIVOLANE_BUILD/results"
