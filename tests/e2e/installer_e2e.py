@@ -162,6 +162,22 @@ def test_the_silent_setup_installs_and_the_uninstaller_gives_everything_back(des
     expect(_query(desktop, SETTINGS_KEY) is None, "/PURGE removes the settings")
 
 
+def test_a_silent_setup_fails_and_changes_nothing_while_the_player_will_not_close(desktop):
+    setup = _package()["setup"]
+    folder = _folder(desktop, "LOCALAPPDATA") / "Programs" / "Tivolane"
+    shutil.rmtree(folder, ignore_errors=True)
+    desktop.reg("delete", UNINSTALL_KEY, "/f")
+    # A window of the player's class that stays when asked to close: a player that hangs.
+    hung = desktop.start("probe.exe", "deaf-window", "TivolaneApplication")
+    wait_until(lambda: [w for w in desktop.windows() if w["class"] == "TivolaneApplication"], 20,
+               "the window that will not close")
+    result = desktop.wine(setup, "/S")
+    expect(result.returncode == 2, f"the setup ended with {result.returncode}, not 2")
+    expect(hung.poll() is None, "the program that would not close was ended")
+    expect(not (folder / "Tivolane.exe").exists() and _query(desktop, UNINSTALL_KEY) is None,
+           "the setup changed nothing")
+
+
 def test_the_portable_zips_player_plays_from_its_unpacked_folder(desktop):
     archive = _package()["zip"]
     with zipfile.ZipFile(archive) as opened:

@@ -27,6 +27,8 @@
 //                              show a small window "DragSource" at x, y; a left press
 //                              on it drags the files away with OLE drag-and-drop, as
 //                              a file window does; prints the outcome and ends
+//   probe deaf-window <class>  a hidden window of that class that stays when asked to
+//                              close, as a program that hangs; runs until ended
 #include <windows.h>
 #include <ole2.h>
 #include <shlobj.h>
@@ -224,6 +226,25 @@ int DragSource(int x, int y) {
     return 0;
 }
 
+LRESULT CALLBACK DeafWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) return 0;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int DeafWindow(const wchar_t* className) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DeafWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = className;
+    RegisterClassW(&windowClass);
+    if (!CreateWindowExW(0, className, L"Deaf", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                         windowClass.hInstance, nullptr))
+        return 2;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    return 0;
+}
+
 std::wstring dialogCaption;
 
 BOOL CALLBACK PrintChildText(HWND child, LPARAM) {
@@ -365,7 +386,8 @@ int PrintResources(DWORD pid) {
     }
     std::printf(
         "handles %lu threads %lu private %llu working %llu windows %lu gdi %lu user %lu keys %lu\n",
-        found->handleCount, found->threads, static_cast<unsigned long long>(found->privatePageCount),
+        found->handleCount, found->threads,
+        static_cast<unsigned long long>(found->privatePageCount),
         static_cast<unsigned long long>(found->workingSetSize), windowsCounted, gdi, user,
         RegistryKeysOf(query, pid));
     return 0;
@@ -469,6 +491,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"handover") return HandOver(argv[2], false);
     if (command == L"handover-ansi") return HandOver(argv[2], true);
+    if (command == L"deaf-window") return DeafWindow(argv[2]);
     if (command == L"drag-source" && argc >= 5) {
         for (int i = 4; i < argc; ++i) dragged.push_back(argv[i]);
         return DragSource(_wtoi(argv[2]), _wtoi(argv[3]));
