@@ -3,8 +3,9 @@ options" between the main window and the rest of the desktop, shaped with
 no key red around it; a control key chosen by clicking its label and
 pressing the key, kept by the exit button and acting in the running
 player; the alarm fields' rules; English chosen and applied to the menu,
-the tool tips and the next start; the shutdown question; and the alarm
-starting the playlist with the volume rising from nothing."""
+the tool tips and the next start; the shutdown question; the alarm
+starting the playlist with the volume rising from nothing; and the device
+box's title and tool tip without any sound input."""
 import os
 import pathlib
 import subprocess
@@ -14,7 +15,7 @@ from contextmenu_e2e import IDNO, WM_COMMAND, _choose, _open_menu
 from desktop import expect, wait_until, winpath
 from mainwindow_e2e import _long_wav, _sound_level, _start_ready
 from pictures import key_pixels_around, read_bmp, screen_rect
-from player import MAIN_TITLE
+from player import MAIN_TITLE, Player
 
 TITLE = "Options"
 KEY = (255, 0, 0)
@@ -28,6 +29,7 @@ ENGLISH = (162, 215)
 EXIT = (391, 22)
 BMP = (136, 176)
 MIXER = (202, 126)
+DEVICES_EDIT = (80, 125)  # the device box's edit part
 KEY_LABEL_X = 316
 KEY_LABEL_Y = {"lecture": 165, "pause": 85, "zoom": 101, "suivant": 133, "precedent": 117,
                "screenshot": 69, "stop": 149}
@@ -308,4 +310,23 @@ def test_the_alarm_starts_the_playlist_with_the_volume_rising_from_nothing(deskt
         levels.append(_sound_level())
     expect(levels[0] < 400 and all(a < b for a, b in zip(levels, levels[1:])),
            f"the volume rises from nothing: {levels}")
+    player.quit(process)
+
+
+def test_without_a_sound_input_the_device_box_shows_its_title_and_its_tip_all_over(desktop):
+    # Without its sound drivers Wine lists no input at all.
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
+    player = Player(desktop)
+    overrides = os.environ.get("WINEDLLOVERRIDES", "")
+    process = player.launch(
+        extra_env={"WINEDLLOVERRIDES": f"{overrides};winepulse.drv,winealsa.drv,wineoss.drv=d"})
+    wait_until(lambda: player.trace.of("splash closed"), 40, "the splash to close")
+    main = wait_until(lambda: desktop.visible_window(MAIN_TITLE), 10, "the main window")
+    expect(player.trace.of("capture failed")[0][3] == "Aucune entrée audio", "no input listed")
+    options = _show_options(desktop, player, main)
+    texts = _texts(desktop)
+    expect("Periph. Audio" in texts and "Aucune entrée audio" not in texts,
+           f"the box titled after its list: {texts}")
+    expect(_tip(desktop, options, DEVICES_EDIT) == "Sélection du péripherique audio",
+           "the box's tip over its edit part")
     player.quit(process)
