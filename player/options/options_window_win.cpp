@@ -460,6 +460,10 @@ void Form5::Exit() {
     Hide();
 }
 
+void Form5::OnCloseRequest() {
+    if (IsVisible()) Exit();
+}
+
 void Form5::MoveWithPointer() {
     ReleaseCapture();
     SendMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);

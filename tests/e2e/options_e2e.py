@@ -4,8 +4,9 @@ no key red around it; a control key chosen by clicking its label and
 pressing the key, kept by the exit button and acting in the running
 player; the alarm fields' rules; English chosen and applied to the menu,
 the tool tips and the next start; the shutdown question; the alarm
-starting the playlist with the volume rising from nothing; and the device
-box's title and tool tip without any sound input."""
+starting the playlist with the volume rising from nothing; a close request
+leaving as the exit button does; and the device box's title and tool tip
+without any sound input."""
 import os
 import pathlib
 import subprocess
@@ -310,6 +311,32 @@ def test_the_alarm_starts_the_playlist_with_the_volume_rising_from_nothing(deskt
         levels.append(_sound_level())
     expect(levels[0] < 400 and all(a < b for a, b in zip(levels, levels[1:])),
            f"the volume rises from nothing: {levels}")
+    player.quit(process)
+
+
+def test_a_close_request_leaves_as_the_exit_button_does(desktop):
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
+    player, process, main = _start_ready(desktop, winpath(_long_wav(desktop)))
+    wait_until(lambda: player.trace.of("entry started"), 30, "the file to start")
+    options = _show_options(desktop, player, main)
+    expect(_choose_key(desktop, player, options, "pause", ["p"]) == "pause 80", "P taken")
+    # Another label listens for its key when Alt+F4 closes the window.
+    _click(options, (KEY_LABEL_X, KEY_LABEL_Y["zoom"]))
+    saved = len(player.trace.of("settings saved"))
+    _focus(TITLE)
+    _xdotool("key", "alt+F4")
+    wait_until(lambda: len(player.trace.of("settings saved")) > saved, 10, "the options saved")
+    wait_until(lambda: not desktop.visible_window(TITLE), 10, "the window to hide")
+    expect(_registry(desktop, "control", "pause") == "80", "the key kept in the settings")
+    # The main tick runs again: the new key plays the file that choosing
+    # paused; and no key is taken any more.
+    assigned = len(player.trace.of("key assigned"))
+    _focus(MAIN_TITLE)
+    _xdotool("key", "p")
+    wait_until(lambda: _sound_level() > 1000, 10, "the pause key to play the file again")
+    time.sleep(1)
+    expect(len(player.trace.of("key assigned")) == assigned,
+           f"no key taken after the close: {player.trace.of('key assigned')}")
     player.quit(process)
 
 
