@@ -16,7 +16,8 @@ from contextmenu_e2e import IDNO, WM_COMMAND, _choose, _open_menu
 from desktop import expect, wait_until, winpath
 from mainwindow_e2e import _long_wav, _sound_level, _start_ready
 from pictures import key_pixels_around, read_bmp, screen_rect
-from player import MAIN_TITLE, Player
+from player import MAIN_TITLE
+from sound_analysis_e2e import _launch_without_sound_drivers
 
 TITLE = "Options"
 KEY = (255, 0, 0)
@@ -148,12 +149,19 @@ def test_the_window_shows_below_the_main_window_and_keeps_a_chosen_key(desktop):
     player.quit(process)
 
 
-def test_a_chosen_pause_key_acts_in_the_running_player(desktop):
+def _pause_key_chosen(desktop):
+    """A fresh player playing a long sound, with P chosen as its pause key in
+    the options window, still shown."""
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player, process, main = _start_ready(desktop, winpath(_long_wav(desktop)))
     wait_until(lambda: player.trace.of("entry started"), 30, "the file to start")
     options = _show_options(desktop, player, main)
     expect(_choose_key(desktop, player, options, "pause", ["p"]) == "pause 80", "P taken")
+    return player, process, options
+
+
+def test_a_chosen_pause_key_acts_in_the_running_player(desktop):
+    player, process, options = _pause_key_chosen(desktop)
     expect("Play/Pause  : P" in _texts(desktop), f"the label: {_texts(desktop)}")
     _exit(player, options)
     # Choosing paused the file; the key plays it again, then pauses it.
@@ -315,11 +323,7 @@ def test_the_alarm_starts_the_playlist_with_the_volume_rising_from_nothing(deskt
 
 
 def test_a_close_request_leaves_as_the_exit_button_does(desktop):
-    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
-    player, process, main = _start_ready(desktop, winpath(_long_wav(desktop)))
-    wait_until(lambda: player.trace.of("entry started"), 30, "the file to start")
-    options = _show_options(desktop, player, main)
-    expect(_choose_key(desktop, player, options, "pause", ["p"]) == "pause 80", "P taken")
+    player, process, options = _pause_key_chosen(desktop)
     # Another label listens for its key when Alt+F4 closes the window.
     _click(options, (KEY_LABEL_X, KEY_LABEL_Y["zoom"]))
     saved = len(player.trace.of("settings saved"))
@@ -341,12 +345,7 @@ def test_a_close_request_leaves_as_the_exit_button_does(desktop):
 
 
 def test_without_a_sound_input_the_device_box_shows_its_title_and_its_tip_all_over(desktop):
-    # Without its sound drivers Wine lists no input at all.
-    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
-    player = Player(desktop)
-    overrides = os.environ.get("WINEDLLOVERRIDES", "")
-    process = player.launch(
-        extra_env={"WINEDLLOVERRIDES": f"{overrides};winepulse.drv,winealsa.drv,wineoss.drv=d"})
+    player, process = _launch_without_sound_drivers(desktop)
     wait_until(lambda: player.trace.of("splash closed"), 40, "the splash to close")
     main = wait_until(lambda: desktop.visible_window(MAIN_TITLE), 10, "the main window")
     expect(player.trace.of("capture failed")[0][3] == "Aucune entrée audio", "no input listed")
