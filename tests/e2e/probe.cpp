@@ -368,7 +368,8 @@ int PrintResources(DWORD pid) {
     }
     std::printf(
         "handles %lu threads %lu private %llu working %llu windows %lu gdi %lu user %lu keys %lu\n",
-        found->handleCount, found->threads, static_cast<unsigned long long>(found->privatePageCount),
+        found->handleCount, found->threads,
+        static_cast<unsigned long long>(found->privatePageCount),
         static_cast<unsigned long long>(found->workingSetSize), windowsCounted, gdi, user,
         RegistryKeysOf(query, pid));
     return 0;
