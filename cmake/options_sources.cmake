@@ -17,3 +17,7 @@ list(APPEND TIVOLANE_WIN32_SOURCES
     player/options/key_labels_win.cpp
     player/options/options_window_win.cpp
 )
+
+list(APPEND TIVOLANE_WINE_TESTS
+    tests/wine/key_labels_test.cpp
+)

@@ -86,9 +86,12 @@ std::optional<std::vector<uint8_t>> BuildBitmapFile(std::span<const uint8_t> fra
     const FrameLayout layout = LayoutOf(frame.first(kInfoHeaderSize));
     if (layout.bitsPerPixel <= 15 || layout.imageSize <= 0) return std::nullopt;
     // A decoder's header that claims more pixels than its frame holds would
-    // make us read past the frame: such a frame is not used.
+    // make us read past the frame, and one whose image size is short of the
+    // rows its width and height need would make the JPEG encoder read past
+    // the file: neither frame is used.
     if (!layout.usable ||
-        layout.pixelOffset + static_cast<size_t>(layout.imageSize) > frame.size()) {
+        layout.pixelOffset + static_cast<size_t>(layout.imageSize) > frame.size() ||
+        static_cast<uint64_t>(layout.imageSize) < layout.rowBytes) {
         return std::nullopt;
     }
     const auto pixelsAt = static_cast<uint32_t>(kFileHeaderSize + layout.pixelOffset);

@@ -33,7 +33,8 @@ size_t DecodedFrameSize(std::span<const uint8_t, 40> header);
 // image size, 0, 0, 54), the frame's 40-byte header and its image-size
 // bytes of pixels. A colour table or masks between header and pixels are
 // kept, and the pixel offset says so. Nothing when the frame has fewer than
-// 16 bits per pixel, no image size, or claims more pixels than `frame` holds.
+// 16 bits per pixel, no image size, an image size short of the rows its
+// width and height need, or claims more pixels than `frame` holds.
 std::optional<std::vector<uint8_t>> BuildBitmapFile(std::span<const uint8_t> frame);
 
 // folder\<entry> - <time>.bmp. Characters that a file name cannot hold are

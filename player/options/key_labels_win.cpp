@@ -12,10 +12,6 @@ constexpr COLORREF kHighlight = 0x00C0E0FF;
 constexpr COLORREF kBorder = 0x00000000;
 constexpr COLORREF kText = 0x00000000;
 constexpr COLORREF kGreyText = 0x00808080;
-// The prefixes are padded with blanks to line the key names up: a font
-// of fixed width keeps them in line.
-constexpr wchar_t kFont[] = L"Courier New";
-constexpr double kPoints = 8;
 
 // A caption is shown up to its first NUL, as a label shows it (the key of
 // code 0 is named by that character).
@@ -56,8 +52,9 @@ void KeyLabels::Draw(Label& label) {
     if (surface.Bits())
         CopyPixels(inside, 0, 0, inside.width, inside.height, surface.Bits(), surface.Width(),
                    surface.Height(), 1, 1);
-    surface.SetFont(kFont, kPoints, label.choosing);
-    surface.PrintText(2, 1, Shown(label.caption), label.enabled ? kText : kGreyText);
+    surface.SetFont(kKeyLabelFont.name, kKeyLabelFont.points, label.choosing);
+    surface.PrintText(kKeyLabelFont.left, kKeyLabelFont.top, Shown(label.caption),
+                      label.enabled ? kText : kGreyText);
     label.picture.window.Present();
 }
 

@@ -15,6 +15,19 @@
 
 namespace tivolane {
 
+// How a caption is drawn: from (left, top) inside the label's one-pixel
+// border, in this face and size, upright or in italics. The longest prefix
+// with the longest key name ("Recherche   : Bouton milieu") fills the label
+// in it, in italics too; a face of fixed width, or the window's own 8.25
+// points in italics, would cut the last letters.
+struct KeyLabelFont {
+    const wchar_t* name;
+    double points;
+    int left;
+    int top;
+};
+inline constexpr KeyLabelFont kKeyLabelFont{L"Arial", 7.5, 2, 1};
+
 class KeyLabels {
   public:
     // Children of `parent` at x (pixels) and at each slot's place down.

@@ -263,10 +263,10 @@ void Form5::ShowDevices(const InputDeviceList& devices) {
     ShowDevicesTitle();
 }
 
-// With inputs to choose from, the box is titled; without, it says so.
+// The box is titled over its choice, also when it offers nothing: the
+// titles come after the list, as at start.
 void Form5::ShowDevicesTitle() {
-    const bool any = SendMessageW(devices_.Get(), CB_GETCOUNT, 0, 0) > 0;
-    SetWindowTextW(devices_.Get(), ui::Widen(any ? links_.texts.Label(26) : kNoInputText).c_str());
+    SetWindowTextW(devices_.Get(), ui::Widen(links_.texts.Label(26)).c_str());
 }
 
 void Form5::PaintBackground() {
@@ -289,6 +289,10 @@ void Form5::ApplyTexts() {
     tip(exit_->window.Hwnd(), 22);
     tip(mixer_->window.Hwnd(), 23);
     tip(devices_.Get(), 26);
+    // Its edit part is a window of its own, which the pointer is over there.
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof(combo);
+    if (GetComboBoxInfo(devices_.Get(), &combo)) tip(combo.hwndItem, 26);
     for (int tick = 0; tick < kTickCount; ++tick)
         if (kTickTips[tick]) tip(ticks_[static_cast<size_t>(tick)]->window.Hwnd(), kTickTips[tick]);
     for (auto& flag : flags_) tip(flag->window.Hwnd(), 51);
@@ -454,6 +458,10 @@ void Form5::Exit() {
     links_.layers.SetWindowLayer(2);
     links_.setMainTick(true);
     Hide();
+}
+
+void Form5::OnCloseRequest() {
+    if (IsVisible()) Exit();
 }
 
 void Form5::MoveWithPointer() {

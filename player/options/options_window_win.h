@@ -64,7 +64,8 @@ class Form5 final : public ui::Form, public OptionsWindow {
   protected:
     void OnLoad() override;
     void OnUnload() override;
-    void OnCloseRequest() override { Hide(); }
+    // A close request (Alt+F4, the system) leaves as the exit button does.
+    void OnCloseRequest() override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   private:

@@ -225,9 +225,9 @@ void Form1::HideFullScreenPlaylist() {
 
 // The overlays stay above the full-screen picture when it comes to the top.
 void Form1::RaiseOverlays() {
-    for (ui::Form* overlay : {static_cast<ui::Form*>(&fullScreenPlaylist_),
-                              static_cast<ui::Form*>(&controlBar_),
-                              static_cast<ui::Form*>(&links_.volumeIndicator)}) {
+    for (ui::Form* overlay :
+         {static_cast<ui::Form*>(&fullScreenPlaylist_), static_cast<ui::Form*>(&controlBar_),
+          static_cast<ui::Form*>(&links_.volumeIndicator)}) {
         if (overlay->IsVisible()) LiftAboveThePicture(overlay->Hwnd());
     }
 }
@@ -324,8 +324,10 @@ void Form1::MouseMoved() {
     GetWindowRect(Hwnd(), &window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
-    if (resizeMode_ == kMoveWindow)
-        SetCursor(LoadCursorW(nullptr, PointerShape(EdgePointerAt(at.x, at.y, width, height))));
+    if (resizeMode_ == kMoveWindow) {
+        edgePointer_ = EdgePointerAt(at.x, at.y, width, height);
+        ShowEdgePointer();
+    }
     if (!dragging_ || GetKeyState(VK_LBUTTON) >= 0) return;
     if (resizeMode_ == kMoveWindow) {
         POINT screen{};
@@ -346,6 +348,8 @@ void Form1::MouseMoved() {
     video.VideoWindowLeft = window.left * ui::ScreenTwipsPerPixel(LOGPIXELSX);
     video.VideoWindowTop = window.top * ui::ScreenTwipsPerPixel(LOGPIXELSY);
 }
+
+void Form1::ShowEdgePointer() const { SetCursor(LoadCursorW(nullptr, PointerShape(edgePointer_))); }
 
 void Form1::LeftUp() {
     resizeMode_ = kMoveWindow;
@@ -466,6 +470,14 @@ bool Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resul
         case WM_MBUTTONDOWN:
             state.ui.MenuOpen = false;
             return true;
+        case WM_SETCURSOR:
+            // The system asks for the pointer at every move, the picture's
+            // too, and here also during a drag: the window's own, or the
+            // class's arrow would come back over the bands.
+            if (state.video.FullScreen || LOWORD(lParam) != HTCLIENT) return false;
+            ShowEdgePointer();
+            *result = TRUE;
+            return true;
         case WM_MOUSEMOVE:
             MouseMoved();
             return true;
@@ -477,7 +489,6 @@ bool Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resul
             EnsureCursorShown(state.video);
             return true;
         default:
-            (void)lParam;
             return false;
     }
 }

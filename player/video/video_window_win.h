@@ -104,6 +104,7 @@ class Form1 final : public ui::Form, public VideoView {
     void Paint();
     void LeftDown();
     void MouseMoved();
+    void ShowEdgePointer() const;
     void LeftUp();
     void DoubleClick();
     void FilesDropped(std::vector<std::string> paths);
@@ -122,6 +123,9 @@ class Form1 final : public ui::Form, public VideoView {
     std::vector<std::vector<std::string>> waitingDrops_;
     // Moving and resizing with the left button.
     ResizeMode resizeMode_ = kMoveWindow;
+    // The window's pointer: the arrows of the band a move last found it in,
+    // kept through an edge drag.
+    EdgePointer edgePointer_ = kPointerDefault;
     bool dragging_ = false;
     POINT dragOffset_{};
     // A press of the picture comes through the engine's window: the double-click is found here.

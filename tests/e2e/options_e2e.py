@@ -3,8 +3,10 @@ options" between the main window and the rest of the desktop, shaped with
 no key red around it; a control key chosen by clicking its label and
 pressing the key, kept by the exit button and acting in the running
 player; the alarm fields' rules; English chosen and applied to the menu,
-the tool tips and the next start; the shutdown question; and the alarm
-starting the playlist with the volume rising from nothing."""
+the tool tips and the next start; the shutdown question; the alarm
+starting the playlist with the volume rising from nothing; a close request
+leaving as the exit button does; and the device box's title and tool tip
+without any sound input."""
 import os
 import pathlib
 import subprocess
@@ -15,6 +17,7 @@ from desktop import expect, wait_until, winpath
 from mainwindow_e2e import _long_wav, _sound_level, _start_ready
 from pictures import key_pixels_around, read_bmp, screen_rect
 from player import MAIN_TITLE
+from sound_analysis_e2e import _launch_without_sound_drivers
 
 TITLE = "Options"
 KEY = (255, 0, 0)
@@ -28,6 +31,7 @@ ENGLISH = (162, 215)
 EXIT = (391, 22)
 BMP = (136, 176)
 MIXER = (202, 126)
+DEVICES_EDIT = (80, 125)  # the device box's edit part
 KEY_LABEL_X = 316
 KEY_LABEL_Y = {"lecture": 165, "pause": 85, "zoom": 101, "suivant": 133, "precedent": 117,
                "screenshot": 69, "stop": 149}
@@ -145,12 +149,19 @@ def test_the_window_shows_below_the_main_window_and_keeps_a_chosen_key(desktop):
     player.quit(process)
 
 
-def test_a_chosen_pause_key_acts_in_the_running_player(desktop):
+def _pause_key_chosen(desktop):
+    """A fresh player playing a long sound, with P chosen as its pause key in
+    the options window, still shown."""
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player, process, main = _start_ready(desktop, winpath(_long_wav(desktop)))
     wait_until(lambda: player.trace.of("entry started"), 30, "the file to start")
     options = _show_options(desktop, player, main)
     expect(_choose_key(desktop, player, options, "pause", ["p"]) == "pause 80", "P taken")
+    return player, process, options
+
+
+def test_a_chosen_pause_key_acts_in_the_running_player(desktop):
+    player, process, options = _pause_key_chosen(desktop)
     expect("Play/Pause  : P" in _texts(desktop), f"the label: {_texts(desktop)}")
     _exit(player, options)
     # Choosing paused the file; the key plays it again, then pauses it.
@@ -308,4 +319,40 @@ def test_the_alarm_starts_the_playlist_with_the_volume_rising_from_nothing(deskt
         levels.append(_sound_level())
     expect(levels[0] < 400 and all(a < b for a, b in zip(levels, levels[1:])),
            f"the volume rises from nothing: {levels}")
+    player.quit(process)
+
+
+def test_a_close_request_leaves_as_the_exit_button_does(desktop):
+    player, process, options = _pause_key_chosen(desktop)
+    # Another label listens for its key when Alt+F4 closes the window.
+    _click(options, (KEY_LABEL_X, KEY_LABEL_Y["zoom"]))
+    saved = len(player.trace.of("settings saved"))
+    _focus(TITLE)
+    _xdotool("key", "alt+F4")
+    wait_until(lambda: len(player.trace.of("settings saved")) > saved, 10, "the options saved")
+    wait_until(lambda: not desktop.visible_window(TITLE), 10, "the window to hide")
+    expect(_registry(desktop, "control", "pause") == "80", "the key kept in the settings")
+    # The main tick runs again: the new key plays the file that choosing
+    # paused; and no key is taken any more.
+    assigned = len(player.trace.of("key assigned"))
+    _focus(MAIN_TITLE)
+    _xdotool("key", "p")
+    wait_until(lambda: _sound_level() > 1000, 10, "the pause key to play the file again")
+    time.sleep(1)
+    expect(len(player.trace.of("key assigned")) == assigned,
+           f"no key taken after the close: {player.trace.of('key assigned')}")
+    player.quit(process)
+
+
+def test_without_a_sound_input_the_device_box_shows_its_title_and_its_tip_all_over(desktop):
+    player, process = _launch_without_sound_drivers(desktop)
+    wait_until(lambda: player.trace.of("splash closed"), 40, "the splash to close")
+    main = wait_until(lambda: desktop.visible_window(MAIN_TITLE), 10, "the main window")
+    expect(player.trace.of("capture failed")[0][3] == "Aucune entrée audio", "no input listed")
+    options = _show_options(desktop, player, main)
+    texts = _texts(desktop)
+    expect("Periph. Audio" in texts and "Aucune entrée audio" not in texts,
+           f"the box titled after its list: {texts}")
+    expect(_tip(desktop, options, DEVICES_EDIT) == "Sélection du péripherique audio",
+           "the box's tip over its edit part")
     player.quit(process)

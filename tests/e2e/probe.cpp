@@ -11,6 +11,9 @@
 //   probe post <caption> <message> <wparam> <lparam>
 //                              post a message to the top-level window with that caption
 //   probe screensaver          "on" or "off": the session's screen saver switch
+//   probe cursor               the pointer the foreground window's thread has set
+//                              (its handle, shared by a program's windows), then
+//                              "shown" or "hidden"
 //   probe monitors             the monitors: left top right bottom, one a line
 //   probe dialog-texts <caption>
 //                              the texts inside the visible dialog boxes (message
@@ -446,6 +449,14 @@ int wmain(int argc, wchar_t** argv) {
         BOOL on = FALSE;
         SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &on, 0);
         std::printf("%s\n", on ? "on" : "off");
+        return 0;
+    }
+    if (command == L"cursor") {
+        CURSORINFO info{};
+        info.cbSize = sizeof(info);
+        if (!GetCursorInfo(&info)) return 2;
+        std::printf("%p %s\n", static_cast<void*>(info.hCursor),
+                    info.flags & CURSOR_SHOWING ? "shown" : "hidden");
         return 0;
     }
     if (command == L"monitors") {

@@ -119,14 +119,20 @@ def test_automatic_volume_lowers_a_loud_file_and_raises_a_quiet_one(desktop):
     player.quit(process)
 
 
-def test_without_a_sound_input_the_player_plays_on_without_capture(desktop):
-    # Without its sound drivers Wine finds no sound device at all: no input
-    # is listed, and the video file plays without its sound.
+def _launch_without_sound_drivers(desktop, *args):
+    """A player with fresh settings whose Wine, without its sound drivers,
+    finds no sound device at all."""
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     player = Player(desktop)
     overrides = os.environ.get("WINEDLLOVERRIDES", "")
-    process = player.launch(winpath(_fixture("raw.avi")),
-                            extra_env={"WINEDLLOVERRIDES": f"{overrides};winepulse.drv,winealsa.drv,wineoss.drv=d"})
+    process = player.launch(*args, extra_env={
+        "WINEDLLOVERRIDES": f"{overrides};winepulse.drv,winealsa.drv,wineoss.drv=d"})
+    return player, process
+
+
+def test_without_a_sound_input_the_player_plays_on_without_capture(desktop):
+    # No input is listed, and the video file plays without its sound.
+    player, process = _launch_without_sound_drivers(desktop, winpath(_fixture("raw.avi")))
     failed = wait_until(lambda: player.trace.of("capture failed"), 60, "the device list")
     expect(failed[0][3] == "Aucune entrée audio", f"no input listed: {failed}")
     _wait_entry(player, "raw.avi")

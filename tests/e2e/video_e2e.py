@@ -336,6 +336,53 @@ def test_the_zoom_key_and_the_wheel_enlarge_the_picture_around_the_cursor(deskto
     player.quit(process)
 
 
+def _pointer(desktop):
+    """The pointer the player set last (its handle)."""
+    return desktop.probe("cursor").split()[0]
+
+
+def test_the_edge_bands_keep_their_pointer_at_rest_and_through_a_drag(desktop):
+    player, process = _start_video(desktop, _long_video("long1.avi", "testsrc"))
+    window = desktop.visible_window(VIDEO_TITLE)
+    x, y, w, h = window["x"], window["y"], window["w"], window["h"]
+    _click(x + 20, y + 20)  # in neither band; the window comes to the front
+    time.sleep(0.5)
+    plain = _pointer(desktop)
+    # Over the picture and over its frame: the right band, the bottom band, the corner.
+    bands = {"right": (w - 20, 20), "bottom": (20, h - 20), "corner": (w - 20, h - 20),
+             "right, frame": (w - 3, 20), "bottom, frame": (20, h - 3)}
+    shapes = {}
+    for band, (bx, by) in bands.items():
+        _move(x + bx, y + by)
+        time.sleep(0.3)
+        shapes[band] = _pointer(desktop)
+        expect(shapes[band] != plain, f"{band}: the band's pointer when the pointer comes")
+        time.sleep(1.5)
+        expect(_pointer(desktop) == shapes[band], f"{band}: the band's pointer stays at rest")
+    expect(len({shapes["right"], shapes["bottom"], shapes["corner"]}) == 3,
+           f"three different pointers: {shapes}")
+    expect(shapes["right"] == shapes["right, frame"] and shapes["bottom"] == shapes["bottom, frame"],
+           f"the same pointer over the picture and over its frame: {shapes}")
+
+    # Regression: on the frame, the press and every move of the drag brought
+    # the window's arrow back.
+    _move(x + w - 3, y + 20)
+    time.sleep(0.3)
+    _xdotool("mousedown", 1)
+    time.sleep(0.5)
+    pressed = _pointer(desktop)
+    for step in (10, 20, 30):
+        _xdotool("mousemove", "--sync", x + w - 3 + step, y + 20)
+    time.sleep(0.5)
+    dragged = _pointer(desktop)
+    _xdotool("mouseup", 1)
+    wider = wait_until(lambda: (lambda v: v if v and v["w"] > w else None)(
+        desktop.visible_window(VIDEO_TITLE)), 5, "the window to widen")
+    expect(pressed == shapes["right"], "the band's pointer when the drag starts")
+    expect(dragged == shapes["right"], f"the band's pointer through the drag (to {wider['w']} wide)")
+    player.quit(process)
+
+
 def test_a_click_on_the_progress_bar_soon_after_the_start_plays_on_from_there(desktop):
     player, process = _start_video(desktop, _demo())
     main = wait_until(lambda: desktop.visible_window(MAIN_TITLE), 20, "the main window")

@@ -1,8 +1,9 @@
 // The screenshot's reading of a decoded frame, as a decoder hands it over
 // (a 40-byte header, maybe a colour table or masks, then the rows), and its
 // file names. A BMP file is only built from what the frame holds: its two
-// headers agree with its length, and its header and pixels are the frame's
-// own bytes. A title never leads a file name out of the folder.
+// headers agree with its length, its header and pixels are the frame's own
+// bytes, and its pixels hold every row its header describes. A title never
+// leads a file name out of the folder.
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -34,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(pixelsAt >= 54 && pixelsAt < file->size());
         FUZZ_CHECK(file->size() - 14 <= size);
         FUZZ_CHECK(std::memcmp(file->data() + 14, data, file->size() - 14) == 0);
+        // Every row the header describes lies inside the file, for the encoder.
+        FUZZ_CHECK(tivolane::DecodedFrameSize(frame.first<40>()) <= file->size() - 14);
     }
 
     const std::string title(reinterpret_cast<const char*>(data), size);

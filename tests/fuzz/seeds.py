@@ -138,6 +138,7 @@ SEEDS = {
         frame(5, 3, 24, image_size=1 << 20),
         frame(640, 480, 24, pixels=100),
         frame(1, 1, 8, colours=256),
+        frame(6, 4, 24, image_size=24),
     ],
     "options": [
         b"7\n75\nx",

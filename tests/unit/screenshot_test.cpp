@@ -73,6 +73,8 @@ TEST(BuildBitmapFile, RefusesFramesItCannotUse) {
         {"no image size", Frame(2, 2, 24, 0, 0, 0, 16)},
         {"a negative image size", Frame(2, 2, 24, 0, 0x80000000u, 0, 16)},
         {"more pixels claimed than the frame holds", Frame(2, 2, 24, 0, 17, 0, 16)},
+        {"an image size short of the rows", Frame(3, 2, 24, 0, 23, 0, 24)},
+        {"an image size of one row of two", Frame(2, -2, 32, 3, 8, 12, 16)},
         {"a compressed frame", Frame(2, 2, 24, 0x64697663, 16, 0, 16)},
         {"a header cut short", std::vector<uint8_t>(39, 0)},
     };

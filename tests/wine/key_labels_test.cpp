@@ -1,0 +1,87 @@
+// The options window's control-key labels against the real GDI.
+#include "player/options/key_labels_win.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "player/language/texts.h"
+#include "player/ui/form_win.h"
+#include "player/ui/text_win.h"
+
+namespace tivolane {
+namespace {
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
+
+// Where the text's ink ends when it is drawn at (left, top) in the labels'
+// font with nothing to stop it: one past its rightmost and lowest pixel.
+// Ink, not the advance the system reports: a slanted last letter reaches
+// beyond its advance.
+SIZE InkEnd(ui::Surface& scratch, const std::wstring& text, bool italic) {
+    scratch.Resize(scratch.Width(), scratch.Height());  // black again
+    scratch.SetFont(kKeyLabelFont.name, kKeyLabelFont.points, italic);
+    scratch.PrintText(kKeyLabelFont.left, kKeyLabelFont.top, text, RGB(255, 255, 255));
+    SIZE end{};
+    const uint32_t* pixels = scratch.Bits();
+    for (int y = 0; y < scratch.Height(); ++y) {
+        for (int x = 0; x < scratch.Width(); ++x) {
+            if ((pixels[y * scratch.Width() + x] & 0xFFFFFF) == 0) continue;
+            end.cx = std::max<LONG>(end.cx, x + 1);
+            end.cy = std::max<LONG>(end.cy, y + 1);
+        }
+    }
+    return end;
+}
+
+// Regression: the captions' face was too wide for the label, so
+// "Recherche   : Bouton milieu", "Fast search : Right button" and the like
+// lost their last letters, in italics first.
+TEST(KeyLabels, EveryPrefixWithEveryKeyNameShowsWholeInBothLanguages) {
+    ui::Form parent(ui::FormDesign{.caption = L"Key labels", .widthTwips = 6240});
+    parent.Load();
+    KeyLabels labels(parent.Hwnd(), 0);
+    ui::Surface scratch(400, 40);
+    std::vector<std::wstring> cut;
+    for (const int language : {kFrench, kEnglish}) {
+        TextTables texts;
+        FillTexts(texts, language);
+        for (int slot = 0; slot < kKeySlotCount; ++slot) {
+            RECT client{};
+            GetClientRect(labels.Window(slot), &client);
+            const LONG insideRight = client.right - 1;  // the border's column
+            const LONG insideBottom = client.bottom - 1;
+            const std::string prefix =
+                texts.Label(kKeySlots[static_cast<size_t>(slot)].prefixLabel);
+            ASSERT_FALSE(prefix.empty());
+            // Every code a key can have: the named keys and the characters.
+            for (int code = 0; code <= 255; ++code) {
+                labels.SetCaption(slot, prefix + KeyName(code, texts));
+                const std::wstring shown = WindowText(labels.Window(slot));
+                for (const bool italic : {false, true}) {
+                    const SIZE end = InkEnd(scratch, shown, italic);
+                    if (end.cx > kKeyLabelFont.left && end.cx <= insideRight &&
+                        end.cy <= insideBottom)
+                        continue;
+                    cut.push_back(shown + (italic ? L" (italic): " : L": ") +
+                                  std::to_wstring(end.cx) + L", " + std::to_wstring(end.cy) +
+                                  L" beyond " + std::to_wstring(insideRight) + L", " +
+                                  std::to_wstring(insideBottom));
+                }
+            }
+        }
+    }
+    std::string report;
+    for (const std::wstring& text : cut) report += ui::Narrow(text) + "\n";
+    EXPECT_TRUE(cut.empty()) << cut.size() << " captions do not fit:\n" << report;
+}
+
+}  // namespace
+}  // namespace tivolane
