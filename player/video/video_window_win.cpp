@@ -90,6 +90,7 @@ void Form1::OnUnload() {
 }
 
 void Form1::AttachPicture() {
+    layout_.Given.reset();  // a new graph: its picture has no place yet
     if (links_.attachPicture) links_.attachPicture(Hwnd());
 }
 
@@ -200,11 +201,9 @@ void Form1::ZoomChanged() {
     ScreenToClient(Hwnd(), &cursor);
     RECT client;
     GetClientRect(Hwnd(), &client);
-    const VideoRect before{layout_.VideoRectLeft, layout_.VideoRectTop, layout_.ZoomedWidth,
-                           layout_.ZoomedHeight};
-    const auto placed = ZoomStep(layout_, state.media, state.video, client.right, client.bottom,
-                                 {cursor.x, cursor.y});
-    if (!placed || *placed == before) return;
+    const auto placed = ZoomStepToGive(layout_, state.media, state.video, client.right,
+                                       client.bottom, {cursor.x, cursor.y});
+    if (!placed) return;
     links_.placePicture(*placed);
     TraceEvent("video zoomed", Describe(*placed));
 }
@@ -225,9 +224,9 @@ void Form1::HideFullScreenPlaylist() {
 
 // The overlays stay above the full-screen picture when it comes to the top.
 void Form1::RaiseOverlays() {
-    for (ui::Form* overlay : {static_cast<ui::Form*>(&fullScreenPlaylist_),
-                              static_cast<ui::Form*>(&controlBar_),
-                              static_cast<ui::Form*>(&links_.volumeIndicator)}) {
+    for (ui::Form* overlay :
+         {static_cast<ui::Form*>(&fullScreenPlaylist_), static_cast<ui::Form*>(&controlBar_),
+          static_cast<ui::Form*>(&links_.volumeIndicator)}) {
         if (overlay->IsVisible()) LiftAboveThePicture(overlay->Hwnd());
     }
 }
