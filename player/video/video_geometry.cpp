@@ -149,9 +149,14 @@ VideoRect FullScreenPlaylistPlace(const VideoRect& screen, int barTop, int heigh
     return {screen.left, barTop - height, RoundHalfEven(screen.width - screen.width / 3.0), height};
 }
 
-VideoRect VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight, int width) {
-    return {screen.left + screen.width - width, screen.top, width,
-            screen.height - (barShown ? barHeight : 0)};
+VolumeIndicatorLayout VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight,
+                                           int width) {
+    // The meter's height comes from the full-screen window and the bar, not
+    // from the indicator's own height, which the bar has already shortened.
+    return {{screen.left + screen.width - width, screen.top, width,
+             screen.height - (barShown ? barHeight : 0)},
+            {kVolumeMeterLeft, kVolumeMeterTop, kVolumeMeterWidth,
+             screen.height - barHeight - kVolumeMeterTop}};
 }
 
 bool VolumeIndicatorTick(int32_t& ticks) {

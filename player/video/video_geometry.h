@@ -99,8 +99,20 @@ VideoRect ControlBarPlace(const VideoRect& screen, int barHeight);
 // The playlist just above the bar, two thirds of the screen's width from its left edge.
 VideoRect FullScreenPlaylistPlace(const VideoRect& screen, int barTop, int height);
 // The volume indicator against the right edge from the screen's top, as
-// tall as the screen less the bar when the bar shows.
-VideoRect VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight, int width);
+// tall as the screen less the bar when the bar shows. Its level meter keeps
+// one height whether the bar shows or not: the screen's height less the
+// bar's and less the meter's top, so that with the bar up the meter ends
+// where the bar begins.
+struct VolumeIndicatorLayout {
+    VideoRect window;  // screen pixels
+    VideoRect meter;   // inside the window, the one-pixel border left out
+    friend bool operator==(const VolumeIndicatorLayout&, const VolumeIndicatorLayout&) = default;
+};
+inline constexpr int kVolumeMeterLeft = 72;
+inline constexpr int kVolumeMeterTop = 72;
+inline constexpr int kVolumeMeterWidth = 25;
+VolumeIndicatorLayout VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight,
+                                           int width);
 // The volume indicator's second counter: true when this tick hides it
 // (the fourth after it was drawn); the counter starts again from 0.
 bool VolumeIndicatorTick(int32_t& ticks);

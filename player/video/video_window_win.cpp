@@ -253,7 +253,7 @@ void Form1::ShowControlBar(bool show) {
         controlBar_.Hide();
         HideFullScreenPlaylist();
     }
-    links_.volumeIndicator.SetHeight(fullScreenRect_.height - (show ? barHeight : 0));
+    links_.volumeIndicator.SetLayout(VolumeLayout(show));
     TraceEvent("control bar", show ? "shown " +
                                          Describe(ControlBarPlace(fullScreenRect_, barHeight)) +
                                          " " + std::to_string(controlBar_.TransportLeft())
@@ -284,9 +284,12 @@ void Form1::CursorTick() {
 void Form1::ShowVolumeIndicator(int level) {
     const PlayerState& state = links_.state;
     if (!state.video.FullScreen || state.volume.AutoVolume) return;
-    const VideoRect place = VolumeIndicatorPlace(fullScreenRect_, controlBar_.IsVisible(),
-                                                 ControlBar::Height(), ui::TwipsToPixelsX(1605));
-    links_.volumeIndicator.ShowLevel(level, place, Hwnd());
+    links_.volumeIndicator.ShowLevel(level, VolumeLayout(controlBar_.IsVisible()), Hwnd());
+}
+
+VolumeIndicatorLayout Form1::VolumeLayout(bool barShown) const {
+    return VolumeIndicatorPlace(fullScreenRect_, barShown, ControlBar::Height(),
+                                ui::TwipsToPixelsX(1605));
 }
 
 POINT Form1::CursorInClient() const {

@@ -100,6 +100,7 @@ class Form1 final : public ui::Form, public VideoView {
   private:
     void PlaceVideo();
     void ShowControlBar(bool show);
+    VolumeIndicatorLayout VolumeLayout(bool barShown) const;
     void RaiseOverlays();
     void Paint();
     void LeftDown();

@@ -225,14 +225,27 @@ TEST(Overlays, BarPlaylistAndVolumeIndicatorPlaces) {
     const VideoRect screen{1280, 0, 1024, 768};
     EXPECT_EQ(ControlBarPlace(screen, 69), (VideoRect{1280, 699, 1024, 69}));
     EXPECT_EQ(FullScreenPlaylistPlace(screen, 699, 143), (VideoRect{1280, 556, 683, 143}));
-    EXPECT_EQ(VolumeIndicatorPlace(screen, true, 69, 107), (VideoRect{2197, 0, 107, 699}));
-    EXPECT_EQ(VolumeIndicatorPlace(screen, false, 69, 107), (VideoRect{2197, 0, 107, 768}));
+    EXPECT_EQ(VolumeIndicatorPlace(screen, true, 69, 107).window, (VideoRect{2197, 0, 107, 699}));
+    EXPECT_EQ(VolumeIndicatorPlace(screen, false, 69, 107).window, (VideoRect{2197, 0, 107, 768}));
     int ticks = 0;
     EXPECT_FALSE(VolumeIndicatorTick(ticks));
     EXPECT_FALSE(VolumeIndicatorTick(ticks));
     EXPECT_FALSE(VolumeIndicatorTick(ticks));
     EXPECT_TRUE(VolumeIndicatorTick(ticks)) << "hidden at the fourth second";
     EXPECT_EQ(ticks, 0);
+}
+
+// The meter came out 69 pixels short while the bar showed: it was worked
+// out from the indicator's own height, which the bar had already shortened.
+TEST(Overlays, TheVolumeMeterKeepsItsHeightWhetherTheBarShowsOrNot) {
+    for (const VideoRect screen : {VideoRect{0, 0, 1280, 1024}, VideoRect{1280, 0, 1024, 768}}) {
+        const VolumeIndicatorLayout up = VolumeIndicatorPlace(screen, true, 69, 107);
+        const VolumeIndicatorLayout down = VolumeIndicatorPlace(screen, false, 69, 107);
+        EXPECT_EQ(up.meter, (VideoRect{72, 72, 25, screen.height - 69 - 72})) << screen.height;
+        EXPECT_EQ(down.meter, up.meter) << screen.height;
+        EXPECT_EQ(up.meter.top + up.meter.height, up.window.height)
+            << "with the bar up, the meter ends where the bar begins";
+    }
 }
 
 TEST(CursorTick, BarAndCursorByPlaceAndRest) {
