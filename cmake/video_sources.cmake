@@ -14,4 +14,5 @@ list(APPEND TIVOLANE_WIN32_SOURCES
     player/video/full_screen_playlist_win.cpp
     player/video/volume_display_win.cpp
 )
+list(APPEND TIVOLANE_WINE_TESTS tests/wine/video_overlays_test.cpp)
 list(APPEND TIVOLANE_BENCHMARKS tests/bench/video_geometry_bench.cpp)

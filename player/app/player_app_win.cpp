@@ -184,6 +184,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                         }}),
       wheel_(state_.transport) {
     form1_.onLoad = [this] { LoadWindows(); };
+    form2_.onTimeShown = [this](const std::string& text) { form1_.ShowBarTime(text); };
     // The wheel over any of these windows: the volume, or the zoom with its key held.
     for (ui::Form* form : {static_cast<ui::Form*>(&form2_), static_cast<ui::Form*>(&form1_),
                            static_cast<ui::Form*>(&form4_), &form1_.ControlBarForm()})

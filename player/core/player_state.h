@@ -111,9 +111,12 @@ struct VideoState {
     int32_t ZoomLevel = 0;
     StateBool FullScreen = false;
     StateBool StartFullScreen = false;
+    // StartFullScreen changed while a picture showed: FullScreen takes it
+    // when the next picture opens.
+    StateBool StartChoiceWaiting = false;
     int32_t FullScreenMonitor = 1;
     // Monitors 1 to 10 ([0] unused); the first is chosen at start.
-    std::vector<StateBool> MonitorChecks = {false, true, false, false, false, false,
+    std::vector<StateBool> MonitorChecks = {false, true,  false, false, false, false,
                                             false, false, false, false, false};
     StateBool KeepAspect = true;
     StateBool Force43 = false;

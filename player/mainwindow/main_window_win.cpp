@@ -63,6 +63,9 @@ void Form2::OnLoad() {
     controls_ = std::make_unique<MainControls>(*this, state);
     displays_ = std::make_unique<MainDisplays>(*this, state, links_.texts, links_.timeFormat);
     displays_->onWakeUp = links_.wakeUp;
+    displays_->onTimeText = [this](const std::string& text) {
+        if (onTimeShown) onTimeShown(text);
+    };
     sound_ = std::make_unique<SoundDisplays>(*this);
     WireControls();
     controls_->InstallHoverHook();

@@ -38,20 +38,20 @@ struct MainWindowLinks {
     PlayerState& state;
     TextTables& texts;
     CommandRunner& commands;
-    Transport& transport;  // seeking with the progress bar
-    Playliste& playlist;   // dropped files
+    Transport& transport;   // seeking with the progress bar
+    Playliste& playlist;    // dropped files
     MediaOpening& opening;  // drops wait while an entry starts
     RandomDraws& random;
     SettingsStore& settings;
     FolderShell& folders;
     TimeTextFormat& timeFormat;
-    PendingEvents& events;  // drops that waited are opened from there
-    ui::Form& playlistWindow;  // docked below the main window
-    ui::Form& videoWindow;     // kept below the screen's top
-    std::function<void()> tick;      // Timer2, every 25 ms
-    std::function<void()> cursorTick;  // Timer3, every 250 ms: the full-screen cursor and bar
-    std::function<void()> rampTick;  // Timer1, every second while the volume ramps
-    std::function<void()> wakeUp;    // the alarm's second came
+    PendingEvents& events;               // drops that waited are opened from there
+    ui::Form& playlistWindow;            // docked below the main window
+    ui::Form& videoWindow;               // kept below the screen's top
+    std::function<void()> tick;          // Timer2, every 25 ms
+    std::function<void()> cursorTick;    // Timer3, every 250 ms: the full-screen cursor and bar
+    std::function<void()> rampTick;      // Timer1, every second while the volume ramps
+    std::function<void()> wakeUp;        // the alarm's second came
     std::function<void()> soundTick;     // TimerSon, every 20 ms once capture runs
     std::function<void()> volumeUpTick;  // TimerVolumeUp, every 100 ms while enabled
 };
@@ -103,6 +103,9 @@ class Form2 final : public ui::Form,
 
     // KIVmenu1, the context menu's control.
     ContextMenuView& ContextMenu() { return menu_; }
+    // Told the time display's text each time it is drawn (the full-screen
+    // bar shows the same time).
+    std::function<void(const std::string&)> onTimeShown;
 
     // Files dropped on the player's windows (this one or the playlist
     // window): added to the playlist, after the entry starting if one is.

@@ -7,6 +7,7 @@ bool ToggleStartFullScreen(PlayerState& state) {
     video.StartFullScreen = !video.StartFullScreen;
     const bool pictureShows = state.media.MediaActive && !state.media.AudioOnly;
     if (!pictureShows) video.FullScreen = video.StartFullScreen;
+    video.StartChoiceWaiting = pictureShows;
     return static_cast<bool>(video.StartFullScreen);
 }
 

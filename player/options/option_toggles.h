@@ -13,9 +13,10 @@
 
 namespace tivolane {
 
-// Full screen at start turned over. The full-screen flag follows it only
-// while no video picture shows: a picture showing in its window stays
-// windowed, and the flag must keep saying so. Returns the new value.
+// Full screen at start turned over. The full-screen flag follows it at
+// once only while no video picture shows: a picture showing stays as it
+// is, and the flag must keep saying so; the flag follows the choice when
+// the next picture opens. Returns the new value.
 bool ToggleStartFullScreen(PlayerState& state);
 
 struct ShutdownAnswer {

@@ -1,5 +1,7 @@
 #include "player/playback/media_opening.h"
 
+#include <utility>
+
 #include "player/core/trace.h"
 #include "player/playback/time_format.h"
 
@@ -58,6 +60,11 @@ void MediaOpening::LoadMedia(const std::string& path) {
     if (state_.transport.Quitting) return;  // closed while the trial ran
     ports_.transport.StartMedia();
     if (!media.AudioOnly) {
+        // Full screen at start, changed while the last picture showed, is
+        // taken now that a picture opens.
+        VideoState& video = state_.video;
+        if (std::exchange(video.StartChoiceWaiting, false))
+            video.FullScreen = video.StartFullScreen;
         ports_.video.AttachPicture();
         if (state_.video.FullScreen)
             ports_.video.EnterFullScreen();

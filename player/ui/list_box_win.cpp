@@ -12,6 +12,7 @@ ListBox::ListBox(Form& owner, const ListBoxDesign& design)
     }
     DWORD style = WS_CHILD | WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_HASSTRINGS;
     if (design.visible) style |= WS_VISIBLE;
+    if (!design.wholeRows) style |= LBS_NOINTEGRALHEIGHT;
     window_.Reset(CreateWindowExW(0, L"LISTBOX", L"", style, TwipsToPixelsX(design.leftTwips),
                                   TwipsToPixelsY(design.topTwips),
                                   TwipsToPixelsX(design.widthTwips),

@@ -24,6 +24,9 @@ struct ListBoxDesign {
     std::optional<COLORREF> textColour = std::nullopt;
     std::wstring fontName = L"";
     double fontPoints = 8.25;
+    // true: the box's height snaps to whole rows; false: it keeps the
+    // height it is given and the last row may show in part.
+    bool wholeRows = true;
 };
 
 class ListBox : public FormPart {

@@ -160,9 +160,17 @@ LRESULT SurfaceWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, L
             }
             break;
         case WM_MOUSEMOVE:
+            if (self && self->onMouseLeave) {
+                // Asked again at every move: the system forgets it once it has told.
+                TRACKMOUSEEVENT leave{sizeof(leave), TME_LEAVE, window, 0};
+                TrackMouseEvent(&leave);
+            }
             if (self && self->onMouseMove) {
                 self->onMouseMove(static_cast<int>(wParam & (MK_LBUTTON | MK_RBUTTON)), x, y);
             }
+            return 0;
+        case WM_MOUSELEAVE:
+            if (self && self->onMouseLeave) self->onMouseLeave();
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

@@ -87,6 +87,8 @@ class SurfaceWindow {
     // is a double-click, in place of a press and a click (its release is
     // still reported). Unset, a double-click is just one click.
     std::function<void()> onDoubleClick;
+    // Set, it is told when the pointer has left the window, wherever it went.
+    std::function<void()> onMouseLeave;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,7 +8,6 @@
 namespace tivolane {
 namespace {
 
-constexpr int kTransportLeft = 128;  // design place of the transport buttons' box
 constexpr int kTransportWidth = 249;
 constexpr int kButtonsTop = 32;
 constexpr int kTimeGap = 20;
@@ -25,10 +24,8 @@ ControlBarLayout LayOutControlBar(int width, int timeWidth) {
     ControlBarLayout layout;
     layout.progress = {0, 4, width, 12};
     layout.plate = {0, 24, width, 43};
-    // The transport buttons and the time are centred together; on a bar
-    // narrower than its design they keep the design place.
-    int transportLeft = (width - kTransportWidth - timeWidth) / 2;
-    if (width < kBarDesignWidth) transportLeft = kTransportLeft;
+    // The transport buttons and the time are centred together, whatever the width.
+    const int transportLeft = RoundHalfEven((width - kTransportWidth - timeWidth) / 2.0);
     for (size_t i = 0; i < kTransportX.size(); ++i)
         layout.buttons[i] = {transportLeft + kTransportX[i], kButtonsTop, kBarButtonWidth,
                              kBarButtonHeight};

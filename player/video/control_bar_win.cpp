@@ -1,6 +1,7 @@
 #include "player/video/control_bar_win.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/layered_window_win.h"
 #include "player/playback/time_format.h"
@@ -50,26 +51,26 @@ void ControlBar::OnLoad() {
     view_->onMouseMove = [this](int buttons, int x, int y) { MouseMoved(buttons, x, y); };
     view_->onMouseDown = [this](int button, int x, int y) { MouseDown(button, x, y); };
     view_->onMouseUp = [this](int button, int x, int y) { MouseUp(button, x, y); };
-    view_->onClick = [this] {
-        if (pressed_ >= 0) Press(pressed_);
-    };
-    // A quick second click (pause, then play on the same spot) is a click too.
-    view_->onDoubleClick = [this] {
-        POINT at{};
-        GetCursorPos(&at);
-        ScreenToClient(view_->Hwnd(), &at);
-        const auto button = BarButtonAt(layout_, at.x, at.y, PauseButtonShown(links_.state.transport));
-        if (button) Press(*button);
-    };
-    refresh_ = std::make_unique<ui::WindowTimer>(*this, 100, [this] {
-        if (IsVisible() && !seeking_) Draw();
-    });
+    // No double-click handler: the second press of a quick double-click is
+    // swallowed, so a double-click on a button is one click.
+    view_->onClick = [this] { Clicked(); };
+    view_->onMouseLeave = [this] { EndHover(); };
 }
 
 void ControlBar::OnUnload() {
-    refresh_.reset();
     view_.reset();
     surface_.reset();
+}
+
+bool ControlBar::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+    // Hidden, the bar forgets a press on a button and lets the pointer go,
+    // but a drag on the progress bar keeps it until its release.
+    if (message == WM_SHOWWINDOW && !wParam) {
+        pressed_ = -1;
+        if (view_ && !seeking_ && GetCapture() == view_->Hwnd()) ReleaseCapture();
+        EndHover();
+    }
+    return false;
 }
 
 void ControlBar::ShowAt(const VideoRect& place, HWND owner) {
@@ -83,7 +84,13 @@ void ControlBar::ShowAt(const VideoRect& place, HWND owner) {
     surface_->SetFont(L"Arial", 14.25);
     view_->Place(0, 0);  // as wide as the bar
     layout_ = LayOutControlBar(place.width, surface_->TextWidth(kTimeSample));
+    hovered_ = -1;  // shown again, no button is under a pointer it has seen
     Draw();
+}
+
+void ControlBar::ShowTime(const std::string& text) {
+    timeText_ = text;
+    if (IsVisible()) Draw();
 }
 
 void ControlBar::Draw() {
@@ -106,8 +113,7 @@ void ControlBar::Draw() {
         const VideoRect& p = layout_.plate;
         RoundRect(dc, p.left, p.top, p.left + p.width, p.top + p.height, 16, 16);
     }
-    surface_->PrintText(layout_.time.left, layout_.time.top,
-                        ui::Widen(FormatTime(state.media.Position)), kWhite);
+    surface_->PrintText(layout_.time.left, layout_.time.top, ui::Widen(timeText_), kWhite);
     uint32_t* bits = surface_->Bits();
     if (!bits) return;
     const bool pauseShown = PauseButtonShown(state.transport);
@@ -156,7 +162,8 @@ void ControlBar::Press(int index) {
 }
 
 // A button under the pointer shows tinted; anywhere else every button
-// shows as loaded.
+// shows as loaded. The pointer leaving the bar, even straight off a button
+// in one move, ends the tint too (EndHover).
 void ControlBar::MouseMoved(int buttons, int x, int y) {
     if (seeking_) {
         ProgressMouseMove(links_.state, *this, buttons,
@@ -170,8 +177,14 @@ void ControlBar::MouseMoved(int buttons, int x, int y) {
     Draw();
 }
 
+void ControlBar::EndHover() {
+    if (hovered_ < 0) return;
+    hovered_ = -1;
+    Draw();
+}
+
 void ControlBar::MouseDown(int button, int x, int y) {
-    pressed_ = -1;
+    if (button == 1) pressed_ = -1;
     const VideoRect& bar = layout_.progress;
     if (y >= bar.top && y < bar.top + bar.height) {
         seeking_ = true;
@@ -184,12 +197,22 @@ void ControlBar::MouseDown(int button, int x, int y) {
             BarButtonAt(layout_, x, y, PauseButtonShown(links_.state.transport)).value_or(-1);
 }
 
-void ControlBar::MouseUp(int button, int x, int) {
+void ControlBar::MouseUp(int button, int x, int y) {
+    if (button == 1 && !seeking_)
+        released_ =
+            BarButtonAt(layout_, x, y, PauseButtonShown(links_.state.transport)).value_or(-1);
     if (!seeking_) return;
     seeking_ = false;
     ProgressMouseUp(links_.state, *this, button,
                     BarSeconds(layout_, x, links_.state.media.Duration));
     Draw();
+}
+
+// A press and a release on the same button; sliding off it before the
+// release cancels.
+void ControlBar::Clicked() {
+    const int pressed = std::exchange(pressed_, -1);
+    if (pressed >= 0 && pressed == released_) Press(pressed);
 }
 
 void ControlBar::PauseAt(double seconds) { links_.transport.PauseAt(seconds); }
@@ -202,6 +225,7 @@ void ControlBar::DrawProgress(double seconds) {
 
 void ControlBar::ShowEnginePosition() {
     links_.state.media.Position = links_.transport.EnginePosition();
+    timeText_ = FormatTime(links_.state.media.Position);
     Draw();
 }
 

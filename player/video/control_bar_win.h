@@ -3,13 +3,16 @@
 // which a press or drag seeks, a plate with the previous, play or pause,
 // next and stop buttons, the full-screen playlist, open and leave buttons,
 // and the time in large type. A button under the pointer shows tinted
-// green. What a button asks for runs as a command. While shown it follows
-// the position ten times a second.
+// green until the pointer leaves it. A button acts on a click: a left press
+// and release on that same button (a double-click is one click). What a
+// button asks for runs as a command. The time shown is the main window's
+// time display's text: each time that display is drawn, so is the bar.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "common/pixel_block.h"
 #include "player/core/commands.h"
@@ -17,7 +20,6 @@
 #include "player/playback/transport.h"
 #include "player/ui/form_win.h"
 #include "player/ui/surface_win.h"
-#include "player/ui/window_timer_win.h"
 #include "player/video/control_bar.h"
 
 namespace tivolane {
@@ -44,11 +46,22 @@ class ControlBar final : public ui::Form, private SeekHost {
     static constexpr int Height() { return kBarHeight; }
     // Where the previous button lies (the transport buttons follow it).
     int TransportLeft() const { return layout_.buttons[kBarPrevious].left; }
+    // The time display's text: drawn at once while the bar shows, with the
+    // position, and kept for when it shows.
+    void ShowTime(const std::string& text);
+
+    // For the tests' eyes: the buttons' window, the button drawn tinted
+    // (-1: none), the layout and the picture drawn.
+    HWND ButtonsWindow() const { return view_ ? view_->Hwnd() : nullptr; }
+    int Hovered() const { return hovered_; }
+    const ControlBarLayout& Layout() const { return layout_; }
+    ui::Surface* Picture() const { return surface_.get(); }
 
   protected:
     void OnLoad() override;
     void OnUnload() override;
     void OnCloseRequest() override { Hide(); }
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   private:
     void Draw();
@@ -56,6 +69,8 @@ class ControlBar final : public ui::Form, private SeekHost {
     void MouseMoved(int buttons, int x, int y);
     void MouseDown(int button, int x, int y);
     void MouseUp(int button, int x, int y);
+    void Clicked();
+    void EndHover();
     // SeekHost
     void PauseAt(double seconds) override;
     void PlayFrom(double seconds) override;
@@ -69,12 +84,13 @@ class ControlBar final : public ui::Form, private SeekHost {
     std::array<PixelBlock, kBarButtons> hover_;   // HoverBits
     ControlBarLayout layout_;
     int hovered_ = -1;
-    int pressed_ = -1;  // the button of the last left press
+    int pressed_ = -1;   // the button of the left press, until its release
+    int released_ = -1;  // the button of the last left release
     bool seeking_ = false;
     double shownSeconds_ = 0;  // the progress drawn
+    std::string timeText_ = "0h00m00s 000";
     std::unique_ptr<ui::Surface> surface_;
     std::unique_ptr<ui::SurfaceWindow> view_;
-    std::unique_ptr<ui::WindowTimer> refresh_;
 };
 
 }  // namespace tivolane

@@ -29,7 +29,8 @@ FullScreenPlaylist::~FullScreenPlaylist() = default;
 
 void FullScreenPlaylist::OnLoad() {
     ui::SetWindowTransparency(Hwnd(), true, false, 150, RGB(0, 0, 0));
-    list1_ = std::make_unique<ui::ListBox>(*this, ui::ListBoxDesign{.topTwips = kListTop * 15});
+    list1_ = std::make_unique<ui::ListBox>(
+        *this, ui::ListBoxDesign{.topTwips = kListTop * 15, .wholeRows = false});
     // Arial 15.75 points: 21 pixels at 96 dots per inch.
     font_.Reset(CreateFontW(-MulDiv(1575, ui::ScreenDpi(LOGPIXELSY), 7200), 0, 0, 0, FW_NORMAL,
                             FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,

@@ -25,6 +25,8 @@ class FullScreenPlaylist final : public ui::Form {
     void ShowEntries(const std::vector<std::string>& titles, int current, const VideoRect& place,
                      HWND owner);
     static constexpr int Height() { return kDesignHeight; }
+    // For the tests' eyes: List1's window.
+    HWND ListWindow() const { return list1_ ? list1_->Hwnd() : nullptr; }
 
   protected:
     void OnLoad() override;

@@ -58,7 +58,8 @@ std::optional<VideoRect> PlaceVideo(VideoLayout& layout, const MediaState& media
     layout.VideoRectHeight = height;
     layout.VideoRectTop = RoundHalfEven((clientHeight - height) / 2.0);
     layout.VideoRectLeft = RoundHalfEven((clientWidth - width) / 2.0);
-    return VideoRect{layout.VideoRectLeft, layout.VideoRectTop, width, height};
+    layout.Given = VideoRect{layout.VideoRectLeft, layout.VideoRectTop, width, height};
+    return layout.Given;
 }
 
 namespace {
@@ -96,6 +97,17 @@ std::optional<VideoRect> ZoomStep(VideoLayout& layout, const MediaState& media, 
     if (layout.ZoomedWidth <= 0 || layout.ZoomedHeight <= 0) return std::nullopt;
     return VideoRect{layout.VideoRectLeft, layout.VideoRectTop, layout.ZoomedWidth,
                      layout.ZoomedHeight};
+}
+
+std::optional<VideoRect> ZoomStepToGive(VideoLayout& layout, const MediaState& media,
+                                        VideoState& video, int clientWidth, int clientHeight,
+                                        ScreenPoint cursor) {
+    // Compared with what the engine has, not with the last step's figures:
+    // PlaceVideo may have given it another rectangle since.
+    const auto placed = ZoomStep(layout, media, video, clientWidth, clientHeight, cursor);
+    if (!placed || placed == layout.Given) return std::nullopt;
+    layout.Given = placed;
+    return placed;
 }
 
 ResizeMode ResizeModeAt(int x, int y, int width, int height) {
@@ -137,9 +149,14 @@ VideoRect FullScreenPlaylistPlace(const VideoRect& screen, int barTop, int heigh
     return {screen.left, barTop - height, RoundHalfEven(screen.width - screen.width / 3.0), height};
 }
 
-VideoRect VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight, int width) {
-    return {screen.left + screen.width - width, screen.top, width,
-            screen.height - (barShown ? barHeight : 0)};
+VolumeIndicatorLayout VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight,
+                                           int width) {
+    // The meter's height comes from the full-screen window and the bar, not
+    // from the indicator's own height, which the bar has already shortened.
+    return {{screen.left + screen.width - width, screen.top, width,
+             screen.height - (barShown ? barHeight : 0)},
+            {kVolumeMeterLeft, kVolumeMeterTop, kVolumeMeterWidth,
+             screen.height - barHeight - kVolumeMeterTop}};
 }
 
 bool VolumeIndicatorTick(int32_t& ticks) {

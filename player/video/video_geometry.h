@@ -36,6 +36,9 @@ struct VideoLayout {
     int32_t VideoRectHeight = 0;
     int32_t ZoomedWidth = 0;  // the size after the last zoom step
     int32_t ZoomedHeight = 0;
+    // The rectangle the engine was last given (by PlaceVideo or a zoom
+    // step); nothing while its picture has not been placed yet.
+    std::optional<VideoRect> Given;
 };
 
 inline constexpr int32_t kWindowedVideoMargin = 25;
@@ -50,7 +53,8 @@ std::optional<float> AspectRatioFor(const VideoState& video, double videoWidth, 
 // client area less the margin, centred. Updates the layout and returns the
 // rectangle to give the engine; nothing (and the layout unchanged but for
 // the margin) when the file has no picture, a height is 0 or the area left
-// is empty. The zoom level is not touched.
+// is empty. The zoom level is not touched. The rectangle returned is
+// recorded as the one the engine has.
 std::optional<VideoRect> PlaceVideo(VideoLayout& layout, const MediaState& media,
                                     const VideoState& video, int clientWidth, int clientHeight);
 
@@ -63,6 +67,12 @@ std::optional<VideoRect> PlaceVideo(VideoLayout& layout, const MediaState& media
 // still checked) when a ratio divides by 0 or the zoomed picture is empty.
 std::optional<VideoRect> ZoomStep(VideoLayout& layout, const MediaState& media, VideoState& video,
                                   int clientWidth, int clientHeight, ScreenPoint cursor);
+// The zoom step as the window runs it every tick: its rectangle when the
+// engine does not have that one yet (then recorded as the engine's), else
+// nothing, so that a resting zoom key does not place the same picture again.
+std::optional<VideoRect> ZoomStepToGive(VideoLayout& layout, const MediaState& media,
+                                        VideoState& video, int clientWidth, int clientHeight,
+                                        ScreenPoint cursor);
 
 // The edge bands of the borderless video window, 50 pixels wide along its
 // right and bottom edges: a press there resizes instead of moving.
@@ -89,8 +99,20 @@ VideoRect ControlBarPlace(const VideoRect& screen, int barHeight);
 // The playlist just above the bar, two thirds of the screen's width from its left edge.
 VideoRect FullScreenPlaylistPlace(const VideoRect& screen, int barTop, int height);
 // The volume indicator against the right edge from the screen's top, as
-// tall as the screen less the bar when the bar shows.
-VideoRect VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight, int width);
+// tall as the screen less the bar when the bar shows. Its level meter keeps
+// one height whether the bar shows or not: the screen's height less the
+// bar's and less the meter's top, so that with the bar up the meter ends
+// where the bar begins.
+struct VolumeIndicatorLayout {
+    VideoRect window;  // screen pixels
+    VideoRect meter;   // inside the window, the one-pixel border left out
+    friend bool operator==(const VolumeIndicatorLayout&, const VolumeIndicatorLayout&) = default;
+};
+inline constexpr int kVolumeMeterLeft = 72;
+inline constexpr int kVolumeMeterTop = 72;
+inline constexpr int kVolumeMeterWidth = 25;
+VolumeIndicatorLayout VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight,
+                                           int width);
 // The volume indicator's second counter: true when this tick hides it
 // (the fourth after it was drawn); the counter starts again from 0.
 bool VolumeIndicatorTick(int32_t& ticks);

@@ -90,6 +90,7 @@ void Form1::OnUnload() {
 }
 
 void Form1::AttachPicture() {
+    layout_.Given.reset();  // a new graph: its picture has no place yet
     if (links_.attachPicture) links_.attachPicture(Hwnd());
 }
 
@@ -200,11 +201,9 @@ void Form1::ZoomChanged() {
     ScreenToClient(Hwnd(), &cursor);
     RECT client;
     GetClientRect(Hwnd(), &client);
-    const VideoRect before{layout_.VideoRectLeft, layout_.VideoRectTop, layout_.ZoomedWidth,
-                           layout_.ZoomedHeight};
-    const auto placed = ZoomStep(layout_, state.media, state.video, client.right, client.bottom,
-                                 {cursor.x, cursor.y});
-    if (!placed || *placed == before) return;
+    const auto placed = ZoomStepToGive(layout_, state.media, state.video, client.right,
+                                       client.bottom, {cursor.x, cursor.y});
+    if (!placed) return;
     links_.placePicture(*placed);
     TraceEvent("video zoomed", Describe(*placed));
 }
@@ -254,7 +253,7 @@ void Form1::ShowControlBar(bool show) {
         controlBar_.Hide();
         HideFullScreenPlaylist();
     }
-    links_.volumeIndicator.SetHeight(fullScreenRect_.height - (show ? barHeight : 0));
+    links_.volumeIndicator.SetLayout(VolumeLayout(show));
     TraceEvent("control bar", show ? "shown " +
                                          Describe(ControlBarPlace(fullScreenRect_, barHeight)) +
                                          " " + std::to_string(controlBar_.TransportLeft())
@@ -285,9 +284,12 @@ void Form1::CursorTick() {
 void Form1::ShowVolumeIndicator(int level) {
     const PlayerState& state = links_.state;
     if (!state.video.FullScreen || state.volume.AutoVolume) return;
-    const VideoRect place = VolumeIndicatorPlace(fullScreenRect_, controlBar_.IsVisible(),
-                                                 ControlBar::Height(), ui::TwipsToPixelsX(1605));
-    links_.volumeIndicator.ShowLevel(level, place, Hwnd());
+    links_.volumeIndicator.ShowLevel(level, VolumeLayout(controlBar_.IsVisible()), Hwnd());
+}
+
+VolumeIndicatorLayout Form1::VolumeLayout(bool barShown) const {
+    return VolumeIndicatorPlace(fullScreenRect_, barShown, ControlBar::Height(),
+                                ui::TwipsToPixelsX(1605));
 }
 
 POINT Form1::CursorInClient() const {

@@ -87,6 +87,8 @@ class Form1 final : public ui::Form, public VideoView {
     // The full-screen control bar, for a part that listens to every window
     // of the player (the wheel).
     ui::Form& ControlBarForm() { return controlBar_; }
+    // The time display's text, for the control bar's time.
+    void ShowBarTime(const std::string& text) { controlBar_.ShowTime(text); }
 
     // For the tests' eyes.
     const VideoLayout& Layout() const { return layout_; }
@@ -100,6 +102,7 @@ class Form1 final : public ui::Form, public VideoView {
   private:
     void PlaceVideo();
     void ShowControlBar(bool show);
+    VolumeIndicatorLayout VolumeLayout(bool barShown) const;
     void RaiseOverlays();
     void Paint();
     void LeftDown();

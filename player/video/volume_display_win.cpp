@@ -9,9 +9,7 @@
 namespace tivolane {
 namespace {
 
-constexpr int kBarLeft = 72;  // PictVol, with its one-pixel border
-constexpr int kBarTop = 72;
-constexpr int kBarWidth = 25;
+constexpr int kSmallestMeter = 8;
 constexpr int kFrame = 3;  // the rounded plate around the bar
 constexpr COLORREF kPlate = RGB(0x40, 0x40, 0x40);
 constexpr COLORREF kLevel = 0x00FFE0E0;  // pale blue
@@ -52,40 +50,42 @@ void Form4::OnUnload() {
     surface_.reset();
 }
 
-void Form4::ShowLevel(int level, const VideoRect& place, HWND owner) {
+void Form4::ShowLevel(int level, const VolumeIndicatorLayout& layout, HWND owner) {
     Load();
     if (!IsLoaded()) return;
     level_ = std::clamp(level, 0, 128);
     VolumeIndicatorTicks = 0;
     SetWindowLongPtrW(Hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    const VideoRect& place = layout.window;
     SetWindowPos(Hwnd(), HWND_TOP, place.left, place.top, place.width, place.height,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     LiftAboveThePicture(Hwnd());
-    SetHeight(place.height);
+    SetLayout(layout);
     timer1_->SetEnabled(true);
 }
 
-void Form4::SetHeight(int height) {
+void Form4::SetLayout(const VolumeIndicatorLayout& layout) {
     if (!IsLoaded()) return;
+    meter_ = layout.meter;
+    meter_.height = std::max(kSmallestMeter, meter_.height);
     RECT window;
     GetWindowRect(Hwnd(), &window);
-    if (window.bottom - window.top != height)
-        SetWindowPos(Hwnd(), nullptr, 0, 0, window.right - window.left, height,
+    if (window.bottom - window.top != layout.window.height)
+        SetWindowPos(Hwnd(), nullptr, 0, 0, window.right - window.left, layout.window.height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Draw();
 }
 
-// The bar runs from the frame's top to above the control bar's height, its
-// scale from 128 at the top to 0 at the bottom: the level fills it from
-// the bottom, and a black line at every whole unit leaves it striped.
+// The meter's scale runs from 128 at its top to 0 at its bottom: the level
+// fills it from the bottom, and a black line at every whole unit leaves it
+// striped.
 void Form4::Draw() {
     RECT client;
     GetClientRect(Hwnd(), &client);
     surface_->Resize(std::max<int>(1, client.right), std::max<int>(1, client.bottom));
     view_->Place(0, 0);  // as large as the window
-    const int barHeight = std::max(8, static_cast<int>(client.bottom) - 69 - kBarTop);
-    const int left = kBarLeft, top = kBarTop, right = kBarLeft + kBarWidth,
-              bottom = kBarTop + barHeight;
+    const int left = meter_.left, top = meter_.top, right = meter_.left + meter_.width,
+              bottom = meter_.top + meter_.height;
     HDC dc = surface_->Dc();
     FillPixels(*surface_, 0, 0, surface_->Width(), surface_->Height(), RGB(0, 0, 0));
     {
@@ -107,7 +107,7 @@ void Form4::Draw() {
     }
     if (uint32_t* bits = surface_->Bits(); bits && picture_.width > 0)
         CopyPixels(picture_, 0, 0, picture_.width, picture_.height, bits, surface_->Width(),
-                   surface_->Height(), 11, kBarTop);
+                   surface_->Height(), 11, meter_.top);
     view_->Present();
 }
 

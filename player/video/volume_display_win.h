@@ -23,11 +23,13 @@ class Form4 final : public ui::Form {
 
     // The loudspeaker picture drawn beside the bar.
     void SetPicture(PixelBlock picture) { picture_ = std::move(picture); }
-    // Draws `level` (0..128), places the window at `place` above `owner`
-    // and shows it without activating it; the hiding count starts again.
-    void ShowLevel(int level, const VideoRect& place, HWND owner);
-    // The window as tall as this, the bar redrawn to it.
-    void SetHeight(int height);
+    // Draws `level` (0..128), places the window and its meter by `layout`
+    // above `owner` and shows it without activating it; the hiding count
+    // starts again.
+    void ShowLevel(int level, const VolumeIndicatorLayout& layout, HWND owner);
+    // The window's height and the meter by `layout` (the control bar came
+    // or went), the meter redrawn.
+    void SetLayout(const VolumeIndicatorLayout& layout);
 
   protected:
     void OnLoad() override;
@@ -40,6 +42,7 @@ class Form4 final : public ui::Form {
 
     PixelBlock picture_;
     int level_ = 0;
+    VideoRect meter_{kVolumeMeterLeft, kVolumeMeterTop, kVolumeMeterWidth, 8};
     int32_t VolumeIndicatorTicks = 0;
     std::unique_ptr<ui::Surface> surface_;
     std::unique_ptr<ui::SurfaceWindow> view_;

@@ -242,10 +242,13 @@ def test_full_screen_hides_the_resting_cursor_and_the_control_bar_acts(desktop):
     def button(x):
         return x + 24, bar_top + 32 + 14
 
-    # Pause (in front while playing), then play on the same spot.
+    # Pause (in front while playing), then play on the same spot: a second
+    # click on that spot within the double-click time would be a double-click,
+    # which is one click.
     mark = _mark(player)
     _click(*button(transport + 64))
     _wait_event(player, "transport change", mark, 5, "pause", "paused")
+    time.sleep(0.6)
     mark = _mark(player)
     _click(*button(transport + 64))
     _wait_event(player, "transport change", mark, 5, "play", "running")

@@ -31,6 +31,23 @@ TEST(ControlBar, LaysOutToTheWidthAndFindsTheButtons) {
         EXPECT_EQ(BarButtonAt(bar, c.x, c.y, c.pauseShown), c.button) << c.x << "," << c.y;
 }
 
+// Below 620 pixels the transport buttons kept their design place instead.
+TEST(ControlBar, TheTransportButtonsAndTheTimeAreCentredAtEveryWidth) {
+    struct Case {
+        int width, timeWidth, previous;
+    };
+    const Case cases[] = {
+        {1280, 151, 440}, {620, 151, 110}, {619, 151, 110},  // 109.5: halves to even
+        {600, 151, 100},  {500, 100, 76},  {350, 151, -25},
+    };
+    for (const Case& c : cases) {
+        const ControlBarLayout bar = LayOutControlBar(c.width, c.timeWidth);
+        EXPECT_EQ(bar.buttons[kBarPrevious].left, c.previous) << c.width;
+        EXPECT_EQ(bar.buttons[kBarStop].left, c.previous + 192) << c.width;
+        EXPECT_EQ(bar.time.left, c.previous + 249 + 20) << c.width;
+    }
+}
+
 TEST(ControlBar, ProgressReadsInSecondsAndDrawsThePlayedPart) {
     const ControlBarLayout bar = LayOutControlBar(1002, 100);  // 1000 pixels inside the border
     EXPECT_DOUBLE_EQ(BarSeconds(bar, 1, 50), 0);

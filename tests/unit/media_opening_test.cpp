@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "player/mainwindow/main_window_state.h"
+#include "player/options/option_toggles.h"
 #include "tests/unit/playback_fakes.h"
 
 namespace tivolane {
@@ -171,6 +172,38 @@ TEST(MediaOpening, EveryFileEmptiesTheBarAndTheWindowsFollowItsKind) {
         rig.opening.LoadMedia(c.path);
         EXPECT_EQ(rig.view.progressCleared, 1) << c.path << " " << c.duration;
         EXPECT_EQ(rig.host.actions, c.windows) << c.path << " " << c.duration;
+    }
+}
+
+// Ticked or unticked while a picture showed, full screen at start was lost
+// for the rest of the list: the next pictures opened as the last one had.
+TEST(MediaOpening, FullScreenAtStartChangedOverAPictureTakesEffectAtTheNextPicture) {
+    const struct {
+        const char* name;
+        bool fullScreen;  // how the picture shows when the box is turned over
+        std::vector<const char*> next;
+        std::vector<std::string> windows;  // the last file's
+    } cases[] = {
+        {"ticked over a windowed picture", false, {"C:\\m\\v.avi"}, {"full screen", "dock"}},
+        {"unticked in full screen", true, {"C:\\m\\v.avi"}, {"windowed", "dock"}},
+        {"a sound file between", false, {"C:\\m\\a.mp3", "C:\\m\\v.avi"}, {"full screen", "dock"}},
+        {"then a second picture", false, {"C:\\m\\v.avi", "C:\\m\\w.avi"}, {"full screen", "dock"}},
+    };
+    for (const auto& c : cases) {
+        OpeningRig rig;
+        rig.engine.duration = 75;
+        PlayerState& state = rig.state;
+        state.media.MediaActive = true;
+        state.media.AudioOnly = false;
+        state.video.FullScreen = state.video.StartFullScreen = c.fullScreen;
+        ToggleStartFullScreen(state);
+        EXPECT_EQ(state.video.FullScreen, StateBool(c.fullScreen)) << c.name << ": shown as it is";
+        for (const char* path : c.next) {
+            rig.host.actions.clear();
+            rig.opening.LoadMedia(path);
+            rig.opening.EntryStartFinished();
+        }
+        EXPECT_EQ(rig.host.actions, c.windows) << c.name;
     }
 }
 

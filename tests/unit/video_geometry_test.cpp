@@ -164,6 +164,42 @@ TEST(ZoomStep, TheLevelReturnsToZeroOnceTinyAndNothingEmptyIsPlaced) {
     EXPECT_FALSE(ZoomStep(layout, media, fill, 665, 0, {0, 0})) << "client height 0 under fill";
 }
 
+// Back in full screen, a zoom step that gave the same figures as the step
+// before leaving it was compared with those and left out, although the
+// engine had been given the fitted picture since.
+TEST(ZoomStep, IsGivenWheneverTheEngineHasAnotherRectangle) {
+    VideoLayout layout;
+    const MediaState media = Picture(640, 480);
+    VideoState video = WithRule(kKeep, true);
+    const VideoRect fitted{0, 32, 1280, 959};
+    const VideoRect stepped{0, 32, 1280, 960};  // the zoomed height rounds, the fitted one floors
+    struct Step {
+        const char* name;
+        bool fullScreen;  // false: a PlaceVideo windowed
+        bool zoom;        // true: a zoom step, else a PlaceVideo
+        std::optional<VideoRect> given;
+    };
+    const Step steps[] = {
+        {"full screen", true, false, fitted},
+        {"the zoom key, level 0", true, true, stepped},
+        {"held: the engine has it", true, true, std::nullopt},
+        {"windowed", false, false, VideoRect{12, 13, 640, 479}},
+        {"full screen again", true, false, fitted},
+        {"the same step again", true, true, stepped},
+    };
+    for (const Step& step : steps) {
+        video.FullScreen = step.fullScreen;
+        const auto given = step.zoom
+                               ? ZoomStepToGive(layout, media, video, 1280, 1024, {640, 512})
+                               : PlaceVideo(layout, media, video, step.fullScreen ? 1280 : 665,
+                                            step.fullScreen ? 1024 : 505);
+        EXPECT_EQ(given, step.given) << step.name;
+    }
+    // A new graph has no place yet: the same rectangle is given to it.
+    layout.Given.reset();
+    EXPECT_EQ(ZoomStepToGive(layout, media, video, 1280, 1024, {640, 512}), stepped);
+}
+
 TEST(EdgeBands, ModesPointersAndTheSmallestSize) {
     struct Case {
         int x, y;
@@ -189,14 +225,27 @@ TEST(Overlays, BarPlaylistAndVolumeIndicatorPlaces) {
     const VideoRect screen{1280, 0, 1024, 768};
     EXPECT_EQ(ControlBarPlace(screen, 69), (VideoRect{1280, 699, 1024, 69}));
     EXPECT_EQ(FullScreenPlaylistPlace(screen, 699, 143), (VideoRect{1280, 556, 683, 143}));
-    EXPECT_EQ(VolumeIndicatorPlace(screen, true, 69, 107), (VideoRect{2197, 0, 107, 699}));
-    EXPECT_EQ(VolumeIndicatorPlace(screen, false, 69, 107), (VideoRect{2197, 0, 107, 768}));
+    EXPECT_EQ(VolumeIndicatorPlace(screen, true, 69, 107).window, (VideoRect{2197, 0, 107, 699}));
+    EXPECT_EQ(VolumeIndicatorPlace(screen, false, 69, 107).window, (VideoRect{2197, 0, 107, 768}));
     int ticks = 0;
     EXPECT_FALSE(VolumeIndicatorTick(ticks));
     EXPECT_FALSE(VolumeIndicatorTick(ticks));
     EXPECT_FALSE(VolumeIndicatorTick(ticks));
     EXPECT_TRUE(VolumeIndicatorTick(ticks)) << "hidden at the fourth second";
     EXPECT_EQ(ticks, 0);
+}
+
+// The meter came out 69 pixels short while the bar showed: it was worked
+// out from the indicator's own height, which the bar had already shortened.
+TEST(Overlays, TheVolumeMeterKeepsItsHeightWhetherTheBarShowsOrNot) {
+    for (const VideoRect screen : {VideoRect{0, 0, 1280, 1024}, VideoRect{1280, 0, 1024, 768}}) {
+        const VolumeIndicatorLayout up = VolumeIndicatorPlace(screen, true, 69, 107);
+        const VolumeIndicatorLayout down = VolumeIndicatorPlace(screen, false, 69, 107);
+        EXPECT_EQ(up.meter, (VideoRect{72, 72, 25, screen.height - 69 - 72})) << screen.height;
+        EXPECT_EQ(down.meter, up.meter) << screen.height;
+        EXPECT_EQ(up.meter.top + up.meter.height, up.window.height)
+            << "with the bar up, the meter ends where the bar begins";
+    }
 }
 
 TEST(CursorTick, BarAndCursorByPlaceAndRest) {
