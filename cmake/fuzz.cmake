@@ -14,6 +14,7 @@ add_library(tivolane_fuzz_readers STATIC
     menucontrol/layout.cpp
     menucontrol/pixels.cpp
     menucontrol/properties.cpp
+    player/core/text_encoding.cpp
     player/core/trace.cpp
     player/desktop/screenshot.cpp
     player/mainwindow/skin.cpp
@@ -47,6 +48,7 @@ set(TIVOLANE_FUZZ_TARGETS
     screenshot_fuzz
     settings_fuzz
     skin_file_fuzz
+    text_encoding_fuzz
     trace_fuzz
     window_shape_fuzz
 )

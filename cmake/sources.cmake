@@ -5,6 +5,7 @@ set(TIVOLANE_PORTABLE_SOURCES
     player/startup/command_queue.cpp
     player/commands/context_menu.cpp
     player/core/commands.cpp
+    player/core/text_encoding.cpp
     player/startup/settings.cpp
     player/startup/splash.cpp
     player/core/trace.cpp
@@ -42,6 +43,7 @@ set(TIVOLANE_UNIT_TESTS
     tests/unit/command_queue_test.cpp
     tests/unit/settings_test.cpp
     tests/unit/splash_test.cpp
+    tests/unit/text_encoding_test.cpp
     tests/unit/trace_test.cpp
 )
 

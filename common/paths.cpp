@@ -14,14 +14,23 @@ std::string_view FolderOf(std::string_view path) {
     return slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash + 1);
 }
 
-bool EndsWithM3u(std::string_view path) {
-    constexpr std::string_view kExtension = ".m3u";
-    return path.size() >= kExtension.size() &&
-           EqualsIgnoringCase(path.substr(path.size() - kExtension.size()), kExtension);
+namespace {
+
+bool EndsWithIgnoringCase(std::string_view path, std::string_view ending) {
+    return path.size() >= ending.size() &&
+           EqualsIgnoringCase(path.substr(path.size() - ending.size()), ending);
 }
 
-std::string WithM3uExtension(std::string path) {
-    if (!EndsWithM3u(path)) path += ".m3u";
+}  // namespace
+
+bool IsListPath(std::string_view path) {
+    return EndsWithIgnoringCase(path, ".m3u") || IsUtf8ListPath(path);
+}
+
+bool IsUtf8ListPath(std::string_view path) { return EndsWithIgnoringCase(path, ".m3u8"); }
+
+std::string WithListExtension(std::string path) {
+    if (!IsListPath(path)) path += ".m3u";
     return path;
 }
 

@@ -12,9 +12,12 @@ namespace tivolane {
 std::string_view TitleOf(std::string_view path);
 // The path up to and including its last backslash ("" when it has none).
 std::string_view FolderOf(std::string_view path);
-// True when the last four characters, lower-cased, are ".m3u".
-bool EndsWithM3u(std::string_view path);
-// The path with ".m3u" appended unless it already ends in it (in any case).
-std::string WithM3uExtension(std::string path);
+// True when the path names a list file: it ends in ".m3u" or ".m3u8", in
+// any case.
+bool IsListPath(std::string_view path);
+// True when it ends in ".m3u8" (any case): a list whose text is UTF-8.
+bool IsUtf8ListPath(std::string_view path);
+// The path with ".m3u" appended unless it already names a list.
+std::string WithListExtension(std::string path);
 
 }  // namespace tivolane

@@ -3,7 +3,7 @@
 
 TIVOLANE_FUZZ_TARGETS=(
     skin_file m3u playlist_load media_header command_line settings trace
-    window_shape menu_command menu_properties menu_pixels screenshot options
+    window_shape menu_command menu_properties menu_pixels screenshot options text_encoding
 )
 
 # The targets, built natively with clang from the portable sources they
@@ -21,7 +21,7 @@ tivolane_build_fuzz() {
 tivolane_fuzz_realworld() {
     local realworld="$TIVOLANE_ROOT/../shared/realworld"
     case "$1" in
-        m3u | playlist_load | command_line | trace) realworld+=/playlists ;;
+        m3u | playlist_load | command_line | trace | text_encoding) realworld+=/playlists ;;
         media_header) realworld+=/media ;;
         *) return 0 ;;
     esac

@@ -110,6 +110,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                       .window = form3_,
                                       .timers = form2_,
                                       .files = listFiles_,
+                                      .ansi = ansiCodePage_,
                                       .desktop = desktop_,
                                       .events = events_,
                                       .texts = texts_,
@@ -207,7 +208,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     if (indicator.PreviousInstance()) return;
     fileCheck_.StartHelper();
     const std::string line = WithoutQuotes(commandLine_);
-    if (!line.empty() && !EndsWithM3u(line)) fileCheck_.Begin(SplitCommandLinePaths(line).front());
+    if (!line.empty() && !IsListPath(line)) fileCheck_.Begin(SplitCommandLinePaths(line).front());
 }
 
 void PlayerApp::TryNextEntry() {

@@ -44,6 +44,7 @@
 #include "player/ui/event_queue_win.h"
 #include "player/ui/key_state_win.h"
 #include "player/ui/pointer_win.h"
+#include "player/ui/text_win.h"
 #include "player/video/video_window_win.h"
 #include "player/video/virtual_screen_win.h"
 #include "player/video/volume_display_win.h"
@@ -99,7 +100,8 @@ class PlayerApp final : private Lifetime,
     SystemTimeFormat timeFormat_;
     ui::EventQueue events_;
     ui::AsyncKeyState keys_;
-    AnsiListFiles listFiles_;
+    ListFiles listFiles_;
+    ui::SystemAnsiCodePage ansiCodePage_;
     DiskMediaFiles mediaFiles_;
     HelperFileCheck fileCheck_;
     DirectShowEngine engine_;

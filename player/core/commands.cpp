@@ -229,7 +229,7 @@ void Commands::SavePlaylist() {
     if (ports_.playlist.Count() < 1) return;
     std::string path = ports_.dialogs.AskPlaylistFileToSave();
     if (path.empty()) return;
-    path = WithM3uExtension(std::move(path));
+    path = WithListExtension(std::move(path));
     if (ports_.files.PathExists(path)) {
         const std::optional<Question> question =
             OverwriteQuestion(state_.options.Language, TitleOf(path));

@@ -35,11 +35,11 @@ class FileSystem {
     virtual ~FileSystem() = default;
     // True when a file or folder of this name exists.
     virtual bool PathExists(const std::string& path) = 0;
-    // The whole file as text, or nothing when it cannot be read.
-    virtual std::optional<std::string> ReadTextFile(const std::string& path) = 0;
-    // Writes the text to a new file beside `path` and renames it over `path`;
-    // false when any step failed (the previous file is then unchanged).
-    virtual bool WriteTextFileReplacing(const std::string& path, const std::string& text) = 0;
+    // The whole file's bytes, or nothing when it cannot be read.
+    virtual std::optional<std::string> ReadFileBytes(const std::string& path) = 0;
+    // Writes the bytes to a new file beside `path` and renames it over
+    // `path`; false when any step failed (the previous file is then unchanged).
+    virtual bool WriteFileReplacing(const std::string& path, const std::string& bytes) = 0;
 };
 
 // The desktop around the player.

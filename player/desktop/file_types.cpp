@@ -128,7 +128,7 @@ void Registration::PutFirstInOpenWithList(const std::string& listKey) {
 
 const std::vector<std::string>& PlayerFileTypes() {
     static const std::vector<std::string> kTypes = {".avi",  ".mp3", ".wav", ".mpg",
-                                                    ".mpeg", ".m3u", ".mpc"};
+                                                    ".mpeg", ".m3u", ".mpc", ".m3u8"};
     return kTypes;
 }
 

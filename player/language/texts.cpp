@@ -86,10 +86,10 @@ constexpr TextRow kLabels[] = {
     {51, "Ouvrir un fichier audio ou vidéo", "Open a file"},
     {52,
      "Tout |*.*|Video|*.avi;*.mpeg;*.mpg;*.wmv;*.m2v|Audio |*.mp3;*.wav;*.aiff|Fichiers "
-     "playlist|*.m3u",
+     "playlist|*.m3u;*.m3u8",
      "All |*.*|Video|*.avi;*.mpeg;*.mpg;*.wmv;*.m2v|Audio |*.mp3;*.wav;*.aiff"},
     {55, "Enregistrement de la play list", "Save the play list"},
-    {56, "Fichiers playlist|*.m3u|Tout|*.*", "Playlist files|*.m3u|All files|*.*"},
+    {56, "Fichiers playlist|*.m3u;*.m3u8|Tout|*.*", "Playlist files|*.m3u;*.m3u8|All files|*.*"},
     {60, "Stop        : ", "Stop        : "},
     {80, "Voir photos", "Show pictures"},
     {81, "Impossible a ouvrir", "Can not open this file"},

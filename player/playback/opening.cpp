@@ -50,7 +50,7 @@ std::string CutToUtf16Units(const std::string& text, size_t units) {
     size_t used = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) continue;  // inside a character
+        if ((byte & 0xC0) == 0x80) continue;        // inside a character
         const size_t width = byte >= 0xF0 ? 2 : 1;  // past the basic plane: a surrogate pair
         if (used + width > units) return text.substr(0, i);
         used += width;
@@ -64,7 +64,7 @@ void OpenCommandLine(const std::string& received, PlayerState& state, Playliste&
     const std::string text = CutToUtf16Units(received, kMaxCommandLine);
     TraceEvent("command line opened", text);
     const std::string line = WithoutQuotes(text);
-    if (EndsWithM3u(line) && files.PathExists(line)) {
+    if (IsListPath(line) && files.PathExists(line)) {
         playlist.LoadPlaylistFile(line);
         return;
     }

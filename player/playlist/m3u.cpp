@@ -7,55 +7,48 @@ namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The file's lines joined into one text where every line ends in LF. A line
-// ends at CR or CR LF; a LF alone stays inside its line, and a line that
-// holds one gets no LF added (this is how LF-only files come through whole).
-std::string JoinLines(std::string_view text) {
-    std::string joined;
-    joined.reserve(text.size() + 1);
+// The file's lines. Each CR, CR LF or LF ends one, so that a list whose
+// line ends are mixed (lists edited by hand often are) loses and joins no
+// names; a last line without an end is taken too.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
-        const size_t cr = text.find('\r', start);
-        const size_t end = cr == std::string_view::npos ? text.size() : cr;
-        const std::string_view line = text.substr(start, end - start);
-        joined += line;
-        if (line.find('\n') == std::string_view::npos) joined += '\n';
-        if (cr == std::string_view::npos) break;
-        start = cr + 1;
-        if (start < text.size() && text[start] == '\n') ++start;
-    }
-    return joined;
-}
-
-// Cuts the joined text at each LF after the first character; the text after
-// the last cut is not a line. LFs are removed from each line.
-std::vector<std::string> CutLines(std::string_view joined) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t cut = joined.find('\n', 1); cut != std::string_view::npos;
-         cut = joined.find('\n', cut + 1)) {
-        std::string line(joined.substr(start, cut - start));
-        std::erase(line, '\n');
-        lines.push_back(std::move(line));
-        start = cut;
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
     }
     return lines;
+}
+
+// The header and the title lines of lists that other players write. Only
+// these two: any other line may be a name, as a relative "#1.mp3" is.
+bool IsComment(std::string_view line) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return false;
+    line.remove_prefix(start);
+    return line.starts_with("#EXTM3U") || line.starts_with("#EXTINF");
 }
 
 }  // namespace
 
 std::vector<std::string> PlaylistFileEntries(std::string_view text, std::string_view listPath) {
-    const std::string joined = JoinLines(text);
-    std::vector<std::string> lines = CutLines(joined);
-    // A blank line would name the list's own folder once made relative.
-    std::erase_if(lines, [](const std::string& line) { return line.empty(); });
-    // Lists written by the player hold absolute paths; one ":\" anywhere
+    std::vector<std::string_view> lines = SplitLines(text);
+    // Comments name nothing (a title may even hold a drive).
+    std::erase_if(lines, IsComment);
+    // Lists written by the player hold absolute paths; one ":\" on any line
     // means every line is taken as it stands.
-    if (joined.find(":\\") == std::string::npos) {
-        const std::string_view folder = FolderOf(listPath);
-        for (std::string& line : lines) line.insert(0, folder);
+    const bool absolute = std::ranges::any_of(
+        lines, [](std::string_view line) { return line.find(":\\") != std::string_view::npos; });
+    const std::string_view folder = absolute ? std::string_view{} : FolderOf(listPath);
+    std::vector<std::string> paths;
+    paths.reserve(lines.size());
+    for (const std::string_view line : lines) {
+        // A blank line would name the list's own folder once made relative.
+        if (!line.empty()) paths.push_back(std::string(folder) + std::string(line));
     }
-    return lines;
+    return paths;
 }
 
 std::string PlaylistFileText(const std::vector<std::string>& paths) {
@@ -66,6 +59,17 @@ std::string PlaylistFileText(const std::vector<std::string>& paths) {
     }
     text += "\r\n";
     return text;
+}
+
+std::string PlaylistFileBytes(const std::vector<std::string>& paths, std::string_view listPath,
+                              AnsiCodePage& ansi) {
+    const std::string text = PlaylistFileText(paths);
+    if (IsUtf8ListPath(listPath)) return text;
+    // ANSI bytes that happen to form UTF-8 (or a mark) would be read back as
+    // other names: such a list is written as UTF-8 too.
+    const std::optional<std::string> bytes = ansi.FromUtf8(text);
+    if (bytes && DetectTextEncoding(*bytes).encoding == TextEncoding::Ansi) return *bytes;
+    return std::string(kUtf8Mark) + text;
 }
 
 std::string ListPathKey(std::string_view path) {

@@ -9,17 +9,26 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "player/core/text_encoding.h"
 
 namespace tivolane {
 
-// The paths a list file names, in file order. Lines end at CR, CR LF or LF;
-// in a file whose lines end in LF only, a last line without its LF is not
-// taken. When the text holds no ":\" anywhere, every line is taken relative
-// to the list's own folder. Blank lines are left out.
+// The paths a list file's text names, in file order. Lines end at CR, CR LF
+// or LF, mixed as they come, and a last line needs no end. "#EXTM3U" and
+// "#EXTINF" lines (blanks and tabs before them allowed) are comments. When
+// no other line holds ":\", every line is taken relative to the list's own
+// folder. Blank lines are left out.
 std::vector<std::string> PlaylistFileEntries(std::string_view text, std::string_view listPath);
 
-// The bytes of a list file: each path followed by LF, then CR LF.
+// The text of a list file: each path followed by LF, then CR LF.
 std::string PlaylistFileText(const std::vector<std::string>& paths);
+
+// The bytes of a list file of these paths saved as `listPath`. A ".m3u8"
+// list is UTF-8 without a byte-order mark; any other is in the ANSI code
+// page when every path fits it and reads back the same, else UTF-8 with a
+// mark, so that every name stays whole.
+std::string PlaylistFileBytes(const std::vector<std::string>& paths, std::string_view listPath,
+                              AnsiCodePage& ansi);
 
 // A key under which two spellings of one list path compare equal: case of
 // ASCII letters, "/" against "\", doubled separators and "." and ".."

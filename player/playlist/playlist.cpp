@@ -48,7 +48,7 @@ bool EndsTheTick(EndOfFileStep step) {
 
 bool IsPlayableName(std::string_view path) {
     const std::string_view tail = path.substr(path.size() - std::min<size_t>(path.size(), 3));
-    return !(tail.empty() || tail == "m3u" || tail == "exe");
+    return !(tail.empty() || tail == "m3u" || tail == "exe" || path.ends_with("m3u8"));
 }
 
 void Playliste::SelectEntry(int index) {
@@ -170,7 +170,7 @@ void Playliste::AppendEntry(std::string path) {
 
 void Playliste::OpenMediaPath(const std::string& path) {
     ResetPlayedFlags();
-    if (EndsWithM3u(path)) {
+    if (IsListPath(path)) {
         LoadPlaylistFile(path);
         return;
     }
@@ -185,9 +185,10 @@ void Playliste::LoadPlaylistFile(const std::string& path) {
     const ListOpening opening(*this);
     if (listDepth_ > kMaxNestedLists) return;
     if (!listsRead_.insert(ListPathKey(path)).second) return;  // read already in this opening
-    const std::optional<std::string> text = ports_.files.ReadTextFile(path);
-    if (!text) return;
-    const std::vector<std::string> candidates = PlaylistFileEntries(*text, path);
+    const std::optional<std::string> bytes = ports_.files.ReadFileBytes(path);
+    if (!bytes) return;
+    const std::vector<std::string> candidates =
+        PlaylistFileEntries(DecodeText(*bytes, ports_.ansi), path);
     BulkChange bulk(*this, static_cast<int>(candidates.size()));
     for (const std::string& candidate : candidates) {
         if (state_.transport.Quitting) break;  // the player closed while events ran
@@ -199,17 +200,17 @@ void Playliste::LoadPlaylistFile(const std::string& path) {
 }
 
 bool Playliste::SavePlaylistFile(std::string& path) {
-    path = WithM3uExtension(std::move(path));
+    path = WithListExtension(std::move(path));
     std::vector<std::string> paths;
     paths.reserve(entries_.size());
     for (const PlaylistEntry& entry : entries_) paths.push_back(entry.path);
-    return ports_.files.WriteTextFileReplacing(path, PlaylistFileText(paths));
+    return ports_.files.WriteFileReplacing(path, PlaylistFileBytes(paths, path, ports_.ansi));
 }
 
 void Playliste::AddDroppedFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (state_.transport.Quitting) break;  // the player closed while events ran
-        if (EndsWithM3u(name)) {
+        if (IsListPath(name)) {
             LoadPlaylistFile(name);
             return;
         }

@@ -19,6 +19,7 @@
 #include "player/core/controls.h"
 #include "player/core/player_state.h"
 #include "player/core/ports.h"
+#include "player/core/text_encoding.h"
 #include "player/core/views.h"
 #include "player/language/texts.h"
 
@@ -34,8 +35,9 @@ struct PlaylistEntry {
 enum class EndOfFileStep { RandomEntry, NextEntry, Shutdown, FirstEntry, Stopped };
 bool EndsTheTick(EndOfFileStep step);
 
-// False when the last three characters are "m3u" or "exe" (exactly, case
-// matters) or the path is empty: playlists and programs are not media.
+// False when the last three characters are "m3u" or "exe" or the last four
+// "m3u8" (exactly, case matters) or the path is empty: playlists and
+// programs are not media.
 bool IsPlayableName(std::string_view path);
 
 // What the playlist drives and reads.
@@ -46,6 +48,7 @@ struct PlaylistPorts {
     PlaylistWindow& window;
     PlayerTimers& timers;
     FileSystem& files;
+    AnsiCodePage& ansi;  // list files without a mark or UTF-8 text
     Desktop& desktop;
     PendingEvents& events;
     const TextTables& texts;
@@ -85,8 +88,8 @@ class Playliste final : public PlaylistControl {
     // Removes every entry; CurrentIndex and the playing file stay.
     void ClearPlaylist() override;
 
-    // The playlist side of opening a path: a ".m3u" list is loaded, any
-    // other non-empty path appended, and playback starts when nothing is
+    // The playlist side of opening a path: a list (".m3u", ".m3u8") is
+    // loaded, any other non-empty path appended, and playback starts when nothing is
     // loaded.
     void OpenMediaPath(const std::string& path) override;
     // Opens every existing path the list file names, after the entries
@@ -98,9 +101,10 @@ class Playliste final : public PlaylistControl {
     void LoadPlaylistFile(const std::string& path);
     static constexpr int kMaxNestedLists = 32;
     static constexpr int kMaxEntriesPerOpening = 100000;
-    // Writes the playlist to path, which gets ".m3u" appended unless it ends
-    // in it; false when the file could not be written (an older file of that
-    // name is then left as it was).
+    // Writes the playlist to path, which gets ".m3u" appended unless it
+    // names a list already (see PlaylistFileBytes for the text's encoding);
+    // false when the file could not be written (an older file of that name
+    // is then left as it was).
     bool SavePlaylistFile(std::string& path) override;
     // Adds dropped files in order; the first dropped list is loaded and ends
     // the drop; playlists and programs are skipped.

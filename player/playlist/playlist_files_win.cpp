@@ -12,64 +12,6 @@ namespace {
 
 constexpr LONGLONG kMaxListFileBytes = 64LL << 20;
 
-// The ANSI bytes of a text; *lossy tells whether a character did not fit.
-std::string ToAnsi(std::wstring_view text, bool* lossy) {
-    BOOL usedDefault = FALSE;
-    if (text.empty()) {
-        *lossy = false;
-        return {};
-    }
-    const int size = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr,
-                                           0, nullptr, &usedDefault);
-    std::string bytes(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), size, bytes.data(), length,
-                        nullptr, &usedDefault);
-    *lossy = usedDefault != FALSE;
-    return bytes;
-}
-
-// One line of a list file (a path) in the ANSI code page: as it stands when
-// it fits, else its short form, else (no short form) the closest it can be.
-std::string AnsiLine(std::string_view utf8) {
-    const std::wstring wide = ui::Widen(utf8);
-    bool lossy = false;
-    std::string ansi = ToAnsi(wide, &lossy);
-    if (!lossy) return ansi;
-    const DWORD length = GetShortPathNameW(wide.c_str(), nullptr, 0);
-    if (length == 0) return ansi;
-    std::wstring shortPath(length, L'\0');
-    const DWORD copied = GetShortPathNameW(wide.c_str(), shortPath.data(), length);
-    if (copied == 0 || copied >= length) return ansi;
-    shortPath.resize(copied);
-    std::string shortAnsi = ToAnsi(shortPath, &lossy);
-    return lossy ? ansi : shortAnsi;
-}
-
-// The text with every line converted and the line ends (CR, LF) kept.
-std::string AnsiText(std::string_view utf8) {
-    std::string ansi;
-    ansi.reserve(utf8.size());
-    size_t start = 0;
-    while (start <= utf8.size()) {
-        size_t end = utf8.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = utf8.size();
-        ansi += AnsiLine(utf8.substr(start, end - start));
-        if (end < utf8.size()) ansi += utf8[end];
-        start = end + 1;
-    }
-    return ansi;
-}
-
-std::string Utf8FromAnsi(std::string_view ansi) {
-    if (ansi.empty()) return {};
-    const int size = static_cast<int>(ansi.size());
-    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, wide.data(), length);
-    return ui::Narrow(wide);
-}
-
 // A wide path for the file APIs; nothing when the name holds a NUL, which
 // would silently cut it short.
 std::optional<std::wstring> WidePath(const std::string& path) {
@@ -118,7 +60,7 @@ bool PlaylistPathExists(const std::string& path) {
     return wide && GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::optional<std::string> ReadAnsiTextFile(const std::string& path) {
+std::optional<std::string> ReadListFile(const std::string& path) {
     const std::optional<std::wstring> wide = WidePath(path);
     if (!wide) return std::nullopt;
     const ui::UniqueKernelHandle file = OpenFile(*wide, GENERIC_READ, OPEN_EXISTING);
@@ -138,10 +80,10 @@ std::optional<std::string> ReadAnsiTextFile(const std::string& path) {
         done += read;
     }
     bytes.resize(done);
-    return Utf8FromAnsi(bytes);
+    return bytes;
 }
 
-bool WriteAnsiTextFileReplacing(const std::string& path, const std::string& text) {
+bool ReplaceListFile(const std::string& path, const std::string& bytes) {
     const std::optional<std::wstring> target = WidePath(path);
     if (!target) return false;
     const std::optional<std::wstring> temporary = TemporaryFileBeside(*target);
@@ -149,7 +91,7 @@ bool WriteAnsiTextFileReplacing(const std::string& path, const std::string& text
     bool written = false;
     {
         const ui::UniqueKernelHandle file = OpenFile(*temporary, GENERIC_WRITE, TRUNCATE_EXISTING);
-        written = file && WriteAll(file.Get(), AnsiText(text));
+        written = file && WriteAll(file.Get(), bytes);
     }
     if (written && MoveFileExW(temporary->c_str(), target->c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

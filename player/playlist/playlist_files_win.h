@@ -1,7 +1,7 @@
 // List files and entry paths on the Win32 file system, for the playlist
-// (AnsiListFiles is its file-system port). Paths and text are UTF-8 on this side; on disk a list file is text
-// in the ANSI code page. A path that the code page cannot hold is written
-// as its short (8.3) form, which every program can open.
+// (ListFiles is its file-system port). Paths are UTF-8 on this side; a list
+// file's bytes go to and from the disk unchanged (their text encoding is
+// the playlist's business).
 #pragma once
 
 #include <optional>
@@ -14,23 +14,23 @@ namespace tivolane {
 // True when a file or folder of this name exists.
 bool PlaylistPathExists(const std::string& path);
 
-// The whole file read as ANSI text and given back as UTF-8; nothing when it
-// cannot be opened or is larger than a list file can sensibly be (64 MiB).
-std::optional<std::string> ReadAnsiTextFile(const std::string& path);
+// The whole file's bytes; nothing when it cannot be opened or is larger
+// than a list file can sensibly be (64 MiB).
+std::optional<std::string> ReadListFile(const std::string& path);
 
-// Writes the text, each line in the ANSI code page, to a new file in the
-// same folder, then renames it over `path` in one step. False when any step
-// failed; the previous file is then untouched and no new file is left.
-bool WriteAnsiTextFileReplacing(const std::string& path, const std::string& text);
+// Writes the bytes to a new file in the same folder, then renames it over
+// `path` in one step. False when any step failed; the previous file is then
+// untouched and no new file is left.
+bool ReplaceListFile(const std::string& path, const std::string& bytes);
 
-class AnsiListFiles final : public FileSystem {
+class ListFiles final : public FileSystem {
   public:
     bool PathExists(const std::string& path) override { return PlaylistPathExists(path); }
-    std::optional<std::string> ReadTextFile(const std::string& path) override {
-        return ReadAnsiTextFile(path);
+    std::optional<std::string> ReadFileBytes(const std::string& path) override {
+        return ReadListFile(path);
     }
-    bool WriteTextFileReplacing(const std::string& path, const std::string& text) override {
-        return WriteAnsiTextFileReplacing(path, text);
+    bool WriteFileReplacing(const std::string& path, const std::string& bytes) override {
+        return ReplaceListFile(path, bytes);
     }
 };
 

@@ -1,6 +1,6 @@
 // The list file text: the paths it names are never blank and hold no line
 // end; written back as a list file they read as the same paths; the list
-// path key is the same for a path and its key.
+// path key is the same for a path and its key; a saved name names a list.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -17,19 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!path.empty());
         FUZZ_CHECK(path.find_first_of("\r\n") == std::string::npos);
     }
-    // A list written from paths of which one holds ":\" takes them as they
-    // stand. (A text whose only ":\" lies in its untaken last line gives
-    // relative paths, which a list cannot keep as they are.)
-    const bool absolute = std::any_of(paths.begin(), paths.end(), [](const std::string& path) {
-        return path.find(":\\") != std::string::npos;
-    });
-    if (absolute || paths.empty()) {
-        FUZZ_CHECK(tivolane::PlaylistFileEntries(tivolane::PlaylistFileText(paths), listPath) ==
-                   paths);
-    }
+    // Relative names are made absolute in the list's folder ("C:\lists\"), so
+    // every list of paths read is written and read back as the same paths.
+    FUZZ_CHECK(tivolane::PlaylistFileEntries(tivolane::PlaylistFileText(paths), listPath) == paths);
 
     const std::string key = tivolane::ListPathKey(text);
     FUZZ_CHECK(tivolane::ListPathKey(key) == key);
-    FUZZ_CHECK(tivolane::EndsWithM3u(tivolane::WithM3uExtension(std::string(text))));
+    FUZZ_CHECK(tivolane::IsListPath(tivolane::WithListExtension(std::string(text))));
     return 0;
 }

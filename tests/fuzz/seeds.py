@@ -86,6 +86,14 @@ SEEDS = {
         b"C:\\m\\a.mp3\nC:\\m\\b.wav\n\r\n",
         b"\\\\server\\share\\.\\x\\..\\A.M3U\r\nc:/lists//b.m3u\r\n",
     ],
+    "text_encoding": [
+        b"\xef\xbb\xbf#EXTM3U\r\n\xc3\x89t\xc3\xa9 \xc3\xa0 Paris.wav\r\n",
+        b"\xff\xfe" + "#EXTM3U\r\nМой трек.wav\n東京.wav\r🎵 note.wav\r\n".encode("utf-16-le"),
+        b"\xfe\xff" + "東京.wav\r\n\ud83c".encode("utf-16-be", "surrogatepass"),
+        "C:\\m\\Été à Paris.wav\r\nC:\\m\\🎵 note.wav\n".encode("utf-8"),
+        b"C:\\m\\\xc9t\xe9 \xe0 Paris.wav\r\nC:\\m\\\xc3\x83\xc2\xa9.wav\r\n",
+        b"a.mp3\n\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80.mp3\n",
+    ],
     "playlist_load": [
         b"\x03a.mp3\r\n1.m3u\r\nb.mp3\r\n\x00C:\\l\\2.m3u\r\nC:\\m\\c.mp3\r\n\x00C:\\L\\0.M3U\r\nd.mp3\r\n",
         b"\x01" + b"1.m3u\r\n" * 30 + b"\x00" + b"2.m3u\r\n" * 30 + b"\x00" + b"3.m3u\r\n" * 30

@@ -19,8 +19,9 @@ TEST(FileTypes, AFirstStartClaimsEveryTypeAndASecondWritesOnlyTheCounter) {
     // Per type: its class, its counter, "Application", a letter and the
     // list; once: the class's name, verb, menu text, both commands and the
     // selection model.
-    EXPECT_EQ(written, 7 * 5 + 6);
-    for (const std::string ext : {".avi", ".mp3", ".wav", ".mpg", ".mpeg", ".m3u", ".mpc"}) {
+    EXPECT_EQ(written, 8 * 5 + 6);
+    for (const std::string ext :
+         {".avi", ".mp3", ".wav", ".mpg", ".mpeg", ".m3u", ".mpc", ".m3u8"}) {
         EXPECT_EQ(registry.Classes(ext), "Tivolane.Files") << ext;
         EXPECT_EQ(registry.User(ext, "Application", false), "Tivolane.exe") << ext;
         EXPECT_EQ(registry.User(ext, "b"), "Tivolane.exe") << ext;
@@ -33,13 +34,14 @@ TEST(FileTypes, AFirstStartClaimsEveryTypeAndASecondWritesOnlyTheCounter) {
               "\"C:\\Program Files\\Tivolane\\Tivolane.exe\" \"%1\"");
     EXPECT_EQ(registry.Classes("Tivolane.Files\\shell\\play", "MultiSelectModel"), "Player");
     // No open-with list named the player yet: every type went under "0".
-    EXPECT_EQ(registry.Classes("Tivolane.Files\\ext", "0"), ".mpc");
+    EXPECT_EQ(registry.Classes("Tivolane.Files\\ext", "0"), ".m3u8");
     EXPECT_EQ(registry.Classes("Tivolane.Files\\ext", "1"), "");
 
     // Now every list names the player first: the counter counts the types.
-    EXPECT_EQ(RegisterFileTypes(registry, "C:\\Program Files\\Tivolane"), 7);
+    EXPECT_EQ(RegisterFileTypes(registry, "C:\\Program Files\\Tivolane"), 8);
     EXPECT_EQ(registry.Classes("Tivolane.Files\\ext", "0"), ".avi");
     EXPECT_EQ(registry.Classes("Tivolane.Files\\ext", "6"), ".mpc");
+    EXPECT_EQ(registry.Classes("Tivolane.Files\\ext", "7"), ".m3u8");
     EXPECT_EQ(RegisterFileTypes(registry, "C:\\Program Files\\Tivolane"), 0);
 }
 

@@ -17,12 +17,18 @@ TEST(PlaylistFileEntries, LineEnds) {
         {"C:\\a.mp3\r\nC:\\b.mp3\r\n", {"C:\\a.mp3", "C:\\b.mp3"}},
         {"C:\\a.mp3\rC:\\b.mp3\r", {"C:\\a.mp3", "C:\\b.mp3"}},
         {"C:\\a.mp3\nC:\\b.mp3\n", {"C:\\a.mp3", "C:\\b.mp3"}},
-        {"C:\\a.mp3\nC:\\b.mp3", {"C:\\a.mp3"}},  // LF only: an unfinished last line is lost
+        {"C:\\a.mp3\nC:\\b.mp3", {"C:\\a.mp3", "C:\\b.mp3"}},  // a last line needs no end
         {"C:\\a.mp3\r\nC:\\b.mp3", {"C:\\a.mp3", "C:\\b.mp3"}},
-        {"C:\\a.mp3\nC:\\b.mp3\r\n", {"C:\\a.mp3"}},  // a line holding a LF gets none added
+        // Mixed line ends: no name is lost or joined to the next.
+        {"C:\\a.mp3\nC:\\b.mp3\r\nC:\\c.mp3\rC:\\d.mp3\n",
+         {"C:\\a.mp3", "C:\\b.mp3", "C:\\c.mp3", "C:\\d.mp3"}},
+        {"C:\\a.mp3\n\rC:\\b.mp3", {"C:\\a.mp3", "C:\\b.mp3"}},
         {"\nC:\\a.mp3\nC:\\b.mp3\n", {"C:\\a.mp3", "C:\\b.mp3"}},
-        {"\r\n\r\nC:\\a.mp3\r\n\r\n", {"C:\\a.mp3"}},  // blank lines are left out
-        {"#EXTM3U\r\nC:\\a.mp3\r\n", {"#EXTM3U", "C:\\a.mp3"}},
+        {"\r\n\r\nC:\\a.mp3\r\n\r\n", {"C:\\a.mp3"}},                // blank lines are left out
+        {"#EXTM3U\r\n#EXTINF:3,A\r\nC:\\a.mp3\r\n", {"C:\\a.mp3"}},  // comments
+        {"#EXTM3U\n\t #EXTINF:3,A\nC:\\a.mp3\n", {"C:\\a.mp3"}},     // indented
+        // Only those two are comments: any other line may name a file.
+        {"#EXTM3U\r\n# 1.mp3\r\n#EXT-X-ENDLIST\r\n", {"C:\\l\\# 1.mp3", "C:\\l\\#EXT-X-ENDLIST"}},
         {"", {}},
         {"\r\n", {}},
     };
@@ -38,6 +44,9 @@ TEST(PlaylistFileEntries, RelativeNamesOnlyWhenTheTextHoldsNoDrive) {
     EXPECT_EQ(PlaylistFileEntries("a.mp3\r\nE:\\b.mp3\r\n", "D:\\music\\list.m3u"),
               (Paths{"a.mp3", "E:\\b.mp3"}));
     EXPECT_EQ(PlaylistFileEntries("a.mp3\n", "list.m3u"), (Paths{"a.mp3"}));
+    // A title may hold a drive; it says nothing of the names.
+    EXPECT_EQ(PlaylistFileEntries("#EXTM3U\r\n#EXTINF:3,C:\\x\r\na.mp3\r\n", "D:\\l.m3u"),
+              (Paths{"D:\\a.mp3"}));
 }
 
 TEST(PlaylistFileText, EachPathThenLfThenCrLf) {
@@ -46,15 +55,56 @@ TEST(PlaylistFileText, EachPathThenLfThenCrLf) {
     EXPECT_EQ(PlaylistFileText({}), "\r\n");
 }
 
-TEST(WithM3uExtension, AddedUnlessPresentInAnyCase) {
+TEST(WithListExtension, AddedUnlessPresentInAnyCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"C:\\l\\mine", "C:\\l\\mine.m3u"},
         {"C:\\l\\mine.M3U", "C:\\l\\mine.M3U"},
         {"C:\\l\\mine.m3u", "C:\\l\\mine.m3u"},
+        {"C:\\l\\mine.m3u8", "C:\\l\\mine.m3u8"},
+        {"C:\\l\\mine.M3u8", "C:\\l\\mine.M3u8"},
         {"C:\\l\\mine.m3u.txt", "C:\\l\\mine.m3u.txt.m3u"},
+        {"C:\\l\\mine.m3u9", "C:\\l\\mine.m3u9.m3u"},
         {"", ".m3u"},
     };
-    for (const auto& [path, expected] : cases) EXPECT_EQ(WithM3uExtension(path), expected);
+    for (const auto& [path, expected] : cases) EXPECT_EQ(WithListExtension(path), expected);
+}
+
+// The code page is Latin-1 (tests/unit/latin1_code_page.h).
+TEST(PlaylistFileBytes, AnsiWhenEveryNameFitsElseUtf8) {
+    const std::string cyrillic = "C:\\\xD0\x9C\xD0\xBE\xD0\xB9.wav";
+    const struct {
+        const char* what;
+        Paths paths;
+        const char* listPath;
+        std::string bytes;
+    } cases[] = {
+        {"every name fits",
+         {"C:\\a.mp3", "C:\\\xC3\xA9t\xC3\xA9.wav"},
+         "C:\\l.m3u",
+         "C:\\a.mp3\nC:\\\xE9t\xE9.wav\n\r\n"},
+        {"one name does not fit",
+         {"C:\\a.mp3", cyrillic},
+         "C:\\l.m3u",
+         "\xEF\xBB\xBF"
+         "C:\\a.mp3\n" +
+             cyrillic + "\n\r\n"},
+        // "\xC3\xA9" in the code page would read back as one UTF-8 letter.
+        {"ANSI bytes that read as UTF-8",
+         {"C:\\\xC3\x83\xC2\xA9.wav"},
+         "C:\\l.m3u",
+         "\xEF\xBB\xBF"
+         "C:\\\xC3\x83\xC2\xA9.wav\n\r\n"},
+        {"a .m3u8 list has no mark", {cyrillic}, "C:\\l.M3U8", cyrillic + "\n\r\n"},
+        {"a .m3u8 list is UTF-8 even when it fits",
+         {"C:\\\xC3\xA9.wav"},
+         "C:\\l.m3u8",
+         "C:\\\xC3\xA9.wav\n\r\n"},
+    };
+    Latin1CodePage ansi;
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaylistFileBytes(c.paths, c.listPath, ansi), c.bytes) << c.what;
+        EXPECT_EQ(PlaylistFileEntries(DecodeText(c.bytes, ansi), c.listPath), c.paths) << c.what;
+    }
 }
 
 TEST(ListPathKey, SpellingsOfOnePathMeet) {
@@ -147,7 +197,8 @@ TEST_F(ListFileTest, OneOpeningAddsAtMostTheBoundAcrossItsLists) {
     const int half = Playliste::kMaxEntriesPerOpening / 2 + 10;
     for (const char* name : {"a", "b"}) {
         Paths paths;
-        for (int i = 0; i < half; ++i) paths.push_back(std::string("C:\\") + name + std::to_string(i));
+        for (int i = 0; i < half; ++i)
+            paths.push_back(std::string("C:\\") + name + std::to_string(i));
         host.files[std::string("C:\\l\\") + name + ".m3u"] = PlaylistFileText(paths);
     }
     host.files["C:\\l\\both.m3u"] = "C:\\l\\a.m3u\r\nC:\\l\\b.m3u\r\n";
@@ -201,6 +252,75 @@ TEST_F(ListFileTest, SavingWritesTheExactBytesUnderAnM3uName) {
     list.ClearPlaylist();
     list.LoadPlaylistFile(name);
     EXPECT_EQ(Loaded(), (Paths{"C:\\m\\a.mp3", "C:\\m\\b.wav"})) << "what is saved reads back";
+}
+
+// The four names of the lists below, in UTF-8, and their list in UTF-16.
+const Paths kNames = {"\xC3\x89t\xC3\xA9 \xC3\xA0 Paris.wav",
+                      "\xD0\x9C\xD0\xBE\xD0\xB9 \xD1\x82\xD1\x80\xD0\xB5\xD0\xBA.wav",
+                      "\xE6\x9D\xB1\xE4\xBA\xAC.wav", "\xF0\x9F\x8E\xB5 note.wav"};
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+TEST_F(ListFileTest, ListsInEveryEncodingNameTheSameFiles) {
+    for (const std::string& name : kNames) host.files["D:\\m\\" + name] = "";
+    // Comments, relative names and mixed line ends in each.
+    const std::string utf8 = "#EXTM3U\r\n#EXTINF:3,C:\\x\r\n" + kNames[0] + "\r\n" + kNames[1] +
+                             "\n" + kNames[2] + "\r" + kNames[3];
+    const std::u16string utf16 =
+        u"#EXTM3U\r\n#EXTINF:3,C:\\x\r\n\u00C9t\u00E9 \u00E0 Paris.wav\r\n"
+        u"\u041C\u043E\u0439 \u0442\u0440\u0435\u043A.wav\n\u6771\u4EAC.wav\r\U0001F3B5 note.wav";
+    const struct {
+        const char* list;
+        std::string bytes;
+        Paths names;
+    } cases[] = {
+        {"utf8-mark.m3u", "\xEF\xBB\xBF" + utf8, kNames},
+        {"utf8.m3u", utf8, kNames},
+        {"utf8.m3u8", utf8, kNames},
+        {"utf16le.m3u", Utf16(utf16, false), kNames},
+        {"utf16be.m3u", Utf16(utf16, true), kNames},
+        {"ansi.m3u", "#EXTM3U\n\xC9t\xE9 \xE0 Paris.wav\r\n", {kNames[0]}},
+        // One byte that is not UTF-8 makes the whole list ANSI.
+        {"not-utf8.m3u",
+         "\xC3\x89t\xC3\xA9 \xC3\xA0 Paris.wav\r\n\xC9t\xE9 \xE0 Paris.wav\r\n",
+         {kNames[0]}},
+    };
+    for (const auto& c : cases) {
+        const std::string listPath = std::string("D:\\m\\") + c.list;
+        host.files[listPath] = c.bytes;
+        list.ClearPlaylist();
+        list.OpenMediaPath(listPath);
+        Paths titles;
+        for (int i = 0; i < list.Count(); ++i) titles.push_back(list.Entry(i).title);
+        EXPECT_EQ(titles, c.names) << c.list;
+    }
+}
+
+TEST_F(ListFileTest, NamesBeyondTheCodePageAreSavedWholeAndReadBack) {
+    Paths paths;
+    for (const std::string& name : kNames) {
+        paths.push_back("D:\\m\\" + name);
+        host.files[paths.back()] = "";
+        list.OpenMediaPath(paths.back());
+    }
+    for (std::string name : {"D:\\l\\mine", "D:\\l\\mine.m3u8"}) {
+        ASSERT_TRUE(list.SavePlaylistFile(name));
+        EXPECT_EQ(host.files[name].find('?'), std::string::npos) << name;
+        list.ClearPlaylist();
+        list.LoadPlaylistFile(name);
+        EXPECT_EQ(Loaded(), paths) << name;
+    }
+    EXPECT_TRUE(host.files["D:\\l\\mine.m3u"].starts_with("\xEF\xBB\xBF"));
+    EXPECT_FALSE(host.files["D:\\l\\mine.m3u8"].starts_with("\xEF\xBB\xBF"));
 }
 
 TEST_F(ListFileTest, AFailedSaveIsReportedAndKeepsTheOldList) {

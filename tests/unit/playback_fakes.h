@@ -108,8 +108,8 @@ class FakePlayerPorts : public KeyState,
         return saveWorks;
     }
     bool PathExists(const std::string& path) override { return existing.count(path) > 0; }
-    std::optional<std::string> ReadTextFile(const std::string&) override { return std::nullopt; }
-    bool WriteTextFileReplacing(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> ReadFileBytes(const std::string&) override { return std::nullopt; }
+    bool WriteFileReplacing(const std::string&, const std::string&) override { return false; }
     void SetMainTimers(bool enabled) override {
         actions.push_back(enabled ? "timers on" : "timers off");
     }
@@ -185,16 +185,16 @@ class FakePlayerPorts : public KeyState,
 
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
-        return CommandPorts{transport, *this, *this, *this, *this, view,  *this,
-                            *this,     *this, *this, *this, *this, *this, *this, *this};
+        return CommandPorts{transport, *this, *this, *this, *this, view,  *this, *this,
+                            *this,     *this, *this, *this, *this, *this, *this};
     }
     ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
         return ContextMenuPorts{*this, *this, *this, *this, *this, *this, *this, view,  *this,
                                 *this, *this, *this, *this, *this, *this, *this, texts, *this};
     }
     TickPorts TickPortsWith(PlayerView& view, CommandRunner& commands) {
-        return TickPorts{*this, view, *this, *this, *this, *this, commands,
-                         [this] { return entryStarting; }};
+        return TickPorts{*this, view,  *this,    *this,
+                         *this, *this, commands, [this] { return entryStarting; }};
     }
 
     std::set<int> keys;
@@ -202,7 +202,7 @@ class FakePlayerPorts : public KeyState,
     bool endsTick = false;
     bool entryStarting = false;
     bool timersEnabled = true;
-    std::string chosen;  // what the open dialog gives
+    std::string chosen;              // what the open dialog gives
     std::string chosenToSave;        // what the save dialog gives
     std::set<std::string> existing;  // the files that exist
     int selected = -1;               // the playlist's selected entry

@@ -12,6 +12,7 @@
 
 #include "player/core/player_state.h"
 #include "player/playlist/playlist.h"
+#include "tests/unit/latin1_code_page.h"
 
 namespace tivolane {
 
@@ -28,7 +29,8 @@ class FakePlaylistHost : public MediaOpener,
 
     PlaylistPorts Ports() { return Ports(random); }
     PlaylistPorts Ports(RandomDraws& draws) {
-        return PlaylistPorts{*this, *this, *this, *this, *this, *this, *this, *this, texts, draws};
+        return PlaylistPorts{*this,    *this, *this, *this, *this, *this,
+                             codePage, *this, *this, texts, draws};
     }
 
     void LoadMedia(const std::string& path) override {
@@ -78,15 +80,15 @@ class FakePlaylistHost : public MediaOpener,
     bool PathExists(const std::string& path) override {
         return allPathsExist || files.contains(path) || folders.contains(path);
     }
-    std::optional<std::string> ReadTextFile(const std::string& path) override {
+    std::optional<std::string> ReadFileBytes(const std::string& path) override {
         ++reads[path];
         const auto found = files.find(path);
         if (found == files.end()) return std::nullopt;
         return found->second;
     }
-    bool WriteTextFileReplacing(const std::string& path, const std::string& text) override {
+    bool WriteFileReplacing(const std::string& path, const std::string& bytes) override {
         if (writesFail) return false;
-        files[path] = text;
+        files[path] = bytes;
         return true;
     }
 
@@ -114,6 +116,7 @@ class FakePlaylistHost : public MediaOpener,
     std::map<std::string, std::string> files;
     std::set<std::string> folders;
     std::map<std::string, int> reads;
+    Latin1CodePage codePage;
     TextTables texts;
     RandomDraws random;
 

@@ -48,8 +48,8 @@ class PlaylistTest : public ::testing::Test {
 
 TEST_F(PlaylistTest, OpeningAppendsShowsTheWindowFromTheSecondEntryAndPlaysOnlyWhenIdle) {
     Open({"a.mp3"});
-    EXPECT_EQ(host.events, (std::vector<std::string>{"awake", "load C:\\m\\a.mp3",
-                                                     "volume 128", "timers"}));
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"awake", "load C:\\m\\a.mp3", "volume 128", "timers"}));
     host.events.clear();
     Open({"b.mp3"});
     EXPECT_EQ(host.events, (std::vector<std::string>{"show playlist", "timers"}));
@@ -79,8 +79,8 @@ TEST_F(PlaylistTest, PlayEntryLoadsInOrderAndRecordsTheEntry) {
     host.onPendingEvents = [&] { currentDuringLoad = state.playlist.CurrentIndex; };
     state.volume.Volume = 77;
     list.PlayEntry(1);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"awake", "stop",
-                                                     "load C:\\m\\b.mp3", "volume 77"}));
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"awake", "stop", "load C:\\m\\b.mp3", "volume 77"}));
     EXPECT_EQ(currentDuringLoad, 0) << "CurrentIndex is set after the load";
     EXPECT_EQ(state.playlist.CurrentIndex, 1);
     EXPECT_EQ(state.playlist.CurrentEntryName, "b.mp3");
@@ -108,8 +108,7 @@ TEST_F(PlaylistTest, StartingTheOpenEntryRestartsItInsteadOfReopening) {
     state.transport.Playing = false;
     host.events.clear();
     list.PlayEntry(0);
-    EXPECT_EQ(host.events,
-              (std::vector<std::string>{"awake", "pause at 0", "play from 0"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"awake", "pause at 0", "play from 0"}));
     EXPECT_FALSE(state.transport.Paused);
     EXPECT_TRUE(state.transport.Playing);
     // Same title at another index is another entry.
@@ -245,16 +244,26 @@ TEST(PlayedFlags, ClearingThroughASlotKeepsTheFlagsPastIt) {
     for (int step = 0; step < 20000; ++step) {
         const int index = static_cast<int>(draws() % model.size());
         switch (draws() % 8) {
-            case 0: flags.ClearThrough(index); std::fill_n(model.begin(), index + 1, false); break;
-            case 1: case 2: flags.Clear(index); model[index] = false; break;
-            default: flags.Set(index); model[index] = true; break;
+            case 0:
+                flags.ClearThrough(index);
+                std::fill_n(model.begin(), index + 1, false);
+                break;
+            case 1:
+            case 2:
+                flags.Clear(index);
+                model[index] = false;
+                break;
+            default:
+                flags.Set(index);
+                model[index] = true;
+                break;
         }
         if (step % 500 == 0) {
             for (int i = 0; i < static_cast<int>(model.size()); ++i)
                 ASSERT_EQ(flags.IsSet(i), model[i]) << "step " << step << " slot " << i;
             const int count = static_cast<int>(draws() % model.size());
-            EXPECT_EQ(flags.AnyClearBelow(count),
-                      std::find(model.begin(), model.begin() + count, false) != model.begin() + count);
+            EXPECT_EQ(flags.AnyClearBelow(count), std::find(model.begin(), model.begin() + count,
+                                                            false) != model.begin() + count);
         }
     }
 }
@@ -384,6 +393,8 @@ TEST(IsPlayableName, PlaylistsProgramsAndNothingAreNotMedia) {
     const std::pair<const char*, bool> cases[] = {
         {"C:\\m\\a.mp3", true},
         {"C:\\m\\list.m3u", false},
+        {"C:\\m\\list.m3u8", false},
+        {"C:\\m\\LIST.M3U8", true},  // case matters here: the opening takes it as a list
         {"C:\\m\\setup.exe", false},
         {"", false},
         {"ab", true},
@@ -397,12 +408,15 @@ TEST_F(PlaylistTest, ADroppedListEndsTheDropAndProgramsAreSkipped) {
     host.files["C:\\m\\b.mp3"] = "";
     list.AddDroppedFiles({"C:\\m\\a.mp3", "C:\\l\\list.M3U", "C:\\m\\c.mp3"});
     EXPECT_EQ(Titles(), "ab");
+    host.files["C:\\l\\list.m3u8"] = "C:\\m\\b.mp3\r\n";
+    list.AddDroppedFiles({"C:\\l\\list.m3u8", "C:\\m\\c.mp3"});
+    EXPECT_EQ(Titles(), "abb");
     EXPECT_EQ(state.media.OpenPath, "C:\\m\\a.mp3");
     EXPECT_EQ(state.media.OpenFileTitle, "a.mp3");
     list.AddDroppedFiles({"C:\\m\\prog.exe", "C:\\m\\d.mp3"});
-    EXPECT_EQ(Titles(), "abd");
+    EXPECT_EQ(Titles(), "abbd");
     list.AddDroppedFiles({});
-    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Count(), 4);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(Texts, EachLanguageStoresItsColumnExactly) {
         {"Labels", 18, "Arret PC fin de la  playlist", "Stop PC at end of playlist"},
         {"Labels", 52,
          "Tout |*.*|Video|*.avi;*.mpeg;*.mpg;*.wmv;*.m2v|Audio |*.mp3;*.wav;*.aiff|Fichiers "
-         "playlist|*.m3u",
+         "playlist|*.m3u;*.m3u8",
          "All |*.*|Video|*.avi;*.mpeg;*.mpg;*.wmv;*.m2v|Audio |*.mp3;*.wav;*.aiff"},
         {"Labels", 81, "Impossible a ouvrir", "Can not open this file"},
         {"Labels", 95,

@@ -15,6 +15,7 @@
 #include "player/playlist/playlist_files_win.h"
 #include "player/ui/event_queue_win.h"
 #include "player/ui/pending_events_win.h"
+#include "player/ui/text_win.h"
 #include "tests/unit/playlist_fake_host.h"
 #include "tests/wine/playlist_temp_folder.h"
 
@@ -40,9 +41,10 @@ class PlaylistWindowTest : public ::testing::Test {
     // The engine and the desktop are left out (a load counts as playing);
     // the lists, the files and the events are the real ones.
     FakePlaylistHost host{state};
-    AnsiListFiles files;
+    ListFiles files;
+    ui::SystemAnsiCodePage ansi;
     ui::EventQueue events;
-    Playliste list{state, PlaylistPorts{host, host, form, form, host, files, host, events,
+    Playliste list{state, PlaylistPorts{host, host, form, form, host, files, ansi, host, events,
                                         host.texts, host.random}};
 };
 
@@ -178,7 +180,7 @@ TEST_F(PlaylistWindowTest, LoadingTenThousandEntriesFillsTheWindow) {
         }
     }
     const std::string listPath = folder.Utf8(L"long.m3u");
-    ASSERT_TRUE(WriteAnsiTextFileReplacing(listPath, PlaylistFileText(paths)));
+    ASSERT_TRUE(ReplaceListFile(listPath, PlaylistFileText(paths)));
     form.ShowNoActivate();
 
     LARGE_INTEGER frequency, start, end;
