@@ -16,6 +16,9 @@ add_executable(Tivolane WIN32 player/app/main_win.cpp player/app/player_app_win.
     player/resources/tivolane.rc)
 target_link_libraries(Tivolane PRIVATE tivolane_win32)
 target_link_options(Tivolane PRIVATE -municode)
+set_property(SOURCE player/resources/tivolane.rc APPEND PROPERTY COMPILE_DEFINITIONS
+    TIVOLANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} TIVOLANE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+    TIVOLANE_VERSION_REVISION=${PROJECT_VERSION_PATCH} TIVOLANE_VERSION_DOTTED=${PROJECT_VERSION})
 tivolane_add_skin_bitmaps(Tivolane)
 
 # The helper that tries media files out of the player's process; it ships
