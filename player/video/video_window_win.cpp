@@ -98,9 +98,12 @@ void Form1::ShowPicture() {
     if (!links_.state.video.FullScreen) ShowNoActivate();
 }
 
+// Whatever hides the picture ends full screen with it: the cursor that the
+// rest hid over the picture shows again over what comes up in its place.
 void Form1::HidePicture() {
     HideFullScreenOverlays();
     Hide();
+    EnsureCursorShown(links_.state.video);
 }
 
 void Form1::PlaceVideo() {
@@ -130,7 +133,7 @@ void Form1::EnterFullScreen() {
     imageShown_ = false;
     if (state.media.VideoWidth <= 1) {
         state.media.AudioOnly = true;
-        Hide();
+        HidePicture();
         return;
     }
     int primary = 1;
@@ -167,7 +170,7 @@ void Form1::ShowWindowed(int width, int height) {
     HideFullScreenOverlays();
     if (state.media.VideoWidth <= 1) {
         state.media.AudioOnly = true;
-        Hide();
+        HidePicture();
         return;
     }
     imageShown_ = true;
