@@ -98,8 +98,9 @@ void Form1::ShowPicture() {
     if (!links_.state.video.FullScreen) ShowNoActivate();
 }
 
-// Whatever hides the picture ends full screen with it: the cursor that the
-// rest hid over the picture shows again over what comes up in its place.
+// The cursor hidden at rest over a full-screen picture shows again over
+// whatever comes up when the picture hides (the main window, when a sound
+// entry follows a video): nothing else would show it outside full screen.
 void Form1::HidePicture() {
     HideFullScreenOverlays();
     Hide();
