@@ -98,9 +98,13 @@ void Form1::ShowPicture() {
     if (!links_.state.video.FullScreen) ShowNoActivate();
 }
 
+// The cursor hidden at rest over a full-screen picture shows again over
+// whatever comes up when the picture hides (the main window, when a sound
+// entry follows a video): nothing else would show it outside full screen.
 void Form1::HidePicture() {
     HideFullScreenOverlays();
     Hide();
+    EnsureCursorShown(links_.state.video);
 }
 
 void Form1::PlaceVideo() {
@@ -130,7 +134,7 @@ void Form1::EnterFullScreen() {
     imageShown_ = false;
     if (state.media.VideoWidth <= 1) {
         state.media.AudioOnly = true;
-        Hide();
+        HidePicture();
         return;
     }
     int primary = 1;
@@ -167,7 +171,7 @@ void Form1::ShowWindowed(int width, int height) {
     HideFullScreenOverlays();
     if (state.media.VideoWidth <= 1) {
         state.media.AudioOnly = true;
-        Hide();
+        HidePicture();
         return;
     }
     imageShown_ = true;

@@ -112,7 +112,6 @@ class Form1 final : public ui::Form, public VideoView {
     void DoubleClick();
     void FilesDropped(std::vector<std::string> paths);
     POINT CursorInClient() const;
-    void SetFullScreenState(bool fullScreen);
 
     VideoLinks links_;
     VideoLayout layout_;

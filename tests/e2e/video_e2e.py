@@ -13,6 +13,7 @@ from contextmenu_e2e import _choose, _open_menu
 from desktop import Skip, expect, wait_until, winpath
 from pictures import read_bmp, screen_rect
 from player import MAIN_TITLE, Player
+from pointer import pointer_pixels
 from two_screens import two_screens
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -32,16 +33,16 @@ def _demo():
     return path
 
 
-def _long_video(name, pattern):
-    """A 40 s uncompressed AVI of 160 x 120 at 10 frames a second, long enough
-    to use full screen's overlays, and quick to make. (Not MPEG-1: stopping an
-    MPEG program stream under Wine's decoders can hang.)"""
+def _long_video(name, pattern, seconds=40):
+    """An uncompressed AVI of 160 x 120 at 10 frames a second, by default of
+    40 s, long enough to use full screen's overlays, and quick to make. (Not
+    MPEG-1: stopping an MPEG program stream under Wine's decoders can hang.)"""
     path = _fixture(name)
     if not path.exists():
         part = path.with_suffix(".part.avi")
         subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                        f"{pattern}=size=160x120:rate=10:duration=40", "-f", "lavfi", "-i",
-                        "sine=frequency=440:sample_rate=22050:duration=40", "-c:v", "rawvideo",
+                        f"{pattern}=size=160x120:rate=10:duration={seconds}", "-f", "lavfi", "-i",
+                        f"sine=frequency=440:sample_rate=22050:duration={seconds}", "-c:v", "rawvideo",
                         "-pix_fmt", "bgr24",
                         "-c:a", "pcm_s16le", str(part)], check=True)
         part.rename(path)
@@ -295,6 +296,32 @@ def test_full_screen_hides_the_resting_cursor_and_the_control_bar_acts(desktop):
     mark = _mark(player)
     _click(*button(transport + 192))
     _wait_event(player, "transport change", mark, 5, "stop", "paused")
+
+
+def test_the_pointer_hidden_over_full_screen_shows_over_the_main_window_after_a_sound_entry(desktop):
+    """The pointer hidden at rest over a full-screen video stayed hidden when
+    the list went on to a sound file and the main window came back."""
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
+    desktop.reg("add", r"HKCU\Software\Tivolane\general", "/v", "fullscreen", "/d", "1", "/f")
+    video = _long_video("short8.avi", "testsrc", seconds=8)
+    player = Player(desktop)
+    process = player.launch(winpath(video), winpath(_fixture("a.wav")))
+    _wait_event(player, "full screen", 0, 60, "the video in full screen")
+    _tray_aside(player)
+    # At rest on the black band above the 4:3 picture, on the video window itself.
+    mark = _mark(player)
+    _move(SCREEN[0] // 2, 12)
+    _wait_event(player, "cursor", mark, 5, "the resting pointer to hide", "hidden")
+    time.sleep(0.2)
+    expect(pointer_pixels() == 0, "the display draws no pointer while it is hidden")
+    _wait_event(player, "entry started", mark, 30, "the sound entry", "a.wav")
+    main = wait_until(lambda: (lambda w: w if w and not w["iconic"] else None)(
+        desktop.visible_window(MAIN_TITLE)), 10, "the main window restored")
+    expect(not desktop.visible_window(VIDEO_TITLE), "the video window is gone")
+    _move(main["x"] + main["w"] // 2, main["y"] + main["h"] // 2)
+    time.sleep(0.3)
+    expect(pointer_pixels() > 0, "the pointer shows over the main window")
+    player.quit(process)
 
 
 def test_the_zoom_key_and_the_wheel_enlarge_the_picture_around_the_cursor(desktop):
