@@ -71,12 +71,13 @@ def test_lists_in_utf8_utf16_and_ansi_each_open_the_file_they_name(desktop):
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     track = _long_wav(desktop, seconds=2, name=NAMES[0])
     path = winpath(track)
+    # The first on the command line, the others handed over by later launches.
     lists = {
+        # A relative name, as lists kept beside their files often hold.
+        "ansi.m3u": (NAMES[0] + "\r\n").encode("cp1252"),
         "utf8.m3u8": ("#EXTM3U\n#EXTINF:2,Été\n" + path + "\n").encode("utf-8"),
         "utf8-mark.m3u": b"\xef\xbb\xbf" + ("#EXTM3U\r\n" + path + "\r\n").encode("utf-8"),
         "utf16.m3u": ("\ufeff#EXTM3U\r\n" + path + "\r\n").encode("utf-16-le"),
-        # A relative name, as lists kept beside their files often hold.
-        "ansi.m3u": (NAMES[0] + "\r\n").encode("cp1252"),
     }
     for name, data in lists.items():
         (desktop.work / name).write_bytes(data)
