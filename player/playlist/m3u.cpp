@@ -64,12 +64,15 @@ std::string PlaylistFileText(const std::vector<std::string>& paths) {
 std::string PlaylistFileBytes(const std::vector<std::string>& paths, std::string_view listPath,
                               AnsiCodePage& ansi) {
     const std::string text = PlaylistFileText(paths);
-    if (IsUtf8ListPath(listPath)) return text;
+    // A first name that starts with the mark's own character keeps it only
+    // behind a mark.
+    const std::string marked = std::string(kUtf8Mark) + text;
+    if (IsUtf8ListPath(listPath)) return DetectTextEncoding(text).markLength == 0 ? text : marked;
     // ANSI bytes that happen to form UTF-8 (or a mark) would be read back as
     // other names: such a list is written as UTF-8 too.
     const std::optional<std::string> bytes = ansi.FromUtf8(text);
     if (bytes && DetectTextEncoding(*bytes).encoding == TextEncoding::Ansi) return *bytes;
-    return std::string(kUtf8Mark) + text;
+    return marked;
 }
 
 std::string ListPathKey(std::string_view path) {

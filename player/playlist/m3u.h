@@ -24,9 +24,10 @@ std::vector<std::string> PlaylistFileEntries(std::string_view text, std::string_
 std::string PlaylistFileText(const std::vector<std::string>& paths);
 
 // The bytes of a list file of these paths saved as `listPath`. A ".m3u8"
-// list is UTF-8 without a byte-order mark; any other is in the ANSI code
-// page when every path fits it and reads back the same, else UTF-8 with a
-// mark, so that every name stays whole.
+// list is UTF-8 without a byte-order mark (but for a first name that starts
+// with the mark's character); any other is in the ANSI code page when every
+// path fits it and reads back the same, else UTF-8 with a mark, so that
+// every name stays whole.
 std::string PlaylistFileBytes(const std::vector<std::string>& paths, std::string_view listPath,
                               AnsiCodePage& ansi);
 

@@ -133,7 +133,7 @@ def test_the_shell_opens_the_media_types_in_the_running_player(desktop):
     process = player.start_first()
     wait_until(lambda: player.trace.of("file types registered"), 20, "the file types")
     command = f'"{winpath(desktop.build)}\\Tivolane.exe" "%1"'
-    for ext in (".avi", ".mp3", ".wav", ".mpg", ".mpeg", ".m3u", ".mpc"):
+    for ext in (".avi", ".mp3", ".wav", ".mpg", ".mpeg", ".m3u", ".mpc", ".m3u8"):
         out = desktop.reg("query", f"HKCR\\{ext}", "/ve").stdout.decode("utf-8", "replace")
         expect("Tivolane.Files" in out, f"{ext}: {out}")
         user = desktop.reg("query", "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\"

@@ -26,6 +26,9 @@
 //                              caption: class, a tab and its text (asked of the window
 //                              itself, so edit boxes answer too), one a line
 //   probe tips                 the texts of the visible tool tips, one a line
+//   probe list-items <caption>  each item of each list box (shown or hidden) of the
+//                              top-level window with that caption: the list box's
+//                              number among them, a tab and the item, one a line
 //   probe drag-source <x> <y> <file>...
 //                              show a small window "DragSource" at x, y; a left press
 //                              on it drags the files away with OLE drag-and-drop, as
@@ -413,6 +416,26 @@ BOOL CALLBACK PrintChildClassAndText(HWND child, LPARAM) {
     return TRUE;
 }
 
+// Each item of each list box of a window, shown or hidden, as "n<TAB>item"
+// where n counts the list boxes (LB_GETTEXT crosses processes).
+BOOL CALLBACK PrintListItems(HWND child, LPARAM boxes) {
+    wchar_t className[64] = {};
+    GetClassNameW(child, className, 64);
+    if (_wcsicmp(className, L"ListBox") != 0) return TRUE;
+    const int box = (*reinterpret_cast<int*>(boxes))++;
+    const LRESULT count = SendMessageW(child, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageW(child, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length < 0) continue;
+        std::wstring item(static_cast<size_t>(length) + 1, L'\0');
+        SendMessageW(child, LB_GETTEXT, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(item.data()));
+        item.resize(wcslen(item.c_str()));
+        std::printf("%d\t%s\n", box, Utf8(item).c_str());
+    }
+    return TRUE;
+}
+
 BOOL CALLBACK PrintMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
@@ -472,6 +495,13 @@ int wmain(int argc, wchar_t** argv) {
         HWND window = FindWindowW(nullptr, argv[2]);
         if (!window) return 2;
         EnumChildWindows(window, PrintChildClassAndText, 0);
+        return 0;
+    }
+    if (command == L"list-items") {
+        HWND window = FindWindowW(nullptr, argv[2]);
+        if (!window) return 2;
+        int boxes = 0;
+        EnumChildWindows(window, PrintListItems, reinterpret_cast<LPARAM>(&boxes));
         return 0;
     }
     if (command == L"dialog-texts") {

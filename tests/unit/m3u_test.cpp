@@ -95,6 +95,12 @@ TEST(PlaylistFileBytes, AnsiWhenEveryNameFitsElseUtf8) {
          "\xEF\xBB\xBF"
          "C:\\\xC3\x83\xC2\xA9.wav\n\r\n"},
         {"a .m3u8 list has no mark", {cyrillic}, "C:\\l.M3U8", cyrillic + "\n\r\n"},
+        {"a first name starting with the mark's character",
+         {"\xEF\xBB\xBF"
+          "C:\\a.wav"},
+         "C:\\l.m3u8",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "C:\\a.wav\n\r\n"},
         {"a .m3u8 list is UTF-8 even when it fits",
          {"C:\\\xC3\xA9.wav"},
          "C:\\l.m3u8",

@@ -46,6 +46,8 @@ TEST_F(HandoffTest, ALaterLaunchHandsOverItsWholeLineAsOneText) {
 
     const std::vector<std::string> lines = {
         R"("C:\musique\été.mp3" "C:\b c\d.wav")",
+        // Names beyond any ANSI code page come through whole.
+        R"("C:\Мой трек.wav" "C:\東京\🎵 note.wav")",
         std::string(1 << 20, 'x'),  // far beyond an edit box's typing limit
     };
     for (const std::string& line : lines) {
@@ -57,10 +59,11 @@ TEST_F(HandoffTest, ALaterLaunchHandsOverItsWholeLineAsOneText) {
         EXPECT_EQ(later.PrevTextHwnd(), first.OwnTextHwnd());
         EXPECT_EQ(laterApplication().Title(), L"Tivolane Handoff Test") << "title restored";
     }
-    ASSERT_EQ(received.size(), 2u);
+    ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0], lines[0]);
-    EXPECT_EQ(received[1].size(), lines[1].size());
     EXPECT_EQ(received[1], lines[1]);
+    EXPECT_EQ(received[2].size(), lines[2].size());
+    EXPECT_EQ(received[2], lines[2]);
 }
 
 TEST_F(HandoffTest, AnEmptyLineIsNeverSent) {
