@@ -314,12 +314,14 @@ std::string PlayerApp::AskFileToOpen() {
 }
 
 std::string PlayerApp::AskPlaylistFileToSave() {
-    return ui::AskFileToSave(form3_.Hwnd(), texts_.Label(55), texts_.Label(56));
+    // One dialog serves both in the design: it keeps its starting folder.
+    return ui::AskFileToSave(form3_.Hwnd(), texts_.Label(55), texts_.Label(56), openFolder_);
 }
 
-bool PlayerApp::AskYesNo(const std::string& message, const std::string& title) {
+bool PlayerApp::AskYesNo(const std::string& message, const std::string& title, BoxIcon icon) {
+    const UINT shown = icon == BoxIcon::Information ? MB_ICONINFORMATION : MB_ICONQUESTION;
     return MessageBoxW(form2_.Hwnd(), ui::Widen(message).c_str(), ui::Widen(title).c_str(),
-                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+                       MB_YESNO | shown) == IDYES;
 }
 
 void PlayerApp::SaveSettings() {

@@ -81,7 +81,7 @@ class PlayerApp final : private Lifetime,
     void QuitPlayer() override;
     // Dialogs
     std::string AskFileToOpen() override;
-    bool AskYesNo(const std::string& message, const std::string& title) override;
+    bool AskYesNo(const std::string& message, const std::string& title, BoxIcon icon) override;
     void SetStartFolder(const std::string& folder) override;
     std::string AskPlaylistFileToSave() override;
     // SettingsSaver
@@ -90,7 +90,7 @@ class PlayerApp final : private Lifetime,
     void SetWindowLayer(int mode) override;
 
     std::string commandLine_;
-    std::string openFolder_;  // where the open dialog starts ("": the system's choice)
+    std::string openFolder_;  // where the open and save dialogs start ("": the system's choice)
     PlayerState state_;
     TextTables texts_;
     RandomDraws random_;

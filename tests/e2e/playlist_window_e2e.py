@@ -1,6 +1,7 @@
 """The playlist window as a user meets it: shaped from its panel with no
 key red around it, docked below the main window; its buttons move, remove
-and clear entries; the save asks the name, adds ".m3u", asks before
+and clear entries; the save asks the name (starting in the folder of the
+files opened), adds ".m3u", asks before
 replacing a file (No leaves it byte for byte) and writes a list the player
 loads back; the Loop and Alea boxes; moving it by its background; files
 dropped on its list."""
@@ -47,8 +48,9 @@ def _answer(title, keys):
 
 
 def _save_as(desktop, window, path):
+    """`path`: a path, or a bare name typed as it stands."""
     _click(window, SAVE)
-    _answer(SAVE_DIALOG, ["type", "--delay", "20", winpath(path)])
+    _answer(SAVE_DIALOG, ["type", "--delay", "20", path if isinstance(path, str) else winpath(path)])
     _xdotool("key", "Return")
 
 
@@ -95,11 +97,12 @@ def test_the_window_edits_saves_and_loads_back_its_list(desktop):
     _click(window, (LIST[0], LIST[1] + row // 2))  # a
     _click(window, DOWN)   # c, a, b
     _click(window, DOWN)   # c, b, a
-    first = desktop.work / "first"
-    _save_as(desktop, window, first)
+    # A bare name: the dialog starts in the folder of the files opened.
+    _save_as(desktop, window, "first")
     wait_until(lambda: _saved(player), 10, "the list to be saved")
     listed = desktop.work / "first.m3u"
-    expect(_saved(player) == [winpath(listed)], f"saved under the name with .m3u: {_saved(player)}")
+    expect(_saved(player) == [winpath(listed)],
+           f"saved beside the files opened, with .m3u: {_saved(player)}")
     expect(listed.read_bytes() == _list_text([c, b, a]), f"moved order: {listed.read_bytes()!r}")
 
     # Remove the selected entry (a), then save over the file: No keeps it whole.

@@ -139,8 +139,8 @@ class FakePlayerPorts : public KeyState,
         actions.push_back("dialog");
         return chosen;
     }
-    bool AskYesNo(const std::string&, const std::string& title) override {
-        actions.push_back("ask " + title);
+    bool AskYesNo(const std::string&, const std::string& title, BoxIcon icon) override {
+        actions.push_back("ask " + title + (icon == BoxIcon::Information ? " (information)" : ""));
         return answerYes;
     }
     void SetStartFolder(const std::string& folder) override {
@@ -185,16 +185,16 @@ class FakePlayerPorts : public KeyState,
 
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
-        return CommandPorts{transport, *this, *this, *this, *this, view,  *this,
-                            *this,     *this, *this, *this, *this, *this, *this, *this};
+        return CommandPorts{transport, *this, *this, *this, *this, view,  *this, *this,
+                            *this,     *this, *this, *this, *this, *this, *this};
     }
     ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
         return ContextMenuPorts{*this, *this, *this, *this, *this, *this, *this, view,  *this,
                                 *this, *this, *this, *this, *this, *this, *this, texts, *this};
     }
     TickPorts TickPortsWith(PlayerView& view, CommandRunner& commands) {
-        return TickPorts{*this, view, *this, *this, *this, *this, commands,
-                         [this] { return entryStarting; }};
+        return TickPorts{*this, view,  *this,    *this,
+                         *this, *this, commands, [this] { return entryStarting; }};
     }
 
     std::set<int> keys;
@@ -202,7 +202,7 @@ class FakePlayerPorts : public KeyState,
     bool endsTick = false;
     bool entryStarting = false;
     bool timersEnabled = true;
-    std::string chosen;  // what the open dialog gives
+    std::string chosen;              // what the open dialog gives
     std::string chosenToSave;        // what the save dialog gives
     std::set<std::string> existing;  // the files that exist
     int selected = -1;               // the playlist's selected entry
