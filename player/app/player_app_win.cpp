@@ -103,7 +103,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                     .events = events_,
                                     .playlist = playlist_,
                                     .texts = texts_,
-                                    .check = fileCheck_}),
+                                    .check = fileCheck_,
+                                    .wheel = wheel_}),
       playlist_(state_, PlaylistPorts{.opener = opening_,
                                       .transport = transport_,
                                       .view = form3_,
@@ -182,12 +183,9 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                                        ? playlist_.Entry(index).path
                                                        : std::string();
                                         }}),
-      wheel_(state_.transport) {
+      // The wheel over any of these windows: the volume, or the zoom with its key held.
+      wheel_(state_.transport, {&form2_, &form1_, &form4_, &form1_.ControlBarForm()}) {
     form1_.onLoad = [this] { LoadWindows(); };
-    // The wheel over any of these windows: the volume, or the zoom with its key held.
-    for (ui::Form* form : {static_cast<ui::Form*>(&form2_), static_cast<ui::Form*>(&form1_),
-                           static_cast<ui::Form*>(&form4_), &form1_.ControlBarForm()})
-        form->Attach(&wheel_);
     transport_.onVolumeSet = [this](int level) { form1_.ShowVolumeIndicator(level); };
     opening_.onLoadingEnded.push_back([this] { form1_.OpenWaitingDrops(); });
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };

@@ -56,6 +56,15 @@ class Desktop {
     virtual void OpenWebPage(const std::string& address) = 0;
 };
 
+// The mouse wheel over the player's windows.
+class WheelSwitch {
+  public:
+    virtual ~WheelSwitch() = default;
+    // From now on a turn of the wheel is recorded for the main tick (true),
+    // or ignored (false).
+    virtual void ListenToWheel(bool on) = 0;
+};
+
 // The display monitors.
 class Screens {
   public:

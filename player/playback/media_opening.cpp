@@ -31,6 +31,8 @@ void MediaOpening::LoadMedia(const std::string& path) {
     // Until the entry's start is over (EntryStartFinished), other lines and
     // files wait: the engine and the start let window messages run.
     loading_ = true;
+    // Notches turned meanwhile would land on the next file as a stale step.
+    ports_.wheel.ListenToWheel(false);
     TraceEvent("file opened", path);
     if (media.MediaActive) ports_.engine.Release();
     ports_.view.ClearProgress();
@@ -92,6 +94,7 @@ void MediaOpening::LoadMedia(const std::string& path) {
     }
     state_.transport.Paused = false;
     state_.transport.Playing = true;
+    ports_.wheel.ListenToWheel(true);
     TraceEvent("entry started", state_.playlist.CurrentEntryName);
 }
 
