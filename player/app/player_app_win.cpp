@@ -189,7 +189,12 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     transport_.onVolumeSet = [this](int level) { form1_.ShowVolumeIndicator(level); };
     opening_.onLoadingEnded.push_back([this] { form1_.OpenWaitingDrops(); });
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
-    form3_.onCommand = [this](int command, double argument) { commands_.Run(command, argument); };
+    // Run from the message loop once the control's own handling is over: a
+    // double-clicked entry starts there, and its start lets messages run, among
+    // them a close request that unloads this window and its controls.
+    form3_.onCommand = [this](int command, double argument) {
+        events_.Post([this, command, argument] { commands_.Run(command, argument); });
+    };
     form3_.onFilesDropped = [this](std::vector<std::string> paths) {
         form2_.FilesDropped(std::move(paths));
     };
@@ -218,7 +223,9 @@ int PlayerApp::Run() {
     if (demarrage_.HandedOver()) {
         TraceEvent("handed over");
     } else {
-        exitCode = ui::RunMessageLoop();
+        // Over once the windows are unloaded, even when a modal loop that
+        // the quit ran in took its WM_QUIT.
+        exitCode = ui::RunMessageLoop([this] { return windowsUnloaded_; });
     }
     UnloadWindows();
     return exitCode;
@@ -292,18 +299,23 @@ void PlayerApp::QuitPlayer() {
 // Every window in the quit order, the main window last; then the engine
 // lets its graph go and the message loop ends.
 void PlayerApp::UnloadWindows() {
-    // They belong to the main window, which goes last.
-    mediaKeys_.reset();
-    tray_.reset();
     const std::pair<const char*, ui::Form*> order[] = {
         {"Demarrage", &demarrage_}, {"Form5", &form5_},      {"Form1", &form1_}, {"Form3", &form3_},
         {"Form4", &form4_},         {"frmSplash", &splash_}, {"Form2", &form2_}};
     for (const auto& [name, form] : order) {
+        if (form == &form2_) {
+            // The media keys and the tray icon belong to the main window and
+            // go with it; it leaves the screen first, as the others did.
+            form2_.Hide();
+            mediaKeys_.reset();
+            tray_.reset();
+        }
         if (!form->IsLoaded()) continue;
         form->Unload();
         TraceEvent("window unloaded", name);
     }
     engine_.Release();
+    windowsUnloaded_ = true;
     PostQuitMessage(0);
 }
 

@@ -131,6 +131,7 @@ class PlayerApp final : private Lifetime,
     WheelListener wheel_;
     std::optional<TrayIcon> tray_;        // from the main window's load to its unload
     std::optional<MediaKeys> mediaKeys_;  // the same
+    bool windowsUnloaded_ = false;        // the quit is over: the message loop ends
 };
 
 }  // namespace tivolane

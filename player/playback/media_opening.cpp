@@ -65,6 +65,7 @@ void MediaOpening::LoadMedia(const std::string& path) {
             ports_.video.EnterFullScreen();
         else
             ports_.video.ShowWindowed(media.VideoWidth, media.VideoHeight);
+        if (state_.transport.Quitting) return;  // closed while the picture was placed
     }
 
     media.Duration = ports_.engine.Duration();
@@ -89,6 +90,10 @@ void MediaOpening::LoadMedia(const std::string& path) {
         // wake-up ramp. With no button down it only lays the windows out.
         state_.alarm.StopVolumeRamp = true;
         ports_.frame.DragAndDock();
+        // The drag's own message loop runs while a button is still held (the
+        // double-click that started the entry): a close request handled there
+        // has unloaded every window, which showing the picture would load again.
+        if (state_.transport.Quitting) return;
         ports_.video.ShowPicture();
         state_.ui.ScreenSaverActive = false;
     }

@@ -226,5 +226,30 @@ TEST(MediaOpening, TheWheelIsHeardOnlyOnceAFileHasOpened) {
     }
 }
 
+// A close request handled inside the main window's drag loop unloaded every
+// window; the opening then showed the picture, which loaded them all again.
+TEST(MediaOpening, AClosedPlayerGoesNoFurtherThanTheStepItClosedIn) {
+    const struct {
+        const char* step;
+        bool fullScreen;
+        std::vector<std::string> windows;
+    } cases[] = {
+        {"windowed", false, {"windowed"}},
+        {"full screen", true, {"full screen"}},
+        {"dock", false, {"windowed", "dock"}},
+    };
+    for (const auto& c : cases) {
+        OpeningRig rig;
+        rig.engine.duration = 75;
+        rig.state.video.FullScreen = c.fullScreen;
+        rig.host.during = [&](const std::string& step) {
+            if (step == c.step) rig.state.transport.Quitting = true;
+        };
+        rig.opening.LoadMedia("C:\\m\\v.avi");
+        EXPECT_EQ(rig.host.actions, c.windows) << c.step;
+        EXPECT_EQ(rig.wheel.switches, std::vector<bool>{false}) << c.step;
+    }
+}
+
 }  // namespace
 }  // namespace tivolane
