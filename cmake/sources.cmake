@@ -21,6 +21,7 @@ set(TIVOLANE_WIN32_SOURCES
     player/app/trace_file_win.cpp
     player/desktop/desktop_win.cpp
     player/ui/application_window_win.cpp
+    player/ui/call_answering_win.cpp
     player/ui/event_queue_win.cpp
     player/ui/file_dialog_win.cpp
     player/ui/font_win.cpp

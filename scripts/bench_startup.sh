@@ -2,7 +2,8 @@
 # Start-up time under Wine: from process start to the main window being
 # mapped on the X display, for Tivolane.exe and for a bare Win32 program that
 # only opens one window, side by side in one run (median of N runs each,
-# default 5, with a warm wineserver).
+# default 5, with a warm wineserver); and the quit: from a close request to
+# the process's end ("process end"), for both programs.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 trap tivolane_cleanup EXIT
 runs="${1:-5}"

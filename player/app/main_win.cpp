@@ -5,11 +5,11 @@
 
 #include "player/app/player_app_win.h"
 #include "player/app/trace_file_win.h"
-#include "player/playback/media_engine_win.h"
 #include "player/core/trace.h"
 #include "player/startup/command_line.h"
 #include "player/startup/instance_handoff_win.h"
 #include "player/ui/application_window_win.h"
+#include "player/ui/call_answering_win.h"
 #include "player/ui/text_win.h"
 
 using namespace tivolane;
@@ -33,6 +33,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     if (SUCCEEDED(com)) OleUninitialize();
     TraceEvent("instance end");
-    if (DirectShowEngine::GraphsLeftBehind()) TerminateProcess(GetCurrentProcess(), exitCode);
+    if (ui::CallsLeftBehind()) TerminateProcess(GetCurrentProcess(), exitCode);
     return exitCode;
 }

@@ -103,7 +103,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                     .events = events_,
                                     .playlist = playlist_,
                                     .texts = texts_,
-                                    .check = fileCheck_}),
+                                    .check = fileCheck_,
+                                    .wheel = wheel_}),
       playlist_(state_, PlaylistPorts{.opener = opening_,
                                       .transport = transport_,
                                       .view = form3_,
@@ -183,17 +184,19 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                                        ? playlist_.Entry(index).path
                                                        : std::string();
                                         }}),
-      wheel_(state_.transport) {
+      // The wheel over any of these windows: the volume, or the zoom with its key held.
+      wheel_(state_.transport, {&form2_, &form1_, &form4_, &form1_.ControlBarForm()}) {
     form1_.onLoad = [this] { LoadWindows(); };
     form2_.onTimeShown = [this](const std::string& text) { form1_.ShowBarTime(text); };
-    // The wheel over any of these windows: the volume, or the zoom with its key held.
-    for (ui::Form* form : {static_cast<ui::Form*>(&form2_), static_cast<ui::Form*>(&form1_),
-                           static_cast<ui::Form*>(&form4_), &form1_.ControlBarForm()})
-        form->Attach(&wheel_);
     transport_.onVolumeSet = [this](int level) { form1_.ShowVolumeIndicator(level); };
     opening_.onLoadingEnded.push_back([this] { form1_.OpenWaitingDrops(); });
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
-    form3_.onCommand = [this](int command, double argument) { commands_.Run(command, argument); };
+    // Run from the message loop once the control's own handling is over: a
+    // double-clicked entry starts there, and its start lets messages run, among
+    // them a close request that unloads this window and its controls.
+    form3_.onCommand = [this](int command, double argument) {
+        events_.Post([this, command, argument] { commands_.Run(command, argument); });
+    };
     form3_.onFilesDropped = [this](std::vector<std::string> paths) {
         form2_.FilesDropped(std::move(paths));
     };
@@ -222,7 +225,9 @@ int PlayerApp::Run() {
     if (demarrage_.HandedOver()) {
         TraceEvent("handed over");
     } else {
-        exitCode = ui::RunMessageLoop();
+        // Over once the windows are unloaded, even when a modal loop that
+        // the quit ran in took its WM_QUIT.
+        exitCode = ui::RunMessageLoop([this] { return windowsUnloaded_; });
     }
     UnloadWindows();
     return exitCode;
@@ -296,18 +301,23 @@ void PlayerApp::QuitPlayer() {
 // Every window in the quit order, the main window last; then the engine
 // lets its graph go and the message loop ends.
 void PlayerApp::UnloadWindows() {
-    // They belong to the main window, which goes last.
-    mediaKeys_.reset();
-    tray_.reset();
     const std::pair<const char*, ui::Form*> order[] = {
         {"Demarrage", &demarrage_}, {"Form5", &form5_},      {"Form1", &form1_}, {"Form3", &form3_},
         {"Form4", &form4_},         {"frmSplash", &splash_}, {"Form2", &form2_}};
     for (const auto& [name, form] : order) {
+        if (form == &form2_) {
+            // The media keys and the tray icon belong to the main window and
+            // go with it; it leaves the screen first, as the others did.
+            form2_.Hide();
+            mediaKeys_.reset();
+            tray_.reset();
+        }
         if (!form->IsLoaded()) continue;
         form->Unload();
         TraceEvent("window unloaded", name);
     }
     engine_.Release();
+    windowsUnloaded_ = true;
     PostQuitMessage(0);
 }
 
@@ -316,12 +326,14 @@ std::string PlayerApp::AskFileToOpen() {
 }
 
 std::string PlayerApp::AskPlaylistFileToSave() {
-    return ui::AskFileToSave(form3_.Hwnd(), texts_.Label(55), texts_.Label(56));
+    // One dialog serves both in the design: it keeps its starting folder.
+    return ui::AskFileToSave(form3_.Hwnd(), texts_.Label(55), texts_.Label(56), openFolder_);
 }
 
-bool PlayerApp::AskYesNo(const std::string& message, const std::string& title) {
+bool PlayerApp::AskYesNo(const std::string& message, const std::string& title, BoxIcon icon) {
+    const UINT shown = icon == BoxIcon::Information ? MB_ICONINFORMATION : MB_ICONQUESTION;
     return MessageBoxW(form2_.Hwnd(), ui::Widen(message).c_str(), ui::Widen(title).c_str(),
-                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+                       MB_YESNO | shown) == IDYES;
 }
 
 void PlayerApp::SaveSettings() {

@@ -82,7 +82,7 @@ class PlayerApp final : private Lifetime,
     void QuitPlayer() override;
     // Dialogs
     std::string AskFileToOpen() override;
-    bool AskYesNo(const std::string& message, const std::string& title) override;
+    bool AskYesNo(const std::string& message, const std::string& title, BoxIcon icon) override;
     void SetStartFolder(const std::string& folder) override;
     std::string AskPlaylistFileToSave() override;
     // SettingsSaver
@@ -91,7 +91,7 @@ class PlayerApp final : private Lifetime,
     void SetWindowLayer(int mode) override;
 
     std::string commandLine_;
-    std::string openFolder_;  // where the open dialog starts ("": the system's choice)
+    std::string openFolder_;  // where the open and save dialogs start ("": the system's choice)
     PlayerState state_;
     TextTables texts_;
     RandomDraws random_;
@@ -133,6 +133,7 @@ class PlayerApp final : private Lifetime,
     WheelListener wheel_;
     std::optional<TrayIcon> tray_;        // from the main window's load to its unload
     std::optional<MediaKeys> mediaKeys_;  // the same
+    bool windowsUnloaded_ = false;        // the quit is over: the message loop ends
 };
 
 }  // namespace tivolane

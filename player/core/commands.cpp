@@ -233,7 +233,10 @@ void Commands::SavePlaylist() {
     if (ports_.files.PathExists(path)) {
         const std::optional<Question> question =
             OverwriteQuestion(state_.options.Language, TitleOf(path));
-        if (!question || !ports_.dialogs.AskYesNo(question->message, question->title)) return;
+        if (!question ||
+            !ports_.dialogs.AskYesNo(question->message, question->title, BoxIcon::Information)) {
+            return;
+        }
     }
     TraceEvent(ports_.playlist.SavePlaylistFile(path) ? "playlist saved" : "playlist not saved",
                path);

@@ -56,6 +56,15 @@ class Desktop {
     virtual void OpenWebPage(const std::string& address) = 0;
 };
 
+// The mouse wheel over the player's windows.
+class WheelSwitch {
+  public:
+    virtual ~WheelSwitch() = default;
+    // From now on a turn of the wheel is recorded for the main tick (true),
+    // or ignored (false).
+    virtual void ListenToWheel(bool on) = 0;
+};
+
 // The display monitors.
 class Screens {
   public:
@@ -83,14 +92,18 @@ class SettingsSaver {
     virtual void SaveSettings() = 0;
 };
 
+// The icon a box with Yes and No shows.
+enum class BoxIcon { Question, Information };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     // The open dialog: the chosen full path, or "" when cancelled.
     virtual std::string AskFileToOpen() = 0;
-    // A question box with Yes and No; true for Yes.
-    virtual bool AskYesNo(const std::string& message, const std::string& title) = 0;
-    // The folder the open dialog starts in from now on.
+    // A box with Yes and No (a question box unless told otherwise); true for Yes.
+    virtual bool AskYesNo(const std::string& message, const std::string& title,
+                          BoxIcon icon = BoxIcon::Question) = 0;
+    // The folder the open and save dialogs start in from now on.
     virtual void SetStartFolder(const std::string& folder) = 0;
     // The save dialog of a playlist file: the chosen full path, or "" when
     // cancelled.

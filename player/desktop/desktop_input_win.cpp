@@ -27,8 +27,19 @@ constexpr int kFirstHotKey = 0x5100;
 
 }  // namespace
 
+WheelListener::WheelListener(TransportState& transport, std::initializer_list<ui::Form*> forms)
+    : transport_(transport), forms_(forms) {
+    for (ui::Form* form : forms_) form->Attach(this);
+}
+
+WheelListener::~WheelListener() {
+    for (ui::Form* form : forms_) form->Detach(this);
+}
+
 bool WheelListener::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT*) {
-    if (message == WM_MOUSEWHEEL) WheelTurned(transport_, GET_WHEEL_DELTA_WPARAM(wParam));
+    if (listening_ && message == WM_MOUSEWHEEL) {
+        WheelTurned(transport_, GET_WHEEL_DELTA_WPARAM(wParam));
+    }
     return false;
 }
 

@@ -3,8 +3,15 @@
 #include <cwchar>
 
 #include "player/core/trace.h"
+#include "player/ui/call_answering_win.h"
 
 namespace tivolane {
+namespace {
+
+// How long the removal of the icon waits for the shell's answer.
+constexpr DWORD kRemovalAnswerMs = 250;
+
+}  // namespace
 
 TrayIcon::TrayIcon(HWND window) {
     data_.cbSize = sizeof(data_);
@@ -21,8 +28,14 @@ TrayIcon::TrayIcon(HWND window) {
 
 TrayIcon::~TrayIcon() {
     if (!added_) return;
-    Shell_NotifyIconW(NIM_DELETE, &data_);
-    TraceEvent("tray icon", "removed");
+    // The shell answers once it has dealt with the removal; under Wine on a
+    // display without a window manager that takes it 2 s (it waits to see its
+    // icon's window withdrawn), and a program on its way out must not wait
+    // for it: the request is sent from a thread of its own, whose answer is
+    // awaited only a short while.
+    const bool answered = ui::CallAnswering(
+        [data = data_]() mutable { Shell_NotifyIconW(NIM_DELETE, &data); }, kRemovalAnswerMs);
+    TraceEvent("tray icon", answered ? "removed" : "removal sent");
 }
 
 }  // namespace tivolane

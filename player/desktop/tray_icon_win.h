@@ -2,7 +2,9 @@
 // destruction: the window's icon (the system's application icon when the
 // window has none) and its caption as tool tip. The icon's mouse events
 // reach the window as WM_MOUSEMOVE messages whose x is the mouse message's
-// number (515 left double-click, 517 right button released, ...).
+// number (515 left double-click, 517 right button released, ...). Its
+// removal waits only a short while for the shell's answer (the shell
+// removes it all the same).
 #pragma once
 
 #include <windows.h>

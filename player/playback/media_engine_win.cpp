@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "player/core/trace.h"
+#include "player/ui/call_answering_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -55,47 +56,6 @@ constexpr DWORD kBuildLimitMs = 7000;
 // How long a build may still take once its file has been refused elsewhere:
 // a failing build often ends soon after, and is then not left behind.
 constexpr DWORD kBuildAfterRefusalMs = 1000;
-// How often a wait that may be given up asks whether it is.
-constexpr DWORD kGiveUpPollMs = 5;
-
-// Set once a graph has been left to a call that did not end.
-std::atomic<bool> graphsLeftBehind{false};
-
-// Runs call on a thread of its own while this thread answers the messages
-// sent to its windows: a picture renderer whose window lives on this thread
-// waits for them while its graph stops or connects. false when the call has
-// not ended within limitMs, or giveUp said so first; it is then left to run
-// on its own (the thread owns the call), and the objects it uses must never
-// be released by this thread.
-bool CallAnswering(std::function<void()> call, DWORD limitMs = kStopLimitMs,
-                   const std::function<bool()>& giveUp = {}) {
-    auto* owned = new std::function<void()>(std::move(call));
-    const HANDLE thread = CreateThread(
-        nullptr, 0,
-        [](void* work) -> DWORD {
-            const std::unique_ptr<std::function<void()>> call(
-                static_cast<std::function<void()>*>(work));
-            (*call)();
-            return 0;
-        },
-        owned, 0, nullptr);
-    if (!thread) {
-        const std::unique_ptr<std::function<void()>> here(owned);
-        (*here)();
-        return true;
-    }
-    const DWORD start = GetTickCount();
-    bool ended = false;
-    for (DWORD spent = 0; !ended && spent < limitMs && !(giveUp && giveUp());
-         spent = GetTickCount() - start) {
-        const DWORD wait = giveUp ? std::min(kGiveUpPollMs, limitMs - spent) : limitMs - spent;
-        ended = MsgWaitForMultipleObjects(1, &thread, FALSE, wait, QS_SENDMESSAGE) == WAIT_OBJECT_0;
-        MSG message;
-        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
-    CloseHandle(thread);
-    return ended;
-}
 
 }  // namespace
 
@@ -123,7 +83,7 @@ bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
         if (!refusedAt && giveUpBuilding_ && giveUpBuilding_(path)) refusedAt = GetTickCount();
         return refusedAt && GetTickCount() - *refusedAt >= kBuildAfterRefusalMs;
     };
-    const bool built = CallAnswering(
+    const bool built = ui::CallAnswering(
         [rendered, building = control.Copy().Detach(), name = ui::Widen(path)] {
             const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
             const Bstr file(name);
@@ -134,7 +94,6 @@ bool DirectShowEngine::Create(const std::string& path, bool audioOnly) {
         kBuildLimitMs, givenUp);
     if (!built) {
         TraceEvent(refusedAt ? "build given up" : "engine stuck", path);
-        graphsLeftBehind = true;
         graph.Detach();
         control.Detach();
         return false;
@@ -170,14 +129,16 @@ void DirectShowEngine::UsePictureClock(const ui::ComPtr<IGraphBuilder>& graph) {
 }
 
 void DirectShowEngine::Release() {
-    const bool stopped = CallAnswering([control = mediaControl_.Get(), window = videoWindow_.Get()] {
-        if (control) control->Stop();
-        if (window) {
-            // A picture window must let go of its owner before the graph goes.
-            window->put_Visible(OAFALSE);
-            window->put_Owner(0);
-        }
-    });
+    const bool stopped = ui::CallAnswering(
+        [control = mediaControl_.Get(), window = videoWindow_.Get()] {
+            if (control) control->Stop();
+            if (window) {
+                // A picture window must let go of its owner before the graph goes.
+                window->put_Visible(OAFALSE);
+                window->put_Owner(0);
+            }
+        },
+        kStopLimitMs);
     if (!stopped) Abandon();
     mediaEvent_.Reset();
     videoWindow_.Reset();
@@ -197,9 +158,11 @@ void DirectShowEngine::Pause() {
 }
 
 void DirectShowEngine::Stop() {
-    const bool stopped = CallAnswering([control = mediaControl_.Get()] {
-        if (control) control->Stop();
-    });
+    const bool stopped = ui::CallAnswering(
+        [control = mediaControl_.Get()] {
+            if (control) control->Stop();
+        },
+        kStopLimitMs);
     if (!stopped) Abandon();
 }
 
@@ -208,11 +171,8 @@ bool DirectShowEngine::Paused() {
     return mediaControl_ && mediaControl_->GetState(0, &state) == S_OK && state == State_Paused;
 }
 
-bool DirectShowEngine::GraphsLeftBehind() { return graphsLeftBehind; }
-
 void DirectShowEngine::Abandon() {
     TraceEvent("engine stuck", file_);
-    graphsLeftBehind = true;
     // The thread still in the graph keeps using these: they are never released.
     mediaEvent_.Detach();
     videoWindow_.Detach();

@@ -43,11 +43,6 @@ class DirectShowEngine : public MediaEngine {
     void SetRate(double rate) override;
     void SetVolume(long attenuation) override;
 
-    // Whether a graph has been left to a call into it that did not end (a
-    // stop or build that hangs): the process had better end without the
-    // teardown of the platform's libraries, which such a graph can fault.
-    static bool GraphsLeftBehind();
-
     // Shows the picture inside owner at its native size; its mouse and key
     // messages go to owner.
     void AttachVideo(HWND owner);

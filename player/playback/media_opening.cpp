@@ -33,6 +33,8 @@ void MediaOpening::LoadMedia(const std::string& path) {
     // Until the entry's start is over (EntryStartFinished), other lines and
     // files wait: the engine and the start let window messages run.
     loading_ = true;
+    // Notches turned meanwhile would land on the next file as a stale step.
+    ports_.wheel.ListenToWheel(false);
     TraceEvent("file opened", path);
     if (media.MediaActive) ports_.engine.Release();
     ports_.view.ClearProgress();
@@ -70,6 +72,7 @@ void MediaOpening::LoadMedia(const std::string& path) {
             ports_.video.EnterFullScreen();
         else
             ports_.video.ShowWindowed(media.VideoWidth, media.VideoHeight);
+        if (state_.transport.Quitting) return;  // closed while the picture was placed
     }
 
     media.Duration = ports_.engine.Duration();
@@ -94,11 +97,16 @@ void MediaOpening::LoadMedia(const std::string& path) {
         // wake-up ramp. With no button down it only lays the windows out.
         state_.alarm.StopVolumeRamp = true;
         ports_.frame.DragAndDock();
+        // The drag's own message loop runs while a button is still held (the
+        // double-click that started the entry): a close request handled there
+        // has unloaded every window, which showing the picture would load again.
+        if (state_.transport.Quitting) return;
         ports_.video.ShowPicture();
         state_.ui.ScreenSaverActive = false;
     }
     state_.transport.Paused = false;
     state_.transport.Playing = true;
+    ports_.wheel.ListenToWheel(true);
     TraceEvent("entry started", state_.playlist.CurrentEntryName);
 }
 

@@ -9,7 +9,8 @@
 // played (not past every entry in a row). While an entry starts (until
 // EntryStartFinished) Loading() is true: the engine and the trial let window
 // messages run, and nothing may open another file meanwhile; onLoadingEnded
-// tells the ones that waited.
+// tells the ones that waited. The mouse wheel is ignored from the start of
+// an opening until its file has opened (and before the first file).
 #pragma once
 
 #include <functional>
@@ -70,7 +71,8 @@ struct OpeningPorts {
     PendingEvents& events;
     PlaylistControl& playlist;
     const TextTables& texts;
-    FileCheck& check;  // tries the file out of harm's way before our graph runs it
+    FileCheck& check;    // tries the file out of harm's way before our graph runs it
+    WheelSwitch& wheel;  // off while a file opens, on once it has opened
 };
 
 class MediaOpening final : public MediaOpener {

@@ -44,20 +44,44 @@ constexpr const char* kClearTip = "Clear playlist";
 constexpr int kLoopTip = 21;
 constexpr int kShuffleTip = 50;
 
+// The Loop and Alea boxes and their labels.
+struct BoxDesign {
+    const wchar_t* label;
+    POINT labelAt;
+    POINT boxAt;
+};
+constexpr BoxDesign kLoopDesign{L"Loop", {355, 98}, {362, 111}};
+constexpr BoxDesign kShuffleDesign{L"Alea", {355, 123}, {362, 136}};
+
 }  // namespace
 
-// A tick box drawn with the player's own box pictures; a click turns it over
-// and reports the new tick.
+// A tick box drawn with the window's own 13 x 13 box pictures, and its
+// label: the panel's pixels where the label lies with its text on them
+// (labels have no background of their own). A click on the box turns it
+// over and reports the new tick; a press on the label does nothing (it does
+// not move the window).
 struct Form3::CheckBox {
-    CheckBox(HWND parent, int left, int top) : picture(parent, true) {
-        unticked = LoadBitmapResource(L"CASE0");
-        ticked = LoadBitmapResource(L"CASE1");
+    CheckBox(HWND parent, const PixelBlock& panel, const BoxDesign& design)
+        : picture(parent, true), label(parent, true) {
+        unticked = LoadBitmapResource(L"PLISTCASE0");
+        ticked = LoadBitmapResource(L"PLISTCASE1");
         picture.surface.Resize(unticked.width, unticked.height);
-        picture.window.Place(left, top);
+        picture.window.Place(design.boxAt.x, design.boxAt.y);
         Draw();
+        const SIZE text = label.surface.TextExtent(design.label);
+        PixelBlock under = PixelBlock::Filled(text.cx, text.cy, 0);
+        CopyPixels(panel, design.labelAt.x, design.labelAt.y, text.cx, text.cy, under.pixels.data(),
+                   text.cx, text.cy, 0, 0);
+        label.surface.Resize(text.cx, text.cy);
+        label.surface.ShowBlock(under);
+        label.surface.PrintText(0, 0, design.label, kLabelColour);
+        label.window.Place(design.labelAt.x, design.labelAt.y);
+        label.window.Present();
     }
     void Draw() { picture.Show(on ? ticked : unticked); }
+    // The box first: made later, the label lies under it where they meet.
     ui::PictureControl picture;
+    ui::PictureControl label;
     PixelBlock unticked;
     PixelBlock ticked;
     bool on = false;
@@ -78,30 +102,27 @@ void Form3::OnLoad() {
     SetWindowPos(Hwnd(), nullptr, 0, 0, kWidth, kHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     tips_ = std::make_unique<ui::ToolTips>(Hwnd());
-    LoadBackground();
+    const PixelBlock panel = LoadBitmapResource(L"PLAYLISTFOND");
+    LoadBackground(panel);
     LoadButtons();
+    LoadBoxes(panel);
     LoadList();
     // Under every control, which the system put under it as they came.
     SetWindowPos(background_->window.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void Form3::LoadBackground() {
-    // The picture both paints the window and gives it its shape; the labels
-    // are drawn on the painted copy only.
-    const PixelBlock picture = LoadBitmapResource(L"PLAYLISTFOND");
+void Form3::LoadBackground(const PixelBlock& panel) {
+    // The picture both paints the window and gives it its shape.
     background_ = std::make_unique<ui::PictureControl>(Hwnd(), true);
-    background_->surface.Resize(picture.width, picture.height);
-    background_->surface.ShowBlock(picture);
-    background_->surface.PrintText(355, 98, L"Loop", kLabelColour);
-    background_->surface.PrintText(355, 123, L"Alea", kLabelColour);
+    background_->surface.Resize(panel.width, panel.height);
+    background_->surface.ShowBlock(panel);
     background_->window.Place(0, 0);
     background_->window.Present();
     background_->window.onMouseDown = [this](int button, int, int) {
         if (button == 1) MoveWithPointer();
     };
-    AcceptDrops(background_->window.Hwnd());
-    if (picture.width > 0) ApplyWindowShape(Hwnd(), picture);
+    if (panel.width > 0) ApplyWindowShape(Hwnd(), panel);
 }
 
 void Form3::LoadButtons() {
@@ -123,13 +144,16 @@ void Form3::LoadButtons() {
                 }
             };
         } else {
-            // A quick second press is one more action, not a double-click.
+            // Like the main window's buttons: a quick second press is the
+            // second half of a double-click, which they ignore.
             button->window.onClick = [this, i] { Command(PlaylistButtonCommand(i)); };
-            button->window.onDoubleClick = button->window.onClick;
         }
     }
-    loopBox_ = std::make_unique<CheckBox>(Hwnd(), 362, 112);
-    shuffleBox_ = std::make_unique<CheckBox>(Hwnd(), 362, 137);
+}
+
+void Form3::LoadBoxes(const PixelBlock& panel) {
+    loopBox_ = std::make_unique<CheckBox>(Hwnd(), panel, kLoopDesign);
+    shuffleBox_ = std::make_unique<CheckBox>(Hwnd(), panel, kShuffleDesign);
     for (auto [box, command] : {std::pair{loopBox_.get(), kCommandLoopPlaylist},
                                 std::pair{shuffleBox_.get(), kCommandShuffle}}) {
         box->picture.window.onClick = [this, box, command] {
@@ -162,6 +186,7 @@ void Form3::LoadList() {
         list1_->Hwnd(), [this](UINT message, WPARAM wParam, LPARAM lParam) {
             ListMessage(message, wParam, lParam);
         });
+    // Only the list takes dropped files.
     AcceptDrops(list1_->Hwnd());
 }
 
@@ -191,6 +216,12 @@ HWND Form3::ShuffleBoxWindow() const {
     return shuffleBox_ ? shuffleBox_->picture.window.Hwnd() : nullptr;
 }
 
+HWND Form3::LoopLabelWindow() const { return loopBox_ ? loopBox_->label.window.Hwnd() : nullptr; }
+
+HWND Form3::ShuffleLabelWindow() const {
+    return shuffleBox_ ? shuffleBox_->label.window.Hwnd() : nullptr;
+}
+
 void Form3::DockUnder(HWND main) {
     RECT frame;
     if (!IsLoaded() || !GetWindowRect(main, &frame)) return;
@@ -211,8 +242,11 @@ void Form3::SetToolTips(const TextTables& texts) {
         const int tip = kButtonTips[static_cast<size_t>(i)];
         tips_->SetText(ButtonWindow(i), ui::Widen(tip ? texts.Tip(tip) : kClearTip));
     }
-    tips_->SetText(LoopBoxWindow(), ui::Widen(texts.Tip(kLoopTip)));
-    tips_->SetText(ShuffleBoxWindow(), ui::Widen(texts.Tip(kShuffleTip)));
+    for (const auto& [box, tip] :
+         {std::pair{loopBox_.get(), kLoopTip}, std::pair{shuffleBox_.get(), kShuffleTip}}) {
+        tips_->SetText(box->picture.window.Hwnd(), ui::Widen(texts.Tip(tip)));
+        tips_->SetText(box->label.window.Hwnd(), ui::Widen(texts.Tip(tip)));
+    }
 }
 
 void Form3::Command(int command, double argument) {

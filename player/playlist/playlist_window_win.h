@@ -8,7 +8,8 @@
 // buttons, the Loop and Alea boxes, a double-click, hiding) is reported as
 // a command number for the command layer; the selection and dropped files
 // through their own callbacks. A left drag on the background or the list
-// moves the window; the list still selects and reports double-clicks.
+// moves the window; the list still selects and reports double-clicks. Only
+// the list takes dropped files.
 #pragma once
 
 #include <array>
@@ -64,6 +65,9 @@ class Form3 final : public ui::Form, public PlaylistView, public PlaylistWindow 
     HWND ButtonWindow(int index) const;
     HWND LoopBoxWindow() const;
     HWND ShuffleBoxWindow() const;
+    // The labels "Loop" and "Alea".
+    HWND LoopLabelWindow() const;
+    HWND ShuffleLabelWindow() const;
 
     std::function<void(int)> onEntrySelected;  // List1 click: the new selection
     // A command of the command layer and its argument.
@@ -80,8 +84,10 @@ class Form3 final : public ui::Form, public PlaylistView, public PlaylistWindow 
   private:
     struct CheckBox;
 
-    void LoadBackground();
+    void LoadBackground(const PixelBlock& panel);
     void LoadButtons();
+    // The Loop and Alea boxes with their labels, which show the panel under them.
+    void LoadBoxes(const PixelBlock& panel);
     void LoadList();
     void Command(int command, double argument = 0);
     // The system's move loop moves the window while the left button is held.

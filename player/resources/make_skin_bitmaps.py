@@ -165,6 +165,22 @@ CASE = [
     "o............o",
     "oooooooooooooo",
 ]
+# The playlist window's Loop and Alea boxes, 13 x 13.
+PLISTCASE = [
+    "ooooooooooooo",
+    "o...........o",
+    "o...........o",
+    "o.........#.o",
+    "o........##.o",
+    "o.#.....##..o",
+    "o.##...##...o",
+    "o..##.##....o",
+    "o...###.....o",
+    "o....#......o",
+    "o...........o",
+    "o...........o",
+    "ooooooooooooo",
+]
 CASEPTE = [
     "oooooooooooo",
     "o..........o",
@@ -458,6 +474,8 @@ def pictures():
     drawn["PICTURESKIN"] = background
     drawn["CASE0"] = lambda: box(CASE, False)
     drawn["CASE1"] = lambda: box(CASE, True)
+    drawn["PLISTCASE0"] = lambda: box(PLISTCASE, False)
+    drawn["PLISTCASE1"] = lambda: box(PLISTCASE, True)
     drawn["CASEPTE0"] = lambda: box(CASEPTE, False)
     drawn["CASEPTE1"] = lambda: box(CASEPTE, True)
     drawn["CURSEURV"] = cursor_vertical

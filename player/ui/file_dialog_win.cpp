@@ -49,8 +49,9 @@ std::string AskFileToOpen(HWND owner, const std::string& title, const std::strin
     return AskFileName(false, owner, title, filter, folder);
 }
 
-std::string AskFileToSave(HWND owner, const std::string& title, const std::string& filter) {
-    return AskFileName(true, owner, title, filter, {});
+std::string AskFileToSave(HWND owner, const std::string& title, const std::string& filter,
+                          const std::string& folder) {
+    return AskFileName(true, owner, title, filter, folder);
 }
 
 }  // namespace tivolane::ui

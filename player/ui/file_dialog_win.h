@@ -16,7 +16,8 @@ std::string AskFileToOpen(HWND owner, const std::string& title, const std::strin
 // The system's save dialog: the full path of the name chosen (an existing
 // file or a new one in an existing folder, as typed: no extension is
 // added), or "" when the user cancels. The system's overwrite question is
-// not asked.
-std::string AskFileToSave(HWND owner, const std::string& title, const std::string& filter);
+// not asked. It starts in `folder` ("": the system's choice).
+std::string AskFileToSave(HWND owner, const std::string& title, const std::string& filter,
+                          const std::string& folder);
 
 }  // namespace tivolane::ui

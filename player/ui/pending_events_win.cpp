@@ -16,11 +16,12 @@ void LetPendingEventsRun() {
     }
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(const std::function<bool()>& over) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
+        if (over && over()) return 0;
     }
     return static_cast<int>(message.wParam);
 }

@@ -64,6 +64,8 @@ WINE = [
     ("startup", ["python3", here / "startup_time.py", "5"], [
         ("start-up to the main window", rf"median bare {NUMBER} s, Tivolane {NUMBER} s", "s",
          "bare window program", ("ratio", 1.5)),
+        ("process end after a close request", rf"process end: median bare {NUMBER} ms, "
+         rf"Tivolane {NUMBER} ms", "ms", "bare window program", ("ms", 1000)),
     ]),
     ("playback", ["python3", here / "playback_cpu.py", "3"], [
         ("CPU playing a 10 s WAV, capture on", rf"median bare {NUMBER} s, Tivolane {NUMBER} s",

@@ -277,8 +277,9 @@ def test_the_shutdown_asks_first_and_excludes_the_alarm_and_the_loop(desktop):
     _xdotool("mousemove", 5, 1000)
     time.sleep(1)
     png = desktop.screenshot("loop-cleared")
-    box = screen_rect(png, playlist["x"] + 362, playlist["y"] + 112, 14, 11)
-    expect(box == read_bmp(desktop.build / "resources" / "CASE0.bmp"), "the Loop box is cleared")
+    box = screen_rect(png, playlist["x"] + 362, playlist["y"] + 111, 13, 13)
+    expect(box == read_bmp(desktop.build / "resources" / "PLISTCASE0.bmp"),
+           "the Loop box is cleared")
     _exit(player, options)
     menu, items = _open_menu(desktop, player, main["x"] + 100, main["y"] + 72)
     expect((13, True, 0, "Arret PC fin de playlist") in items, f"the menu agrees: {items}")

@@ -1,9 +1,10 @@
 """The playlist window as a user meets it: shaped from its panel with no
 key red around it, docked below the main window; its buttons move, remove
-and clear entries; the save asks the name, adds ".m3u", asks before
+and clear entries; the save asks the name (starting in the folder of the
+files opened), adds ".m3u", asks before
 replacing a file (No leaves it byte for byte) and writes a list the player
-loads back; the Loop and Alea boxes; moving it by its background; files
-dropped on its list."""
+loads back; the Loop and Alea boxes; moving it by its background (not by
+a label); files dropped on its list."""
 import os
 import pathlib
 import subprocess
@@ -22,7 +23,8 @@ QUESTION = "Attention"
 UP, DOWN, REMOVE, SAVE, CLEAR = (365, 48), (365, 60), (365, 77), (365, 30), (365, 91)
 LOOP, ALEA = (368, 117), (368, 142)
 LIST = (20, 7)   # left of the list's rows, top of the first
-BACKGROUND = (377, 100)
+BACKGROUND = (4, 80)  # the panel left of the list
+LOOP_LABEL = (358, 102)
 
 
 def _row_centre(window, row, height):
@@ -47,8 +49,9 @@ def _answer(title, keys):
 
 
 def _save_as(desktop, window, path):
+    """`path`: a path, or a bare name typed as it stands."""
     _click(window, SAVE)
-    _answer(SAVE_DIALOG, ["type", "--delay", "20", winpath(path)])
+    _answer(SAVE_DIALOG, ["type", "--delay", "20", path if isinstance(path, str) else winpath(path)])
     _xdotool("key", "Return")
 
 
@@ -94,12 +97,14 @@ def test_the_window_edits_saves_and_loads_back_its_list(desktop):
     _click(window, UP)     # a, c, b
     _click(window, (LIST[0], LIST[1] + row // 2))  # a
     _click(window, DOWN)   # c, a, b
+    time.sleep(0.5)  # a second click on a button within the double-click time is not one more
     _click(window, DOWN)   # c, b, a
-    first = desktop.work / "first"
-    _save_as(desktop, window, first)
+    # A bare name: the dialog starts in the folder of the files opened.
+    _save_as(desktop, window, "first")
     wait_until(lambda: _saved(player), 10, "the list to be saved")
     listed = desktop.work / "first.m3u"
-    expect(_saved(player) == [winpath(listed)], f"saved under the name with .m3u: {_saved(player)}")
+    expect(_saved(player) == [winpath(listed)],
+           f"saved beside the files opened, with .m3u: {_saved(player)}")
     expect(listed.read_bytes() == _list_text([c, b, a]), f"moved order: {listed.read_bytes()!r}")
 
     # Remove the selected entry (a), then save over the file: No keeps it whole.
@@ -146,12 +151,21 @@ def test_the_window_moves_by_its_background_and_takes_dropped_files(desktop):
     player, process, main = _start_ready(desktop)
     _xdotool("mousemove", main["x"] + 330 + 15, main["y"] + 86 + 4, "click", "1")  # playlist button
     window = wait_until(lambda: desktop.visible_window(TITLE), 5, "the playlist window")
-    start = (window["x"] + BACKGROUND[0], window["y"] + BACKGROUND[1])
-    _xdotool("mousemove", *start, "mousedown", "1")
-    for step in range(1, 6):
-        _xdotool("mousemove", start[0] + 10 * step, start[1] + 20 * step)
-        time.sleep(0.1)
-    _xdotool("mouseup", "1")
+
+    def drag_from(place):
+        start = (window["x"] + place[0], window["y"] + place[1])
+        _xdotool("mousemove", *start, "mousedown", "1")
+        for step in range(1, 6):
+            _xdotool("mousemove", start[0] + 10 * step, start[1] + 20 * step)
+            time.sleep(0.1)
+        _xdotool("mouseup", "1")
+
+    # A label is a control of its own: a drag from it moves nothing.
+    drag_from(LOOP_LABEL)
+    time.sleep(1)
+    still = desktop.visible_window(TITLE)
+    expect((still["x"], still["y"]) == (window["x"], window["y"]), f"moved by its label: {still}")
+    drag_from(BACKGROUND)
     moved = wait_until(lambda: (lambda w: w if w and w["y"] != window["y"] else None)(
         desktop.visible_window(TITLE)), 5, "the window to move")
     expect((moved["x"] - window["x"], moved["y"] - window["y"]) == (50, 100), f"moved {moved}")

@@ -4,6 +4,11 @@
 //                              iconic
 //   probe foreground           the caption of the foreground window
 //   probe close <caption>      post WM_CLOSE to the top-level window with that caption
+//   probe close-on-input <caption>
+//                              find that window and print "ready", then post it
+//                              WM_CLOSE as soon as a line arrives on standard input
+//                              (a close at a chosen moment, without a program start
+//                              in between)
 //   probe activate <caption>   bring that window to the foreground
 //   probe handover <file>      write the file's UTF-8 text into the edit window the
 //                              running player published, as a later launch does
@@ -508,6 +513,15 @@ int wmain(int argc, wchar_t** argv) {
         dialogCaption = argv[2];
         EnumWindows(ListDialogTexts, 0);
         return 0;
+    }
+    if (command == L"close-on-input") {
+        HWND window = FindWindowW(nullptr, argv[2]);
+        if (!window) return 2;
+        std::printf("ready\n");
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof(line), stdin)) return 3;
+        return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 3;
     }
     if (command == L"close" || command == L"activate") {
         HWND window = FindWindowW(nullptr, argv[2]);

@@ -21,7 +21,9 @@ class NoDialogs : public tivolane::Dialogs {
   public:
     std::string AskFileToOpen() override { return {}; }
     std::string AskPlaylistFileToSave() override { return {}; }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    bool AskYesNo(const std::string&, const std::string&, tivolane::BoxIcon) override {
+        return false;
+    }
     void SetStartFolder(const std::string& folder) override { startFolder = folder; }
     std::string startFolder;
 };

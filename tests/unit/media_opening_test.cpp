@@ -50,6 +50,13 @@ class FakeFileCheck : public FileCheck {
     std::vector<std::string> begun;
 };
 
+// Every switch of the wheel, in order.
+class FakeWheel : public WheelSwitch {
+  public:
+    void ListenToWheel(bool on) override { switches.push_back(on); }
+    std::vector<bool> switches;
+};
+
 struct OpeningRig {
     PlayerState state;
     RenderingEngine engine;
@@ -57,10 +64,11 @@ struct OpeningRig {
     testing::FakePlayerPorts host;  // the video window, the events and the playlist
     FakeMediaFiles files;
     FakeFileCheck check;
+    FakeWheel wheel;
     TextTables texts;
     Transport transport{state, engine, view};
-    MediaOpening opening{
-        state, OpeningPorts{engine, transport, view, host, host, files, host, host, texts, check}};
+    MediaOpening opening{state, OpeningPorts{engine, transport, view, host, host, files, host, host,
+                                             texts, check, wheel}};
 
     OpeningRig() { FillTexts(texts, kFrench); }
 };
@@ -226,6 +234,54 @@ TEST(MainWindowState, StartDefaultsAndTheVideoWindowKeptBelowTheScreenTop) {
     RecordVideoWindowPlace(state.video, above);
     EXPECT_EQ(state.video.VideoWindowLeft, 600);
     EXPECT_EQ(state.video.VideoWindowTop, 0);
+}
+
+// Notches turned before the first file, or while the next one opened, were
+// applied to it at its first tick as a stale volume step.
+TEST(MediaOpening, TheWheelIsHeardOnlyOnceAFileHasOpened) {
+    const struct {
+        const char* what;
+        bool renders;
+        bool quitsDuringTheTrial;
+        std::vector<bool> switches;
+    } cases[] = {
+        {"a file that opens", true, false, {false, true}},
+        {"a file that fails", false, false, {false}},
+        {"a close request while the file is tried", true, true, {false}},
+    };
+    for (const auto& c : cases) {
+        OpeningRig rig;
+        rig.engine.renders = c.renders;
+        rig.engine.duration = 75;
+        rig.state.transport.Quitting = c.quitsDuringTheTrial;
+        rig.opening.LoadMedia("C:\\m\\a.mp3");
+        EXPECT_EQ(rig.wheel.switches, c.switches) << c.what;
+    }
+}
+
+// A close request handled inside the main window's drag loop unloaded every
+// window; the opening then showed the picture, which loaded them all again.
+TEST(MediaOpening, AClosedPlayerGoesNoFurtherThanTheStepItClosedIn) {
+    const struct {
+        const char* step;
+        bool fullScreen;
+        std::vector<std::string> windows;
+    } cases[] = {
+        {"windowed", false, {"windowed"}},
+        {"full screen", true, {"full screen"}},
+        {"dock", false, {"windowed", "dock"}},
+    };
+    for (const auto& c : cases) {
+        OpeningRig rig;
+        rig.engine.duration = 75;
+        rig.state.video.FullScreen = c.fullScreen;
+        rig.host.during = [&](const std::string& step) {
+            if (step == c.step) rig.state.transport.Quitting = true;
+        };
+        rig.opening.LoadMedia("C:\\m\\v.avi");
+        EXPECT_EQ(rig.host.actions, c.windows) << c.step;
+        EXPECT_EQ(rig.wheel.switches, std::vector<bool>{false}) << c.step;
+    }
 }
 
 }  // namespace

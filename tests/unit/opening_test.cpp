@@ -40,15 +40,21 @@ TEST(CommandLinePaths, ALongTextIsCutAtACharacterEdge) {
     EXPECT_EQ(CutToUtf16Units("abc", 2), "ab");
     EXPECT_EQ(CutToUtf16Units("été", 2), "ét");
     // A character past the basic plane takes two units: it is kept whole or not at all.
-    EXPECT_EQ(CutToUtf16Units("a\xF0\x9F\x8E\xB5" "b", 2), "a");
-    EXPECT_EQ(CutToUtf16Units("a\xF0\x9F\x8E\xB5" "b", 3), "a\xF0\x9F\x8E\xB5");
+    EXPECT_EQ(CutToUtf16Units("a\xF0\x9F\x8E\xB5"
+                              "b",
+                              2),
+              "a");
+    EXPECT_EQ(CutToUtf16Units("a\xF0\x9F\x8E\xB5"
+                              "b",
+                              3),
+              "a\xF0\x9F\x8E\xB5");
     EXPECT_EQ(CutToUtf16Units("", 5), "");
 }
 
 // The open dialog's starting folder.
 struct RecordingDialog : Dialogs {
     std::string AskFileToOpen() override { return {}; }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    bool AskYesNo(const std::string&, const std::string&, BoxIcon) override { return false; }
     void SetStartFolder(const std::string& folder) override { folders.push_back(folder); }
     std::string AskPlaylistFileToSave() override { return {}; }
     std::vector<std::string> folders;

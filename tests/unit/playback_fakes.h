@@ -115,11 +115,11 @@ class FakePlayerPorts : public KeyState,
     }
     void SetTitleTimer(bool enabled) override { timersEnabled = enabled; }
     void SetRampTimer(bool) override {}
-    void ShowWindowed(int, int) override { actions.push_back("windowed"); }
+    void ShowWindowed(int, int) override { Step("windowed"); }
     void AttachPicture() override {}
     void ShowPicture() override {}
     void HidePicture() override {}
-    void EnterFullScreen() override { actions.push_back("full screen"); }
+    void EnterFullScreen() override { Step("full screen"); }
     void ZoomChanged() override { actions.push_back("zoom"); }
     void ShowFullScreenPlaylist() override { actions.push_back("full-screen playlist"); }
     void HideFullScreenPlaylist() override { actions.push_back("full-screen playlist hidden"); }
@@ -134,13 +134,13 @@ class FakePlayerPorts : public KeyState,
     bool LoadComplete() override { return loaded; }
     void Minimise() override { actions.push_back("minimise"); }
     void Restore() override { actions.push_back("restore"); }
-    void DragAndDock() override { actions.push_back("dock"); }
+    void DragAndDock() override { Step("dock"); }
     std::string AskFileToOpen() override {
         actions.push_back("dialog");
         return chosen;
     }
-    bool AskYesNo(const std::string&, const std::string& title) override {
-        actions.push_back("ask " + title);
+    bool AskYesNo(const std::string&, const std::string& title, BoxIcon icon) override {
+        actions.push_back("ask " + title + (icon == BoxIcon::Information ? " (information)" : ""));
         return answerYes;
     }
     void SetStartFolder(const std::string& folder) override {
@@ -215,6 +215,15 @@ class FakePlayerPorts : public KeyState,
     std::vector<MenuItem> menuItems;  // the context menu as last built
     std::string ticks;                // the options window's boxes, "AVS" when all ticked
     std::vector<std::string> actions;
+    // Runs inside the window steps that let messages run (placing the
+    // picture, the main window's drag): what a message arriving there does.
+    std::function<void(const std::string& step)> during;
+
+  private:
+    void Step(const std::string& step) {
+        actions.push_back(step);
+        if (during) during(step);
+    }
 };
 
 // Real commands over a real transport, the rest of the player recorded.

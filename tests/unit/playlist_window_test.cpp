@@ -88,6 +88,7 @@ TEST(PlaylistWindow, ButtonsAndBoxesActThroughTheCommands) {
               "hide playlist, reset played, reset played, reset played, reset played");
 }
 
+// The question before replacing a file is an information box with Yes and No.
 TEST(PlaylistWindow, SavingAsksTheNameAndBeforeReplacingAFile) {
     struct Case {
         const char* what;
@@ -128,14 +129,14 @@ TEST(PlaylistWindow, SavingAsksTheNameAndBeforeReplacingAFile) {
          {"C:\\l\\a.m3u"},
          0,
          false,
-         "save dialog, ask Attention"},
+         "save dialog, ask Attention (information)"},
         {"Yes replaces it",
          2,
          "C:\\l\\a.m3u",
          {"C:\\l\\a.m3u"},
          1,
          true,
-         "save dialog, ask Be careful, save C:\\l\\a.m3u"},
+         "save dialog, ask Be careful (information), save C:\\l\\a.m3u"},
         {"no question in another language, nothing replaced",
          2,
          "C:\\l\\a.m3u",
@@ -149,7 +150,7 @@ TEST(PlaylistWindow, SavingAsksTheNameAndBeforeReplacingAFile) {
          {"C:\\l\\a.m3u"},
          1,
          false,
-         "save dialog, ask Be careful"},
+         "save dialog, ask Be careful (information)"},
         {"a file of the bare name is not replaced, so not asked about",
          2,
          "C:\\l\\a",

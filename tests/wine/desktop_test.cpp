@@ -1,6 +1,7 @@
 // The desktop adapters against the real system: frames decoded by the AVI
 // file library, JPEG by GDI+, string values of the registry, and the screen
-// saver switches held and given back.
+// saver switches held and given back, and the wheel over the player's
+// windows.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
+#include "player/desktop/desktop_input_win.h"
 #include "player/desktop/desktop_win.h"
 #include "player/desktop/file_types_win.h"
 #include "player/desktop/screenshot_win.h"
@@ -163,6 +166,35 @@ TEST(SystemDesktop, HoldsTheScreenSaverOffAndGivesItBackAsItWas) {
         EXPECT_EQ(ScreenSaverOn(), userSetting);
     }
     SystemParametersInfoW(SPI_SETSCREENSAVEACTIVE, before, nullptr, 0);
+}
+
+// The wheel reached the listener before any file opened; and the listener,
+// which went before the windows that called it, was called once it had gone.
+TEST(WheelListener, HearsTheWheelOnlyWhileSwitchedOnAndNeverOnceItHasGone) {
+    TransportState transport;
+    ui::Form main(ui::FormDesign{.border = ui::Border::None});
+    ui::Form video(ui::FormDesign{.border = ui::Border::None});
+    main.Load();
+    video.Load();
+    const auto turn = [&](const ui::Form& form) {
+        SendMessageW(form.Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    };
+    std::optional<WheelListener> wheel(std::in_place, transport,
+                                       std::initializer_list<ui::Form*>{&main, &video});
+    turn(main);
+    EXPECT_EQ(transport.WheelAccum, 0) << "off until a file has opened";
+    wheel->ListenToWheel(true);
+    turn(main);
+    turn(video);
+    EXPECT_EQ(transport.WheelAccum, 2);
+    wheel->ListenToWheel(false);
+    turn(video);
+    EXPECT_EQ(transport.WheelAccum, 2) << "off while the next entry starts";
+    wheel->ListenToWheel(true);
+    wheel.reset();
+    turn(main);
+    turn(video);
+    EXPECT_EQ(transport.WheelAccum, 2) << "heard after it went";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "player/playback/avi_info_win.h"
 #include "player/playback/file_bytes_win.h"
 #include "player/playback/media_engine_win.h"
+#include "player/ui/call_answering_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -120,7 +121,7 @@ TEST_F(EngineTest, GraphsThatShowAPictureLeaveNoThreadBehind) {
     }
     // The first graphs start the platform's lasting threads (sound, clock).
     EXPECT_LE(threads[4], threads[1] + 1) << threads[1] << " threads after the second graph";
-    EXPECT_FALSE(DirectShowEngine::GraphsLeftBehind());
+    EXPECT_FALSE(ui::CallsLeftBehind());
 }
 
 // A file refused elsewhere before its build is not touched; one refused
@@ -143,7 +144,7 @@ TEST_F(EngineTest, AFileRefusedBeforeItsBuildIsNotTouched) {
     engine.Run();
     Wait(300);
     EXPECT_GT(engine.CurrentPosition(), 0.0);
-    EXPECT_FALSE(DirectShowEngine::GraphsLeftBehind());
+    EXPECT_FALSE(ui::CallsLeftBehind());
 }
 
 TEST(AviFileInfo, GivesSizeRateAndLengthOrTheFallbackRate) {

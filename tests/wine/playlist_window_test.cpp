@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
 
 #include <cstdio>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "player/playlist/playlist.h"
 #include "player/playlist/playlist_files_win.h"
 #include "player/ui/event_queue_win.h"
+#include "player/ui/file_drop_win.h"
 #include "player/ui/pending_events_win.h"
 #include "player/ui/text_win.h"
 #include "tests/unit/playlist_fake_host.h"
@@ -128,6 +133,84 @@ TEST_F(PlaylistWindowTest, ButtonsAndBoxesReportTheirCommands) {
         {kCommandSavePlaylist, 0}, {kCommandClearPlaylist, 0}, {kCommandHidePlaylist, 0},
         {kCommandLoopPlaylist, 1}, {kCommandShuffle, 1},       {kCommandLoopPlaylist, 0}};
     EXPECT_EQ(asked, expected);
+}
+
+// A fast double-click on Remove removed two entries, on Up or Down moved two places.
+TEST_F(PlaylistWindowTest, ADoubleClickOnAButtonIsOneClick) {
+    form.Load();
+    std::vector<int> asked;
+    form.onCommand = [&](int command, double) { asked.push_back(command); };
+    const std::vector<int> once = {kCommandMoveEntryUp, kCommandMoveEntryDown, kCommandRemoveEntry,
+                                   kCommandSavePlaylist, kCommandClearPlaylist};
+    for (int i = 0; i < static_cast<int>(once.size()); ++i) {
+        // Sent messages share one message time: the second press is within
+        // the double-click time, at the same place.
+        Click(form.ButtonWindow(i));
+        Click(form.ButtonWindow(i));
+    }
+    EXPECT_EQ(asked, once);
+}
+
+// The tip a tool window of the form shows ("" when it has none).
+std::wstring TipOf(HWND form, HWND tool) {
+    for (HWND tips = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tips;
+         tips = FindWindowExW(nullptr, tips, TOOLTIPS_CLASSW, nullptr)) {
+        if (GetWindow(tips, GW_OWNER) != form) continue;
+        wchar_t text[256] = {};
+        TTTOOLINFOW info{};
+        info.cbSize = sizeof(info);
+        info.hwnd = form;
+        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        info.lpszText = text;
+        SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&info));
+        return text;
+    }
+    return {};
+}
+
+// The labels were drawn on the panel (no tips, and a press on them moved the
+// window), the boxes were 14 x 11 a pixel low, and the panel took drops too.
+TEST_F(PlaylistWindowTest, LabelsWithTipsBoxesInPlaceAndDropsOnTheListOnly) {
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    form.Load();
+    form.SetToolTips(host.texts);
+    const auto placeOf = [&](HWND control) {
+        RECT place{};
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    };
+    const struct {
+        HWND label;
+        HWND box;
+        POINT labelAt;
+        POINT boxAt;
+        int tip;
+    } cases[] = {
+        {form.LoopLabelWindow(), form.LoopBoxWindow(), {355, 98}, {362, 111}, 21},
+        {form.ShuffleLabelWindow(), form.ShuffleBoxWindow(), {355, 123}, {362, 136}, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        ASSERT_TRUE(c.label && c.box);
+        const RECT box = placeOf(c.box);
+        EXPECT_EQ((std::vector<LONG>{box.left, box.top, box.right, box.bottom}),
+                  (std::vector<LONG>{c.boxAt.x, c.boxAt.y, c.boxAt.x + 13, c.boxAt.y + 13}));
+        const RECT label = placeOf(c.label);
+        EXPECT_EQ(label.left, c.labelAt.x);
+        EXPECT_EQ(label.top, c.labelAt.y);
+        const POINT inside{c.labelAt.x + 3, c.labelAt.y + 3};
+        EXPECT_EQ(ChildWindowFromPointEx(form.Hwnd(), inside, CWP_SKIPINVISIBLE), c.label);
+        const std::wstring tip = ui::Widen(host.texts.Tip(c.tip));
+        EXPECT_EQ(TipOf(form.Hwnd(), c.label), tip);
+        EXPECT_EQ(TipOf(form.Hwnd(), c.box), tip);
+    }
+    // A window another drop target can still claim takes no drops.
+    const HWND panel = ChildWindowFromPointEx(form.Hwnd(), POINT{377, 100}, CWP_SKIPINVISIBLE);
+    EXPECT_TRUE(ui::FileDropTarget(panel, {}).Registered()) << "the panel takes drops";
+    EXPECT_FALSE(ui::FileDropTarget(form.List1()->Hwnd(), {}).Registered());
+    form.Unload();  // its drop target goes while OLE is still there
+    OleUninitialize();
 }
 
 TEST_F(PlaylistWindowTest, TheWindowIsCutToItsPanelAndDocksUnderAWindow) {

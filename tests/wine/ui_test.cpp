@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "common/layered_window_win.h"
@@ -16,12 +18,13 @@ namespace tivolane::ui {
 namespace {
 
 class CountingForm : public Form {
-public:
-    CountingForm() : Form(FormDesign{.caption = L"Counting", .widthTwips = 3000, .heightTwips = 1500}) {}
+  public:
+    CountingForm()
+        : Form(FormDesign{.caption = L"Counting", .widthTwips = 3000, .heightTwips = 1500}) {}
     int loads = 0;
     int unloads = 0;
 
-protected:
+  protected:
     void OnLoad() override { ++loads; }
     void OnUnload() override { ++unloads; }
 };
@@ -85,8 +88,9 @@ TEST(WindowTimer, SwitchingOnAnEnabledTimerKeepsItsCountdown) {
 TEST(PictureBox, FillsInItsUserScaleAndKeepsThePicture) {
     CountingForm form;
     form.Load();
-    PictureBox bar(form, PictureBoxDesign{.widthTwips = 6000, .heightTwips = 150,
-                                          .background = RGB(0x40, 0x40, 0x40)});
+    PictureBox bar(
+        form, PictureBoxDesign{
+                  .widthTwips = 6000, .heightTwips = 150, .background = RGB(0x40, 0x40, 0x40)});
     bar.SetScale(0, 0, 40, 10);
     bar.FillBox(0, 0, 20, 8, 0x00FFC0C0);
     const int half = bar.WidthPixels() / 2;
@@ -160,6 +164,34 @@ TEST(WindowProcReplacement, SeesEveryTextAndPutsTheOldProcedureBack) {
     DestroyWindow(edit);
 }
 
+// Unloading a form from inside a message of its list freed the replacement
+// while its procedure still ran, which then called the freed observer.
+TEST(WindowProcReplacement, MayGoWhileItsWindowHandlesAMessage) {
+    static std::function<void()> onPoke;
+    WNDCLASSW pokedClass{};
+    pokedClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam,
+                                LPARAM lParam) -> LRESULT {
+        if (message == WM_APP && onPoke) onPoke();
+        return DefWindowProcW(window, message, wParam, lParam);
+    };
+    pokedClass.lpszClassName = L"TivolanePokedWindow";
+    RegisterClassW(&pokedClass);
+    HWND window = CreateWindowExW(0, pokedClass.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                  nullptr, nullptr, nullptr);
+    ASSERT_TRUE(window);
+    int observed = 0;
+    auto replacement = std::make_unique<WindowProcReplacement>(
+        window, [&](UINT message, WPARAM, LPARAM) { observed += message == WM_APP; });
+    onPoke = [&] {
+        replacement.reset();
+        DestroyWindow(window);
+    };
+    SendMessageW(window, WM_APP, 0, 0);
+    onPoke = nullptr;
+    EXPECT_EQ(observed, 0) << "observed after it went";
+    EXPECT_FALSE(IsWindow(window));
+}
+
 TEST(SetWindowTransparency, MakesTheWindowLayeredWithTheAskedOpacity) {
     CountingForm form;
     form.Load();
@@ -188,6 +220,21 @@ TEST(LetPendingEventsRun, RunsWaitingMessagesAndKeepsAQuitForTheMainLoop) {
     MSG message;
     ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(message.wParam, 7u);
+}
+
+// A quit made inside a modal loop (a window's move loop) whose own GetMessage
+// took the WM_QUIT left the main loop waiting for ever.
+TEST(RunMessageLoop, EndsOnceItsConditionHoldsWithoutAQuitMessage) {
+    CountingForm form;
+    form.Load();
+    PostMessageW(form.Hwnd(), WM_NULL, 0, 0);
+    // Should the condition be ignored, a quit a little later ends the test.
+    const UINT_PTR late =
+        SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(7); });
+    int messages = 0;
+    EXPECT_EQ(RunMessageLoop([&] { return ++messages == 1; }), 0) << "ended by the late quit";
+    KillTimer(nullptr, late);
+    EXPECT_EQ(messages, 1);
 }
 
 }  // namespace
