@@ -3,10 +3,12 @@
 # windows (Win32).
 list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/video/control_bar.cpp
+    player/video/subtitles.cpp
     player/video/video_geometry.cpp
 )
 list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/control_bar_test.cpp
+    tests/unit/subtitles_test.cpp
     tests/unit/video_geometry_test.cpp
 )
 list(APPEND TIVOLANE_WIN32_SOURCES

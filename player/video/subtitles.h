@@ -3,9 +3,13 @@
 // UTF-8 (see core/text_encoding); nothing here reads a file or draws.
 // A block is an index line, "HH:MM:SS,mmm --> HH:MM:SS,mmm" (a dot for the
 // comma, hours of any width, position fields after the times ignored), one
-// or more text lines, then a blank line or the end. <i>, <b>, <u> and
-// <font color="..."> shape the text; other tags are dropped. A malformed
-// block is skipped and the rest still read.
+// or more text lines, then a blank line or the end (a missing index line,
+// or a missing blank line before the next index and times, is forgiven).
+// <i>, <b>, <u> and <font color="..."> ("#RRGGBB", "#RGB" or a basic HTML
+// colour name) shape the text; a tag holds until it is closed or the
+// cue ends. Other tags, "{\...}" positioning included, are dropped. A
+// malformed block (bad times, end before start, no text) is skipped and the
+// rest still read.
 #pragma once
 
 #include <cstdint>
