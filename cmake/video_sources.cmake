@@ -3,11 +3,13 @@
 # windows (Win32).
 list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/video/control_bar.cpp
+    player/video/subtitle_files.cpp
     player/video/subtitles.cpp
     player/video/video_geometry.cpp
 )
 list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/control_bar_test.cpp
+    tests/unit/subtitle_files_test.cpp
     tests/unit/subtitles_test.cpp
     tests/unit/video_geometry_test.cpp
 )
