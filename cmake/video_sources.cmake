@@ -16,7 +16,11 @@ list(APPEND TIVOLANE_UNIT_TESTS
 list(APPEND TIVOLANE_WIN32_SOURCES
     player/video/control_bar_win.cpp
     player/video/full_screen_playlist_win.cpp
+    player/video/subtitle_files_win.cpp
     player/video/volume_display_win.cpp
 )
-list(APPEND TIVOLANE_WINE_TESTS tests/wine/video_overlays_test.cpp)
+list(APPEND TIVOLANE_WINE_TESTS
+    tests/wine/subtitle_files_test.cpp
+    tests/wine/video_overlays_test.cpp
+)
 list(APPEND TIVOLANE_BENCHMARKS tests/bench/video_geometry_bench.cpp)
