@@ -14,24 +14,14 @@ namespace {
 
 constexpr std::string_view kSubtitleExtension = ".srt";
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-    return text.size() >= ending.size() &&
-           EqualsIgnoringCase(text.substr(text.size() - ending.size()), ending);
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
-}
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
+bool IsLetterOrDigit(char c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9'); }
 
 // A language tag or word: two letters or more ("fr", "fre", "french"),
 // with a region after a hyphen or underscore ("pt-BR", "zh_Hans").
 bool IsLanguage(std::string_view language) {
     const size_t region = language.find_first_of("-_");
     const std::string_view tag = language.substr(0, region);
-    if (tag.size() < 2 || !std::ranges::all_of(tag, IsLetter)) return false;
+    if (tag.size() < 2 || !std::ranges::all_of(tag, IsAsciiLetter)) return false;
     if (region == std::string_view::npos) return true;
     const std::string_view rest = language.substr(region + 1);
     return rest.size() >= 2 && rest.size() <= 4 && std::ranges::all_of(rest, IsLetterOrDigit);

@@ -197,8 +197,6 @@ class TagState {
     std::vector<uint32_t> colours_;
 };
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Where the tag starting at `at` ends ('>' or '}' included): '<' opens one
 // when a letter, or '/' and a letter, follows, and it runs up to '>'
 // without another '<'; "{\" opens a positioning tag up to '}'.
@@ -211,7 +209,7 @@ std::optional<size_t> TagEnd(std::string_view line, size_t at) {
     }
     size_t name = at + 1;
     if (name < line.size() && line[name] == '/') ++name;
-    if (name >= line.size() || !IsLetter(line[name])) return std::nullopt;
+    if (name >= line.size() || !IsAsciiLetter(line[name])) return std::nullopt;
     const size_t end = line.find_first_of("<>", name);
     if (end == std::string_view::npos || line[end] != '>') return std::nullopt;
     return end + 1;
