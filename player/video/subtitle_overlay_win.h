@@ -1,0 +1,51 @@
+// The subtitles over the picture: a borderless window owned by the video
+// window, cut to the shape of its text (a window region), so that only the
+// letters and their dark outline cover the picture, with or without a
+// compositor and on any display. It is drawn again only when the cues shown
+// or the picture's place change, and lets the mouse through to the picture.
+// The video window tells it where the picture is on the screen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "player/ui/form_win.h"
+#include "player/ui/surface_win.h"
+#include "player/video/subtitle_layout.h"
+#include "player/video/subtitle_track.h"
+#include "player/video/video_geometry.h"
+
+namespace tivolane {
+
+class SubtitleOverlay final : public ui::Form, public SubtitleView {
+  public:
+    // raiseAbove: lifts the overlays that lie above the subtitles (the
+    // control bar and its kin) once the subtitles came up.
+    explicit SubtitleOverlay(std::function<void()> raiseAbove);
+    ~SubtitleOverlay() override;
+
+    // The picture's rectangle on the screen; nothing while no picture shows.
+    void FollowPicture(const std::optional<VideoRect>& picture, HWND owner);
+
+    // SubtitleView
+    void ShowCues(const std::vector<const SubtitleCue*>& cues) override;
+    void HideCues() override;
+
+  protected:
+    void OnUnload() override;
+    void OnCloseRequest() override { Hide(); }
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+  private:
+    void Draw();
+
+    std::function<void()> raiseAbove_;
+    std::vector<SubtitleCue> cues_;
+    std::optional<VideoRect> picture_;
+    HWND owner_ = nullptr;
+    std::unique_ptr<ui::Surface> surface_;
+};
+
+}  // namespace tivolane
