@@ -26,6 +26,7 @@ list(APPEND TIVOLANE_WIN32_SOURCES
 )
 list(APPEND TIVOLANE_WINE_TESTS
     tests/wine/subtitle_files_test.cpp
+    tests/wine/subtitle_overlay_test.cpp
     tests/wine/video_overlays_test.cpp
 )
 list(APPEND TIVOLANE_BENCHMARKS tests/bench/video_geometry_bench.cpp)

@@ -61,9 +61,22 @@ void SubtitleOverlay::OnUnload() { surface_.reset(); }
 
 void SubtitleOverlay::FollowPicture(const std::optional<VideoRect>& picture, HWND owner) {
     if (picture == picture_ && owner == owner_) return;
+    const bool sameSize = picture && drawnFor_ && picture->width == drawnFor_->width &&
+                          picture->height == drawnFor_->height && owner == owner_;
     picture_ = picture;
     owner_ = owner;
+    if (sameSize && IsLoaded() && IsVisible()) {
+        Place();
+        return;
+    }
     Draw();
+}
+
+void SubtitleOverlay::Place() {
+    const VideoRect at{box_.left + picture_->left - drawnFor_->left,
+                       box_.top + picture_->top - drawnFor_->top, box_.width, box_.height};
+    SetWindowPos(Hwnd(), nullptr, at.left, at.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SubtitleOverlay::ShowCues(const std::vector<const SubtitleCue*>& cues) {
@@ -79,6 +92,7 @@ void SubtitleOverlay::HideCues() {
 }
 
 void SubtitleOverlay::Draw() {
+    drawnFor_.reset();
     if (cues_.empty() || !picture_ || picture_->width <= 0 || picture_->height <= 0) {
         if (IsLoaded()) Hide();
         return;
@@ -133,6 +147,8 @@ void SubtitleOverlay::Draw() {
     if (!bits) return;
     const int width = surface_->Width(), height = surface_->Height();
     const PixelBlock drawn{width, height, std::vector<uint32_t>(bits, bits + width * height)};
+    drawnFor_ = picture;
+    box_ = {box.left, box.top - 1, width, height};
     const bool wasVisible = IsVisible();
     SetWindowLongPtrW(Hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
     SetWindowPos(Hwnd(), wasVisible ? nullptr : HWND_TOP, box.left, box.top - 1, width, height,

@@ -39,11 +39,16 @@ class SubtitleOverlay final : public ui::Form, public SubtitleView {
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   private:
+    // The cues drawn again for the picture's size, or only moved along
+    // when its size and the cues are those drawn last.
     void Draw();
+    void Place();
 
     std::function<void()> raiseAbove_;
     std::vector<SubtitleCue> cues_;
     std::optional<VideoRect> picture_;
+    std::optional<VideoRect> drawnFor_;  // the picture the surface was drawn for
+    VideoRect box_;                      // the text's place on the screen, as drawn
     HWND owner_ = nullptr;
     std::unique_ptr<ui::Surface> surface_;
 };

@@ -14,6 +14,7 @@ from contextmenu_e2e import _choose, _open_menu
 from desktop import expect, wait_until, winpath
 from pictures import screen_rect
 from player import Player
+from video_e2e import _tray_aside
 
 VIDEO_TITLE = "Ecran"
 FRENCH_CUE = "Déjà là, ça va ?"
@@ -56,6 +57,7 @@ def _start(desktop, clip, full_screen=False):
     player = Player(desktop)
     process = player.launch(winpath(clip))
     wait_until(lambda: player.trace.of("entry started"), 60, "the entry to start")
+    _tray_aside(player)
     return player, process
 
 
