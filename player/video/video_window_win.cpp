@@ -265,6 +265,16 @@ void Form1::RaiseOverlays() {
           static_cast<ui::Form*>(&controlBar_), static_cast<ui::Form*>(&links_.volumeIndicator)}) {
         if (overlay->IsVisible()) LiftAboveThePicture(overlay->Hwnd());
     }
+    KeepSubtitlesBelowTheBar();
+}
+
+// Each lift puts its window at the top under Wine and Windows alike, but
+// which of two lifted windows ends above is not the same on both: the
+// subtitles go right below the bar by name.
+void Form1::KeepSubtitlesBelowTheBar() {
+    if (!subtitles_.IsVisible() || !controlBar_.IsVisible()) return;
+    SetWindowPos(subtitles_.Hwnd(), controlBar_.Hwnd(), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Form1::HideFullScreenOverlays() {
@@ -284,6 +294,7 @@ void Form1::ShowControlBar(bool show) {
     const int barHeight = ControlBar::Height();
     if (show) {
         controlBar_.ShowAt(ControlBarPlace(fullScreenRect_, barHeight), Hwnd());
+        KeepSubtitlesBelowTheBar();
         links_.playlistWindow.HideList();
     } else {
         controlBar_.Hide();

@@ -129,6 +129,15 @@ def test_the_french_cue_shows_over_the_full_screen_picture(desktop):
     _expect_cue_shows(desktop, player, FRENCH_CUE, "full_screen")
     x, y, width, height = _picture(desktop, player)
     expect(width > 1000, f"the full-screen picture: {width} x {height}")
+    # The lowest pixels bring the control bar, which lies above the subtitles.
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height - 10)],
+                   check=True, timeout=10)
+    wait_until(lambda: [r for r in player.trace.of("control bar") if r[3].startswith("shown")],
+               5, "the control bar")
+    order = [w["title"] for w in desktop.windows() if w["visible"]]
+    expect(order.index("Form6") < order.index("Sous-titres") < order.index(VIDEO_TITLE),
+           f"the bar, the subtitles, then the picture: {order}")
+    desktop.screenshot("full_screen_bar")
     wait_until(lambda: player.trace.of("subtitle hidden"), 10, "the cue to end")
     bottom, top = _white_rows(desktop, (x, y, width, height), "full_screen_after")
     expect(bottom == 0 and top == 0, f"after 6 s, white pixels remain: {bottom} and {top}")
