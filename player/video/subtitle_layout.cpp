@@ -91,6 +91,11 @@ std::vector<SubtitleRow> WrapSubtitleCues(const std::vector<const SubtitleCue*>&
     return rows;
 }
 
+void KeepRowsWithin(std::vector<SubtitleRow>& rows, int pictureHeight, int rowHeight) {
+    const size_t fit = static_cast<size_t>(std::max(1, pictureHeight / std::max(1, rowHeight)));
+    if (rows.size() > fit) rows.erase(rows.begin(), rows.end() - static_cast<ptrdiff_t>(fit));
+}
+
 VideoRect SubtitleBox(const VideoRect& picture, int rowCount, int rowHeight) {
     const int height = std::max(0, rowCount) * rowHeight;
     const int bottom = picture.top + picture.height - rowHeight / 2;

@@ -46,6 +46,10 @@ using SubtitleMeasure = std::function<int(const SubtitleSpan&)>;
 std::vector<SubtitleRow> WrapSubtitleCues(const std::vector<const SubtitleCue*>& cues, int maxWidth,
                                           const SubtitleMeasure& measure);
 
+// Rows past the picture's height (a cue far too long for it) are left out
+// from the top, so the earliest cue's last lines stay; one row at least.
+void KeepRowsWithin(std::vector<SubtitleRow>& rows, int pictureHeight, int rowHeight);
+
 // The box of rows of rowHeight pixels each, as wide as the picture, its
 // bottom a half row above the picture's bottom.
 VideoRect SubtitleBox(const VideoRect& picture, int rowCount, int rowHeight);

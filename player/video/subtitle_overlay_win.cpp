@@ -6,7 +6,6 @@
 
 #include "common/window_shape_win.h"
 #include "player/ui/text_win.h"
-#include "player/video/window_layer_win.h"
 
 namespace tivolane {
 namespace {
@@ -22,30 +21,22 @@ COLORREF ColourOf(uint32_t rgb) {
     return colour == kOutside ? RGB(1, 1, 1) : colour;
 }
 
-// The fonts of one text height, by style. Not smoothed: a letter's pixels
-// keep exactly its colour, so the shape takes whole letters.
-class SubtitleFonts {
-  public:
-    explicit SubtitleFonts(int height) : height_(height) {}
-    HFONT For(const SubtitleSpan& span) {
-        const size_t style = (span.italic ? 1 : 0) | (span.bold ? 2 : 0) | (span.underline ? 4 : 0);
-        ui::UniqueFont& font = fonts_[style];
-        if (!font)
-            font.Reset(CreateFontW(-height_, 0, 0, 0, span.bold ? FW_BOLD : FW_SEMIBOLD,
-                                   span.italic, span.underline, FALSE, DEFAULT_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                                   DEFAULT_PITCH | FF_SWISS, L"Arial"));
-        return font.Get();
-    }
-
-  private:
-    int height_;
-    std::array<ui::UniqueFont, 8> fonts_;
-};
-
 }  // namespace
 
-SubtitleOverlay::SubtitleOverlay(std::function<void()> raiseAbove)
+// Not smoothed: a letter's pixels keep exactly its colour, so the shape
+// takes whole letters.
+HFONT SubtitleOverlay::Fonts::For(const SubtitleSpan& span) {
+    const size_t style = (span.italic ? 1 : 0) | (span.bold ? 2 : 0) | (span.underline ? 4 : 0);
+    ui::UniqueFont& font = fonts_[style];
+    if (!font)
+        font.Reset(CreateFontW(-height_, 0, 0, 0, span.bold ? FW_BOLD : FW_SEMIBOLD, span.italic,
+                               span.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                               DEFAULT_PITCH | FF_SWISS, L"Arial"));
+    return font.Get();
+}
+
+SubtitleOverlay::SubtitleOverlay(std::function<void()> onShown)
     : Form(ui::FormDesign{.caption = L"Sous-titres",
                           .widthTwips = 1500,
                           .heightTwips = 300,
@@ -53,11 +44,14 @@ SubtitleOverlay::SubtitleOverlay(std::function<void()> raiseAbove)
                           .controlBox = false,
                           .showInTaskbar = false,
                           .background = kOutside}),
-      raiseAbove_(std::move(raiseAbove)) {}
+      onShown_(std::move(onShown)) {}
 
 SubtitleOverlay::~SubtitleOverlay() = default;
 
-void SubtitleOverlay::OnUnload() { surface_.reset(); }
+void SubtitleOverlay::OnUnload() {
+    surface_.reset();
+    fonts_.reset();
+}
 
 void SubtitleOverlay::FollowPicture(const std::optional<VideoRect>& picture, HWND owner) {
     if (picture == picture_ && owner == owner_) return;
@@ -103,7 +97,9 @@ void SubtitleOverlay::Draw() {
     const VideoRect& picture = *picture_;
     const int textHeight = SubtitleTextHeight(picture.height);
     const int outline = std::max(1, textHeight / 14);
-    SubtitleFonts fonts(textHeight);
+    // Made once for a text height: making a font is slow under Wine.
+    if (!fonts_ || fonts_->Height() != textHeight) fonts_.emplace(textHeight);
+    Fonts& fonts = *fonts_;
     const auto measure = [&](const SubtitleSpan& span) {
         HDC dc = surface_->Dc();
         const ui::SelectedObject font(dc, fonts.For(span));
@@ -114,9 +110,10 @@ void SubtitleOverlay::Draw() {
     };
     std::vector<const SubtitleCue*> cues;
     for (const SubtitleCue& cue : cues_) cues.push_back(&cue);
-    const std::vector<SubtitleRow> rows =
+    std::vector<SubtitleRow> rows =
         WrapSubtitleCues(cues, SubtitleRowWidth(picture.width) - 2 * outline, measure);
     const int rowHeight = textHeight * 6 / 5 + 2 * outline;
+    KeepRowsWithin(rows, picture.height, rowHeight);
     const VideoRect box = SubtitleBox(picture, static_cast<int>(rows.size()), rowHeight);
     if (rows.empty()) {
         Hide();
@@ -156,8 +153,7 @@ void SubtitleOverlay::Draw() {
     ApplyWindowShape(Hwnd(), drawn);
     InvalidateRect(Hwnd(), nullptr, FALSE);
     if (!wasVisible) {
-        LiftAboveThePicture(Hwnd());
-        if (raiseAbove_) raiseAbove_();
+        if (onShown_) onShown_();
     }
 }
 

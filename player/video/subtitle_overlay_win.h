@@ -6,6 +6,7 @@
 // The video window tells it where the picture is on the screen.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,9 +22,9 @@ namespace tivolane {
 
 class SubtitleOverlay final : public ui::Form, public SubtitleView {
   public:
-    // raiseAbove: lifts the overlays that lie above the subtitles (the
-    // control bar and its kin) once the subtitles came up.
-    explicit SubtitleOverlay(std::function<void()> raiseAbove);
+    // onShown: the subtitles came up (over a full-screen picture, the
+    // overlays are lifted again, the subtitles below the control bar).
+    explicit SubtitleOverlay(std::function<void()> onShown);
     ~SubtitleOverlay() override;
 
     // The picture's rectangle on the screen; nothing while no picture shows.
@@ -44,7 +45,20 @@ class SubtitleOverlay final : public ui::Form, public SubtitleView {
     void Draw();
     void Place();
 
-    std::function<void()> raiseAbove_;
+    // The fonts of one text height, by style, made when first asked for.
+    class Fonts {
+      public:
+        explicit Fonts(int height) : height_(height) {}
+        int Height() const { return height_; }
+        HFONT For(const SubtitleSpan& span);
+
+      private:
+        int height_;
+        std::array<ui::UniqueFont, 8> fonts_;
+    };
+
+    std::function<void()> onShown_;
+    std::optional<Fonts> fonts_;
     std::vector<SubtitleCue> cues_;
     std::optional<VideoRect> picture_;
     std::optional<VideoRect> drawnFor_;  // the picture the surface was drawn for

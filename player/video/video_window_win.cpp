@@ -67,7 +67,8 @@ Form1::Form1(VideoLinks links)
                           .events = links_.events,
                           .playlistShown = [this] { return fullScreenPlaylist_.IsVisible(); }}),
       fullScreenPlaylist_(links_.commands),
-      // The control bar and its kin lie above the subtitles.
+      // Over the full-screen picture the subtitles are lifted like the
+      // other overlays, the control bar and its kin above them.
       subtitles_([this] {
           if (links_.state.video.FullScreen) RaiseOverlays();
       }) {}

@@ -80,6 +80,22 @@ TEST(SubtitleLayout, ALaterCueLiesAboveAnEarlierOne) {
               (std::vector<std::string>{"second", "two", "first"}));
 }
 
+TEST(SubtitleLayout, RowsBeyondThePicturesHeightGoFromTheTop) {
+    const SubtitleCue first = Cue({Plain("a"), Plain("b"), Plain("c")});
+    const SubtitleCue later = Cue({Plain("d"), Plain("e")});
+    for (const auto& [height, kept] :
+         {std::pair{200, std::vector<std::string>{"d", "e", "a", "b", "c"}},
+          {90, {"e", "a", "b", "c"}},
+          {40, {"b", "c"}},
+          {25, {"c"}},
+          {0, {"c"}},
+          {-3, {"c"}}}) {
+        std::vector<SubtitleRow> rows = WrapSubtitleCues({&first, &later}, 500, Measure);
+        KeepRowsWithin(rows, height, 20);
+        EXPECT_EQ(Texts(rows), kept) << height;
+    }
+}
+
 TEST(SubtitleLayout, TheBoxSitsAHalfRowAboveThePicturesBottom) {
     const VideoRect picture{25, 25, 590, 442};
     EXPECT_EQ(SubtitleBox(picture, 2, 30), (VideoRect{25, 392, 590, 60}));
