@@ -6,6 +6,7 @@
 
 #include "common/window_shape_win.h"
 #include "player/ui/text_win.h"
+#include "player/video/window_layer_win.h"
 
 namespace tivolane {
 namespace {
@@ -153,6 +154,9 @@ void SubtitleOverlay::Draw() {
     ApplyWindowShape(Hwnd(), drawn);
     InvalidateRect(Hwnd(), nullptr, FALSE);
     if (!wasVisible) {
+        // Without a window manager, the display follows only a window
+        // that reaches the very top.
+        LiftAboveThePicture(Hwnd());
         if (onShown_) onShown_();
     }
 }
