@@ -29,4 +29,7 @@ list(APPEND TIVOLANE_WINE_TESTS
     tests/wine/subtitle_overlay_test.cpp
     tests/wine/video_overlays_test.cpp
 )
-list(APPEND TIVOLANE_BENCHMARKS tests/bench/video_geometry_bench.cpp)
+list(APPEND TIVOLANE_BENCHMARKS
+    tests/bench/subtitles_bench.cpp
+    tests/bench/video_geometry_bench.cpp
+)
