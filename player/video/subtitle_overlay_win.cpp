@@ -149,11 +149,14 @@ void SubtitleOverlay::Draw() {
     box_ = {box.left, box.top - 1, width, height};
     const bool wasVisible = IsVisible();
     SetWindowLongPtrW(Hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
-    SetWindowPos(Hwnd(), wasVisible ? nullptr : HWND_TOP, box.left, box.top - 1, width, height,
-                 SWP_NOACTIVATE | SWP_SHOWWINDOW | (wasVisible ? SWP_NOZORDER : 0));
+    SetWindowPos(Hwnd(), nullptr, box.left, box.top - 1, width, height,
+                 SWP_NOACTIVATE | SWP_NOZORDER);
+    // Cut before it shows, so that the black around the letters never does.
     ApplyWindowShape(Hwnd(), drawn);
     InvalidateRect(Hwnd(), nullptr, FALSE);
     if (!wasVisible) {
+        SetWindowPos(Hwnd(), HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         // Without a window manager, the display follows only a window
         // that reaches the very top.
         LiftAboveThePicture(Hwnd());
