@@ -32,6 +32,7 @@ add_library(tivolane_fuzz_readers STATIC
     player/playlist/random_draws.cpp
     player/startup/command_line.cpp
     player/startup/settings.cpp
+    player/video/subtitles.cpp
 )
 target_include_directories(tivolane_fuzz_readers PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(tivolane_fuzz_readers PUBLIC ${TIVOLANE_FUZZ_FLAGS})
@@ -48,6 +49,7 @@ set(TIVOLANE_FUZZ_TARGETS
     screenshot_fuzz
     settings_fuzz
     skin_file_fuzz
+    subtitles_fuzz
     text_encoding_fuzz
     trace_fuzz
     window_shape_fuzz

@@ -14,15 +14,6 @@ std::string_view FolderOf(std::string_view path) {
     return slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash + 1);
 }
 
-namespace {
-
-bool EndsWithIgnoringCase(std::string_view path, std::string_view ending) {
-    return path.size() >= ending.size() &&
-           EqualsIgnoringCase(path.substr(path.size() - ending.size()), ending);
-}
-
-}  // namespace
-
 bool IsListPath(std::string_view path) {
     return EndsWithIgnoringCase(path, ".m3u") || IsUtf8ListPath(path);
 }

@@ -4,6 +4,7 @@
 TIVOLANE_FUZZ_TARGETS=(
     skin_file m3u playlist_load media_header command_line settings trace
     window_shape menu_command menu_properties menu_pixels screenshot options text_encoding
+    subtitles
 )
 
 # The targets, built natively with clang from the portable sources they

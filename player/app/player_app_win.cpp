@@ -47,7 +47,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
           .attachPicture = [this](HWND window) { engine_.AttachVideo(window); },
           .placePicture =
               [this](const VideoRect& r) { engine_.PlaceVideo(r.left, r.top, r.width, r.height); },
-          .loadPicture = [](const wchar_t* name) { return LoadBitmapResource(name); }}),
+          .loadPicture = [](const wchar_t* name) { return LoadBitmapResource(name); },
+          .subtitleDropped = [this](const std::string& path) { subtitles_.AddFile(path); }}),
       form5_(OptionsLinks{.state = state_,
                           .texts = texts_,
                           .commands = commands_,
@@ -80,7 +81,11 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                              .events = events_,
                              .playlistWindow = form3_,
                              .videoWindow = form1_,
-                             .tick = [this] { tick_.Tick(); },
+                             .tick =
+                                 [this] {
+                                     tick_.Tick();
+                                     subtitles_.Follow(state_.media.Position);
+                                 },
                              .cursorTick = [this] { form1_.CursorTick(); },
                              .rampTick =
                                  [this] {
@@ -92,6 +97,10 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                  },
                              .soundTick = [this] { sound_.SoundTick(); },
                              .volumeUpTick = [this] { sound_.VolumeUpTick(); }}),
+      subtitles_(SubtitlePorts{.files = listFiles_,
+                               .folders = subtitleFolders_,
+                               .ansi = ansiCodePage_,
+                               .view = form1_.Subtitles()}),
       desktop_(state_.ui, form2_, *this),
       transport_(state_, engine_, form2_),
       opening_(state_, OpeningPorts{.engine = engine_,
@@ -133,7 +142,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                      .events = events_,
                                      .lifetime = *this,
                                      .texts = texts_,
-                                     .timeFormat = timeFormat_}),
+                                     .timeFormat = timeFormat_,
+                                     .subtitles = subtitles_}),
       commands_(state_, CommandPorts{.transport = transport_,
                                      .playlist = playlist_,
                                      .playlistWindow = form3_,
@@ -177,13 +187,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
       capture_(state_, CapturePorts{.decoder = frameDecoder_,
                                     .files = screenshotFiles_,
                                     .shell = screenshotShell_,
-                                    .currentEntryPath =
-                                        [this] {
-                                            const int index = state_.playlist.CurrentIndex;
-                                            return index >= 0 && index < playlist_.Count()
-                                                       ? playlist_.Entry(index).path
-                                                       : std::string();
-                                        }}),
+                                    .currentEntryPath = [this] { return CurrentEntryPath(); }}),
       // The wheel over any of these windows: the volume, or the zoom with its key held.
       wheel_(state_.transport, {&form2_, &form1_, &form4_, &form1_.ControlBarForm()}) {
     form1_.onLoad = [this] { LoadWindows(); };
@@ -203,6 +207,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     form3_.currentEntry = [this] { return state_.playlist.CurrentIndex; };
     opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });
     opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
+    opening_.onLoadingEnded.push_back([this] { StartSubtitles(); });
     EndAtFatalFault(settings_, [this] { return engine_.File(); });
     fileCheck_.RefuseWithoutTrial(FileThatFaulted(settings_));
     engine_.GiveUpBuildingWhen(
@@ -217,6 +222,19 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
 void PlayerApp::TryNextEntry() {
     const int next = state_.playlist.CurrentIndex + 1;
     if (next < playlist_.Count()) fileCheck_.TryAhead(playlist_.Entry(next).path);
+}
+
+std::string PlayerApp::CurrentEntryPath() const {
+    const int index = state_.playlist.CurrentIndex;
+    return index >= 0 && index < playlist_.Count() ? playlist_.Entry(index).path : std::string();
+}
+
+void PlayerApp::StartSubtitles() {
+    const std::string path = CurrentEntryPath();
+    if (state_.media.MediaActive && !state_.media.AudioOnly && !path.empty())
+        subtitles_.VideoStarted(path);
+    else
+        subtitles_.Clear();
 }
 
 int PlayerApp::Run() {

@@ -45,6 +45,8 @@
 #include "player/ui/key_state_win.h"
 #include "player/ui/pointer_win.h"
 #include "player/ui/text_win.h"
+#include "player/video/subtitle_files_win.h"
+#include "player/video/subtitle_track.h"
 #include "player/video/video_window_win.h"
 #include "player/video/virtual_screen_win.h"
 #include "player/video/volume_display_win.h"
@@ -77,6 +79,10 @@ class PlayerApp final : private Lifetime,
     void ApplyLanguage();
     void OpenLine(const std::string& line);
     void TryNextEntry();
+    // The path of the entry playing ("" when none).
+    std::string CurrentEntryPath() const;
+    // An entry's start is over: a video's subtitles are looked for.
+    void StartSubtitles();
     void UnloadWindows();
     // Lifetime
     void QuitPlayer() override;
@@ -107,6 +113,7 @@ class PlayerApp final : private Lifetime,
     DirectShowEngine engine_;
     VirtualScreen screens_;
     ui::SystemPointer pointer_;
+    SystemFolderListing subtitleFolders_;
 
     FrmSplash splash_;
     Form1 form1_;
@@ -114,6 +121,7 @@ class PlayerApp final : private Lifetime,
     Form4 form4_;
     Form5 form5_;
     Form2 form2_;
+    SubtitleTrack subtitles_;
     SystemDesktop desktop_;
     Transport transport_;
     MediaOpening opening_;

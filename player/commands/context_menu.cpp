@@ -4,11 +4,13 @@
 
 #include "player/core/commands.h"
 #include "player/core/trace.h"
+#include "player/video/subtitle_files.h"
 
 namespace tivolane {
 namespace {
 
 constexpr int kMonitorEntriesAtMost = kMenuMonitorLast - kMenuMonitorFirst + 1;
+constexpr int kSubtitleEntriesAtMost = kMenuSubtitleLast - kMenuSubtitleFirst + 1;
 
 // This question exists in French only.
 constexpr const char* kEmptyPlaylistQuestion =
@@ -19,8 +21,23 @@ bool MonitorChecked(const VideoState& video, int monitor) {
            video.MonitorChecks[static_cast<size_t>(monitor)];
 }
 
+// One line per subtitle file and "no subtitles", the one shown ticked;
+// nothing for an entry without subtitle files.
+void AddSubtitleLines(std::vector<MenuItem>& items, const TextTables& texts,
+                      const SubtitleChoice& subtitles) {
+    const std::vector<std::string>& files = subtitles.SubtitleFiles();
+    if (files.empty()) return;
+    const int shown = subtitles.ShownSubtitle();
+    items.push_back({"", MenuItem::kSeparator});
+    const int count = std::min(static_cast<int>(files.size()), kSubtitleEntriesAtMost);
+    for (int i = 0; i < count; ++i)
+        items.push_back({texts.MenuText(61) + SubtitleFileLabel(files[static_cast<size_t>(i)]),
+                         MenuItem::kNormal, shown == i, kMenuSubtitleFirst + i});
+    items.push_back({texts.MenuText(62), MenuItem::kNormal, shown < 0, kMenuNoSubtitles});
+}
+
 void AddVideoSection(std::vector<MenuItem>& items, const PlayerState& state,
-                     const TextTables& texts, int monitorCount) {
+                     const TextTables& texts, int monitorCount, const SubtitleChoice& subtitles) {
     const VideoState& video = state.video;
     if (video.FullScreen)
         items.push_back({texts.MenuText(1), MenuItem::kNormal, false, 555, MenuIcon::Reduce});
@@ -33,6 +50,7 @@ void AddVideoSection(std::vector<MenuItem>& items, const PlayerState& state,
     items.push_back({texts.MenuText(5), MenuItem::kNormal, static_cast<bool>(video.Force169), 3});
     items.push_back({texts.MenuText(6), MenuItem::kNormal, static_cast<bool>(video.Force43), 4});
     items.push_back({texts.MenuText(11), MenuItem::kNormal, false, 5});
+    AddSubtitleLines(items, texts, subtitles);
     if (monitorCount < 2) return;
     items.push_back({"", MenuItem::kSeparator});
     for (int i = 1; i <= std::min(monitorCount, kMonitorEntriesAtMost); ++i)
@@ -61,16 +79,19 @@ bool IsMenuCommand(int command) {
         case 26:
         case 555:
         case kMenuRebuild:
+        case kMenuNoSubtitles:
             return true;
         default:
-            return command >= kMenuMonitorFirst && command <= kMenuMonitorLast;
+            return (command >= kMenuMonitorFirst && command <= kMenuMonitorLast) ||
+                   (command >= kMenuSubtitleFirst && command <= kMenuSubtitleLast);
     }
 }
 
 std::vector<MenuItem> ContextMenuItems(const PlayerState& state, const TextTables& texts,
-                                       int monitorCount, const std::string& alarmTime) {
+                                       int monitorCount, const std::string& alarmTime,
+                                       const SubtitleChoice& subtitles) {
     std::vector<MenuItem> items;
-    if (!state.media.AudioOnly) AddVideoSection(items, state, texts, monitorCount);
+    if (!state.media.AudioOnly) AddVideoSection(items, state, texts, monitorCount, subtitles);
     const bool autoVolume = static_cast<bool>(state.volume.AutoVolume);
     const bool shutdown = static_cast<bool>(state.playlist.ShutdownAtEnd);
     const bool alarm = static_cast<bool>(state.alarm.AlarmOn);
@@ -182,9 +203,14 @@ void ContextMenu::CarryOut(int command) {
         case 555:
             ToggleFullScreen(state_, ports_.video);
             break;
+        case kMenuNoSubtitles:
+            ports_.subtitles.ChooseSubtitle(-1);
+            break;
         default:
             if (command >= kMenuMonitorFirst && command <= kMenuMonitorLast)
                 FullScreenOn(command - kMenuMonitorFirst + 1);
+            if (command >= kMenuSubtitleFirst && command <= kMenuSubtitleLast)
+                ports_.subtitles.ChooseSubtitle(command - kMenuSubtitleFirst);
             break;  // 0 and 666 only rebuild
     }
 }
@@ -256,7 +282,7 @@ void ContextMenu::FullScreenOn(int monitor) {
 
 void ContextMenu::Rebuild() {
     const std::string alarmTime = ports_.timeFormat.Format(state_.alarm.AlarmTime);
-    items_ = ContextMenuItems(state_, ports_.texts, monitorCount_, alarmTime);
+    items_ = ContextMenuItems(state_, ports_.texts, monitorCount_, alarmTime, ports_.subtitles);
     ports_.menu.Reset();
     for (const MenuItem& item : items_) ports_.menu.AddItem(item);
 }

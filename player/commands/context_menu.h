@@ -10,7 +10,8 @@
 // modes and real size), 8 automatic volume, 12/13 shutdown at the end on and
 // off, 15 update page, 20 options window, 21 playlist window, 22 quit, 25/26
 // alarm on and off, 555 full screen or back, 666 rebuild only, 801 to 810
-// full screen on monitor 1 to 10.
+// full screen on monitor 1 to 10, 900 no subtitles, 901 to 930 the entry's
+// subtitle file 1 to 30.
 #pragma once
 
 #include <string>
@@ -28,15 +29,20 @@ namespace tivolane {
 inline constexpr int kMenuRebuild = 666;
 inline constexpr int kMenuMonitorFirst = 801;
 inline constexpr int kMenuMonitorLast = 810;
+inline constexpr int kMenuNoSubtitles = 900;
+inline constexpr int kMenuSubtitleFirst = 901;
+inline constexpr int kMenuSubtitleLast = 930;
 
 // True for the numbers the menu's command function carries out.
 bool IsMenuCommand(int command);
 
 // The menu's items for this state, in order. monitorCount: the monitors
 // found (entries for at most 10); alarmTime: the alarm time as the system
-// writes it.
+// writes it; subtitles: the entry's subtitle files (entries for at most 30,
+// and none at all for an entry without them).
 std::vector<MenuItem> ContextMenuItems(const PlayerState& state, const TextTables& texts,
-                                       int monitorCount, const std::string& alarmTime);
+                                       int monitorCount, const std::string& alarmTime,
+                                       const SubtitleChoice& subtitles);
 
 // The update page for the language (French for any language but English).
 std::string UpdatePageAddress(int language);
@@ -60,6 +66,7 @@ struct ContextMenuPorts {
     Lifetime& lifetime;
     const TextTables& texts;
     TimeTextFormat& timeFormat;
+    SubtitleChoice& subtitles;
 };
 
 class ContextMenu final : public MenuCommands {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tivolane {
 
@@ -72,6 +73,19 @@ class MenuCommands {
     virtual bool RunCommand(int command) = 0;
     // The menu, rebuilt, at the mouse pointer.
     virtual void ShowContextMenu() = 0;
+};
+
+// The subtitle files of the entry playing, as the context menu offers them.
+class SubtitleChoice {
+  public:
+    virtual ~SubtitleChoice() = default;
+    // The entry's subtitle files (full paths) in the menu's order; none for
+    // a video without subtitles, and for sound.
+    virtual const std::vector<std::string>& SubtitleFiles() const = 0;
+    // The index of the file shown; -1 when none is.
+    virtual int ShownSubtitle() const = 0;
+    // Shows file `index`, or no subtitles for -1; any other index does nothing.
+    virtual void ChooseSubtitle(int index) = 0;
 };
 
 }  // namespace tivolane

@@ -123,6 +123,8 @@ constexpr TextRow kMenuTexts[] = {
      "This function, will extinguish your computer, at the end of the playlist.\r\nAre you sure ?"},
     {51, "Attention", "Be careful"},
     {60, "Réveil à ", "Wake up at "},
+    {61, "Sous-titres : ", "Subtitles: "},
+    {62, "Sans sous-titres", "No subtitles"},
 };
 
 constexpr bool IndexesWithin(std::span<const TextRow> rows, int count) {

@@ -66,7 +66,12 @@ Form1::Form1(VideoLinks links)
                           .transport = links_.transport,
                           .events = links_.events,
                           .playlistShown = [this] { return fullScreenPlaylist_.IsVisible(); }}),
-      fullScreenPlaylist_(links_.commands) {}
+      fullScreenPlaylist_(links_.commands),
+      // Over the full-screen picture the subtitles are lifted like the
+      // other overlays, the control bar and its kin above them.
+      subtitles_([this] {
+          if (links_.state.video.FullScreen) RaiseOverlays();
+      }) {}
 
 Form1::~Form1() = default;
 
@@ -86,6 +91,7 @@ void Form1::OnLoad() {
 void Form1::OnUnload() {
     controlBar_.Unload();
     fullScreenPlaylist_.Unload();
+    subtitles_.Unload();
     dropTarget_.reset();
 }
 
@@ -96,6 +102,7 @@ void Form1::AttachPicture() {
 
 void Form1::ShowPicture() {
     if (!links_.state.video.FullScreen) ShowNoActivate();
+    PlaceSubtitles();
 }
 
 // The cursor hidden at rest over a full-screen picture shows again over
@@ -104,6 +111,7 @@ void Form1::ShowPicture() {
 void Form1::HidePicture() {
     HideFullScreenOverlays();
     Hide();
+    PlaceSubtitles();
     EnsureCursorShown(links_.state.video);
 }
 
@@ -113,9 +121,32 @@ void Form1::PlaceVideo() {
     GetClientRect(Hwnd(), &client);
     const auto placed = tivolane::PlaceVideo(layout_, links_.state.media, links_.state.video,
                                              client.right, client.bottom);
-    if (!placed) return;
-    links_.placePicture(*placed);
-    TraceEvent("video placed", Describe(*placed));
+    if (placed) {
+        links_.placePicture(*placed);
+        TraceEvent("video placed", Describe(*placed));
+    }
+    PlaceSubtitles();
+}
+
+// The part of the picture inside the window: a zoomed picture's bottom may
+// lie beyond the window's.
+void Form1::PlaceSubtitles() {
+    std::optional<VideoRect> picture;
+    if (IsLoaded() && IsVisible() && !IsIconic(Hwnd()) && layout_.Given) {
+        RECT client;
+        GetClientRect(Hwnd(), &client);
+        const VideoRect& given = *layout_.Given;
+        RECT shown{std::max<LONG>(given.left, 0), std::max<LONG>(given.top, 0),
+                   std::min<LONG>(given.left + given.width, client.right),
+                   std::min<LONG>(given.top + given.height, client.bottom)};
+        if (shown.right > shown.left && shown.bottom > shown.top) {
+            POINT origin{shown.left, shown.top};
+            ClientToScreen(Hwnd(), &origin);
+            picture =
+                VideoRect{origin.x, origin.y, shown.right - shown.left, shown.bottom - shown.top};
+        }
+    }
+    subtitles_.FollowPicture(picture, IsLoaded() ? Hwnd() : nullptr);
 }
 
 void Form1::EnterFullScreen() {
@@ -191,6 +222,7 @@ void Form1::ShowWindowed(int width, int height) {
     links_.frame.Restore();
     links_.layers.SetWindowLayer(2);
     ShowNoActivate();
+    PlaceSubtitles();
     EnsureCursorShown(video);
     TraceEvent("windowed", Describe(place));
 }
@@ -210,6 +242,7 @@ void Form1::ZoomChanged() {
     if (!placed) return;
     links_.placePicture(*placed);
     TraceEvent("video zoomed", Describe(*placed));
+    PlaceSubtitles();
 }
 
 void Form1::ShowFullScreenPlaylist() {
@@ -229,10 +262,20 @@ void Form1::HideFullScreenPlaylist() {
 // The overlays stay above the full-screen picture when it comes to the top.
 void Form1::RaiseOverlays() {
     for (ui::Form* overlay :
-         {static_cast<ui::Form*>(&fullScreenPlaylist_), static_cast<ui::Form*>(&controlBar_),
-          static_cast<ui::Form*>(&links_.volumeIndicator)}) {
+         {static_cast<ui::Form*>(&subtitles_), static_cast<ui::Form*>(&fullScreenPlaylist_),
+          static_cast<ui::Form*>(&controlBar_), static_cast<ui::Form*>(&links_.volumeIndicator)}) {
         if (overlay->IsVisible()) LiftAboveThePicture(overlay->Hwnd());
     }
+    KeepSubtitlesBelowTheBar();
+}
+
+// Each lift puts its window at the top under Wine and Windows alike, but
+// which of two lifted windows ends above is not the same on both: the
+// subtitles go right below the bar by name.
+void Form1::KeepSubtitlesBelowTheBar() {
+    if (!subtitles_.IsVisible() || !controlBar_.IsVisible()) return;
+    SetWindowPos(subtitles_.Hwnd(), controlBar_.Hwnd(), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Form1::HideFullScreenOverlays() {
@@ -252,6 +295,7 @@ void Form1::ShowControlBar(bool show) {
     const int barHeight = ControlBar::Height();
     if (show) {
         controlBar_.ShowAt(ControlBarPlace(fullScreenRect_, barHeight), Hwnd());
+        KeepSubtitlesBelowTheBar();
         links_.playlistWindow.HideList();
     } else {
         controlBar_.Hide();
@@ -384,6 +428,10 @@ void Form1::FilesDropped(std::vector<std::string> paths) {
     }
     MediaState& media = links_.state.media;
     for (const std::string& path : paths) {
+        if (IsSubtitleName(path)) {
+            if (links_.subtitleDropped) links_.subtitleDropped(path);
+            continue;
+        }
         if (!IsPlayableName(path)) continue;  // lists and programs are not opened here
         media.OpenPath = path;
         media.OpenFileTitle = std::string(TitleOf(path));
@@ -441,6 +489,9 @@ bool Form1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resul
         case WM_ERASEBKGND:
             *result = 1;  // the paint covers the whole window
             return true;
+        case WM_MOVE:
+            PlaceSubtitles();
+            return false;
         case WM_SIZE:
             PlaceVideo();
             InvalidateRect(Hwnd(), nullptr, FALSE);

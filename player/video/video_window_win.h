@@ -6,7 +6,8 @@
 // engine's picture (PlaceVideo), zooms and pans it (ZoomStep), moves with
 // the left button and resizes by its right and bottom edge bands, toggles
 // full screen on a double-click, opens the context menu on a right click
-// and opens the playable files dropped on it. The cursor timer of the main
+// and opens the playable files dropped on it; a subtitle file dropped on it
+// goes to the entry's subtitles, which it keeps over the picture. The cursor timer of the main
 // window hides the cursor at rest and shows the control bar (CursorTick).
 // Its load drives the start-up of the first instance (onLoad).
 #pragma once
@@ -25,6 +26,7 @@
 #include "player/ui/form_win.h"
 #include "player/video/control_bar_win.h"
 #include "player/video/full_screen_playlist_win.h"
+#include "player/video/subtitle_overlay_win.h"
 #include "player/video/video_geometry.h"
 #include "player/video/virtual_screen_win.h"
 #include "player/video/volume_display_win.h"
@@ -52,6 +54,8 @@ struct VideoLinks {
     std::function<void(const VideoRect&)> placePicture;
     // A built-in picture by resource name.
     std::function<PixelBlock(const wchar_t*)> loadPicture;
+    // A subtitle (.srt) file dropped on the picture.
+    std::function<void(const std::string&)> subtitleDropped;
 };
 
 // The system's cursor count held at 1 or more (shown), or below 0 (hidden);
@@ -89,6 +93,8 @@ class Form1 final : public ui::Form, public VideoView {
     ui::Form& ControlBarForm() { return controlBar_; }
     // The time display's text, for the control bar's time.
     void ShowBarTime(const std::string& text) { controlBar_.ShowTime(text); }
+    // Where the entry's subtitles are drawn.
+    SubtitleView& Subtitles() { return subtitles_; }
 
     // For the tests' eyes.
     const VideoLayout& Layout() const { return layout_; }
@@ -101,9 +107,13 @@ class Form1 final : public ui::Form, public VideoView {
 
   private:
     void PlaceVideo();
+    // The subtitles told where the picture shows on the screen (nowhere
+    // while the window is hidden).
+    void PlaceSubtitles();
     void ShowControlBar(bool show);
     VolumeIndicatorLayout VolumeLayout(bool barShown) const;
     void RaiseOverlays();
+    void KeepSubtitlesBelowTheBar();
     void Paint();
     void LeftDown();
     void MouseMoved();
@@ -121,6 +131,7 @@ class Form1 final : public ui::Form, public VideoView {
     bool imageShown_ = true;    // Image1: windowed only
     ControlBar controlBar_;
     FullScreenPlaylist fullScreenPlaylist_;
+    SubtitleOverlay subtitles_;
     std::unique_ptr<ui::FileDropTarget> dropTarget_;
     std::vector<std::vector<std::string>> waitingDrops_;
     // Moving and resizing with the left button.

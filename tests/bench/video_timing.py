@@ -5,7 +5,9 @@
   trace, written once both are done, polled every 5 ms), median of N
   double-clicks (default 10), going back to the window between them;
 - the CPU seconds of playing the demo clip windowed to its end: Tivolane.exe
-  against bare_player.exe rendering the same clip into a plain window.
+  against bare_player.exe rendering the same clip into a plain window;
+- the same clip played by Tivolane.exe with a subtitle file beside it whose
+  cue changes every second, against without one (the least of two runs each).
 Expects the environment of scripts/bench_video.sh."""
 import os
 import pathlib
@@ -83,7 +85,8 @@ def full_screen_times(clip, count):
         player.wait(timeout=30)
 
 
-def playback_cpu(clip):
+def player_cpu(clip):
+    """CPU seconds of Tivolane.exe playing the clip windowed to its end."""
     trace = work / "cpu-trace.txt"
 
     def close_after_end(process):
@@ -91,13 +94,28 @@ def playback_cpu(clip):
         subprocess.run(["wine", str(build / "probe.exe"), "close", "Tivolane2010"],
                        capture_output=True, stdin=subprocess.DEVNULL)
 
+    trace.unlink(missing_ok=True)
+    env = dict(os.environ, TIVOLANE_TRACE=winpath(trace), TIVOLANE_NO_SHUTDOWN="1")
+    return cpu_of(["wine", str(build / "Tivolane.exe"), winpath(clip)], env, close_after_end)
+
+
+def playback_cpu(clip):
     bare = cpu_of(["wine", str(build / "bare_player.exe"), winpath(clip), "--window"])
     capturing = cpu_of(["wine", str(build / "bare_player.exe"), winpath(clip), "--window",
                         "--capture"])
-    trace.unlink(missing_ok=True)
-    env = dict(os.environ, TIVOLANE_TRACE=winpath(trace), TIVOLANE_NO_SHUTDOWN="1")
-    player = cpu_of(["wine", str(build / "Tivolane.exe"), winpath(clip)], env, close_after_end)
-    return bare, capturing, player
+    return bare, capturing, player_cpu(clip)
+
+
+def subtitled(clip):
+    """A copy of the clip with "<name>.srt" beside it: a new cue every second."""
+    folder = work / "subtitled"
+    folder.mkdir(exist_ok=True)
+    copy = folder / clip.name
+    copy.write_bytes(clip.read_bytes())
+    cues = "".join(f"{i + 1}\n00:00:{i:02},000 --> 00:00:{i:02},900\nCue number {i + 1}, "
+                   f"a line of words\n\n" for i in range(12))
+    copy.with_suffix(".srt").write_text(cues, "utf-8")
+    return copy
 
 
 def main():
@@ -114,6 +132,10 @@ def main():
           f"ratio {player / bare:.2f} (goal: at most 1.3)")
     print(f"the same with the bare player capturing: bare player {capturing:.2f}, "
           f"Tivolane {player:.2f}, ratio {player / capturing:.2f}")
+    with_subtitles = subtitled(clip)
+    plain, shown = min(player, player_cpu(clip)), min(player_cpu(with_subtitles) for _ in range(2))
+    print(f"CPU s with a subtitle cue each second: without {plain:.2f}, with {shown:.2f}, "
+          f"ratio {shown / plain:.2f} (goal: at most 1.05)")
 
 
 if __name__ == "__main__":

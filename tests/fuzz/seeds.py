@@ -94,6 +94,16 @@ SEEDS = {
         b"C:\\m\\\xc9t\xe9 \xe0 Paris.wav\r\nC:\\m\\\xc3\x83\xc2\xa9.wav\r\n",
         b"a.mp3\n\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80.mp3\n",
     ],
+    "subtitles": [
+        b"1\r\n00:00:02,000 --> 00:00:06,000\r\nD\xe9j\xe0 l\xe0, \xe7a va ?\r\n\r\n"
+        b"2\r\n00:00:05.500 --> 00:00:07.000 X1:10 X2:90 Y1:5 Y2:40\r\n<i>one</i>\r\ntwo\r\n",
+        b"\xef\xbb\xbf1\n0:00:01,000 --> 0:00:02,000\n<font color=\"#FF8000\">or<b>ange</b></font>\n\n"
+        b"2\n100:00:00,000 --> 100:00:01,000\n{\\an8}<u>top</u> <3 <span>x</span>\n",
+        b"1\r00:00:01,000 --> 00:00:02,000\r<font color='red'>a\r2\r00:00:03,000 --> 00:00:02,000\rb\r",
+        b"1\n00:00:01 --> 00:00:02,000\nbroken\n\n2\n00:00:03,000 --> 00:00:04,000\n\n"
+        b"3\n00:00:05,000 --> 00:00:06,000\nkept\n",
+        b"[Script Info]\nDialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Hi\n",
+    ],
     "playlist_load": [
         b"\x03a.mp3\r\n1.m3u\r\nb.mp3\r\n\x00C:\\l\\2.m3u\r\nC:\\m\\c.mp3\r\n\x00C:\\L\\0.M3U\r\nd.mp3\r\n",
         b"\x01" + b"1.m3u\r\n" * 30 + b"\x00" + b"2.m3u\r\n" * 30 + b"\x00" + b"3.m3u\r\n" * 30

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/unit/playback_fakes.h"
@@ -113,6 +114,46 @@ TEST(ContextMenuItems, VideoSectionFollowsTheAspectFullScreenAndMonitors) {
     EXPECT_EQ(rig.Captions()[18], "Audio");
 }
 
+TEST(ContextMenuItems, SubtitleFilesGiveALineEachAndNoSubtitlesTheShownOneTicked) {
+    MenuRig rig;
+    rig.PlayVideo();
+    rig.host.monitors = 2;
+    rig.host.subtitleFiles = {"C:\\v\\clip.fr.srt", "C:\\v\\Subs\\clip.en.srt"};
+    rig.host.shownSubtitle = 0;
+    rig.menu.RunCommand(kMenuRebuild);
+    const std::vector<MenuItem> subtitles(rig.host.menuItems.begin() + 7,
+                                          rig.host.menuItems.begin() + 11);
+    EXPECT_EQ(subtitles,
+              (std::vector<MenuItem>{{"", MenuItem::kSeparator},
+                                     {"Sous-titres : clip.fr.srt", MenuItem::kNormal, true, 901},
+                                     {"Sous-titres : clip.en.srt", MenuItem::kNormal, false, 902},
+                                     {"Sans sous-titres", MenuItem::kNormal, false, 900}}));
+    EXPECT_EQ(rig.host.menuItems[11].style, MenuItem::kSeparator) << "the monitors follow";
+
+    // Each choice goes to the subtitles and the menu shows it.
+    FillTexts(rig.texts, kEnglish);
+    for (const auto& [command, chosen, ticked] : {std::tuple{902, 1, "Subtitles: clip.en.srt"},
+                                                  {900, -1, "No subtitles"},
+                                                  {901, 0, "Subtitles: clip.fr.srt"}}) {
+        ASSERT_TRUE(rig.menu.RunCommand(command)) << command;
+        EXPECT_EQ(rig.host.shownSubtitle, chosen) << command;
+        for (const MenuItem& item : rig.host.menuItems)
+            if (item.command >= 900 && item.command <= 930) {
+                EXPECT_EQ(item.checked, item.caption == ticked) << command << " " << item.caption;
+            }
+    }
+    // Numbers past the entry's files are the subtitles' to refuse; past 930, no command.
+    EXPECT_TRUE(rig.menu.RunCommand(930));
+    EXPECT_FALSE(rig.menu.RunCommand(931));
+    EXPECT_FALSE(rig.menu.RunCommand(899));
+
+    // Sound has no video section, and so no subtitle lines.
+    FillTexts(rig.texts, kFrench);
+    rig.state.media.AudioOnly = true;
+    rig.menu.RunCommand(0);
+    EXPECT_EQ(rig.Captions(), kAudioPart);
+}
+
 TEST(ContextMenuCommands, EachCommandRebuildsTicksTheOptionsAndSaves) {
     MenuRig rig;
     rig.state.video.ZoomLevel = 3;
@@ -131,7 +172,8 @@ TEST(ContextMenuCommands, EachCommandRebuildsTicksTheOptionsAndSaves) {
     EXPECT_FALSE(static_cast<bool>(rig.state.volume.AutoVolume));
     EXPECT_EQ(rig.state.volume.AutoVolumeLevel, 100);
     EXPECT_EQ(rig.view.gaugeDrawn, 1) << "switched off, the gauge shows the volume again";
-    EXPECT_EQ(rig.view.autoVolumeTicks, (std::vector<bool>{true, false})) << "the indicator follows";
+    EXPECT_EQ(rig.view.autoVolumeTicks, (std::vector<bool>{true, false}))
+        << "the indicator follows";
 
     // Titles and separators change nothing but still rebuild and save.
     rig.host.actions.clear();

@@ -86,7 +86,8 @@ class FakePlayerPorts : public KeyState,
                         public Pointer,
                         public TimeTextFormat,
                         public FileSystem,
-                        public Screenshots {
+                        public Screenshots,
+                        public SubtitleChoice {
   public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
     int Count() const override { return entries; }
@@ -183,14 +184,22 @@ class FakePlayerPorts : public KeyState,
         actions.push_back("screenshot " + std::to_string(static_cast<long long>(frame)));
     }
 
+    const std::vector<std::string>& SubtitleFiles() const override { return subtitleFiles; }
+    int ShownSubtitle() const override { return shownSubtitle; }
+    void ChooseSubtitle(int index) override {
+        actions.push_back("subtitle " + std::to_string(index));
+        shownSubtitle = index;
+    }
+
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
         return CommandPorts{transport, *this, *this, *this, *this, view,  *this, *this,
                             *this,     *this, *this, *this, *this, *this, *this};
     }
     ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
-        return ContextMenuPorts{*this, *this, *this, *this, *this, *this, *this, view,  *this,
-                                *this, *this, *this, *this, *this, *this, *this, texts, *this};
+        return ContextMenuPorts{*this, *this, *this, *this, *this, *this, *this,
+                                view,  *this, *this, *this, *this, *this, *this,
+                                *this, *this, texts, *this, *this};
     }
     TickPorts TickPortsWith(PlayerView& view, CommandRunner& commands) {
         return TickPorts{*this, view,  *this,    *this,
@@ -215,6 +224,8 @@ class FakePlayerPorts : public KeyState,
     std::vector<MenuItem> menuItems;  // the context menu as last built
     std::string ticks;                // the options window's boxes, "AVS" when all ticked
     std::vector<std::string> actions;
+    std::vector<std::string> subtitleFiles;  // the entry's subtitle files
+    int shownSubtitle = -1;
     // Runs inside the window steps that let messages run (placing the
     // picture, the main window's drag): what a message arriving there does.
     std::function<void(const std::string& step)> during;

@@ -1,0 +1,53 @@
+// Subtitles of a video: SubRip (.srt) text read into timed cues, and the
+// cues showing at a playback position. The text given is already decoded to
+// UTF-8 (see core/text_encoding); nothing here reads a file or draws.
+// A block is an index line, "HH:MM:SS,mmm --> HH:MM:SS,mmm" (a dot for the
+// comma, hours of any width, position fields after the times ignored), one
+// or more text lines, then a blank line or the end (a missing index line,
+// or a missing blank line before the next index and times, is forgiven).
+// <i>, <b>, <u> and <font color="..."> ("#RRGGBB", "#RGB" or a basic HTML
+// colour name) shape the text; a tag holds until it is closed or the
+// cue ends. Other tags, "{\...}" positioning included, are dropped. A
+// malformed block (bad times, end before start, no text) is skipped and the
+// rest still read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tivolane {
+
+// A run of text drawn in one style.
+struct SubtitleSpan {
+    std::string text;  // UTF-8, without tags
+    bool italic = false;
+    bool bold = false;
+    bool underline = false;
+    uint32_t colour = 0xFFFFFF;  // 0xRRGGBB; white unless a font tag says otherwise
+    bool operator==(const SubtitleSpan&) const = default;
+};
+
+// One line of a cue as the file breaks it (wrapping to the picture's width
+// is the drawing's business).
+using SubtitleLine = std::vector<SubtitleSpan>;
+
+struct SubtitleCue {
+    int64_t startMs = 0;
+    int64_t endMs = 0;  // shown while startMs <= position < endMs
+    std::vector<SubtitleLine> lines;
+    // The text without tags, lines joined by "\n" (for the trace).
+    std::string PlainText() const;
+};
+
+// The cues of a SubRip text in file order; nothing when the text holds no
+// well-formed block at all (it is not SubRip).
+std::optional<std::vector<SubtitleCue>> ReadSubRip(std::string_view utf8);
+
+// The indexes of the cues showing at a position, in file order (a later
+// cue is drawn above an earlier one).
+std::vector<size_t> CuesShowingAt(const std::vector<SubtitleCue>& cues, int64_t positionMs);
+
+}  // namespace tivolane

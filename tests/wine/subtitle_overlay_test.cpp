@@ -1,0 +1,89 @@
+// The subtitles' window on the real system: cut to its letters, centred over
+// the bottom of the picture, its text growing with the picture and wrapping
+// within it, moved along with the picture, hidden when nothing shows, and
+// letting the mouse through to the picture.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "player/video/subtitle_overlay_win.h"
+
+namespace tivolane {
+namespace {
+
+SubtitleCue Cue(std::string text) { return {0, 1000, {{SubtitleSpan{.text = std::move(text)}}}}; }
+
+RECT WindowPlace(const SubtitleOverlay& overlay) {
+    RECT place{};
+    GetWindowRect(overlay.Hwnd(), &place);
+    return place;
+}
+
+// The box of the window's region, in window coordinates.
+RECT ShapeBox(const SubtitleOverlay& overlay) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    RECT box{};
+    if (GetWindowRgn(overlay.Hwnd(), region) != ERROR) GetRgnBox(region, &box);
+    DeleteObject(region);
+    return box;
+}
+
+TEST(SubtitleOverlayWindow, TakesTheShapeOfItsLettersOverTheBottomOfThePicture) {
+    SubtitleOverlay overlay([] {});
+    const VideoRect picture{100, 100, 640, 480};
+    overlay.FollowPicture(picture, nullptr);
+    const SubtitleCue short_ = Cue("Déjà là, ça va ?");
+    overlay.ShowCues({&short_});
+    ASSERT_TRUE(overlay.IsVisible());
+
+    const RECT place = WindowPlace(overlay);
+    EXPECT_EQ(place.left, 100);
+    EXPECT_EQ(place.right, 740);
+    EXPECT_LE(place.bottom, 580) << "inside the picture";
+    EXPECT_GE(place.top, 580 - 480 / 5) << "in the picture's bottom fifth";
+    const RECT shape = ShapeBox(overlay);
+    const int shapeHeight = shape.bottom - shape.top;
+    EXPECT_GT(shape.right - shape.left, 100) << "the letters";
+    EXPECT_LT(shape.right - shape.left, 640 * 9 / 10) << "only the letters";
+    EXPECT_LE(std::abs((shape.left + shape.right) / 2 - 320), 2) << "centred";
+    EXPECT_GE(shapeHeight, 480 / 18) << "a line of an eighteenth of the picture";
+    EXPECT_EQ(SendMessageW(overlay.Hwnd(), WM_NCHITTEST, 0, MAKELPARAM(420, place.bottom - 5)),
+              HTTRANSPARENT)
+        << "the picture below takes the mouse";
+
+    // Moved with the picture, as it was drawn.
+    overlay.FollowPicture(VideoRect{50, 60, 640, 480}, nullptr);
+    const RECT moved = WindowPlace(overlay);
+    EXPECT_EQ(moved.left - place.left, -50);
+    EXPECT_EQ(moved.top - place.top, -40);
+    EXPECT_EQ(moved.bottom - moved.top, place.bottom - place.top);
+
+    // Full screen: larger letters, still at the bottom.
+    overlay.FollowPicture(VideoRect{0, 32, 1280, 960}, nullptr);
+    const RECT large = ShapeBox(overlay);
+    EXPECT_GE(large.bottom - large.top, 2 * shapeHeight - 4);
+    EXPECT_LE(WindowPlace(overlay).bottom, 992);
+
+    // A long cue and a second one wrap within the picture's width, row on row.
+    const SubtitleCue long_ =
+        Cue("Une très longue réplique qui ne tient pas sur une seule ligne de l'image, loin de là");
+    overlay.FollowPicture(picture, nullptr);
+    overlay.ShowCues({&short_, &long_});
+    const RECT wrapped = ShapeBox(overlay);
+    EXPECT_LE(wrapped.right - wrapped.left, 640 * 9 / 10);
+    EXPECT_GE(wrapped.bottom - wrapped.top, 3 * shapeHeight) << "three rows at least";
+    EXPECT_LE(WindowPlace(overlay).bottom, 580);
+
+    overlay.HideCues();
+    EXPECT_FALSE(overlay.IsVisible());
+    overlay.ShowCues({&short_});
+    EXPECT_TRUE(overlay.IsVisible());
+    overlay.FollowPicture(std::nullopt, nullptr);
+    EXPECT_FALSE(overlay.IsVisible()) << "no picture, no subtitles";
+    overlay.Unload();
+}
+
+}  // namespace
+}  // namespace tivolane
