@@ -53,10 +53,16 @@ def _column_heights(curves, reference):
 def test_curves_show_a_tone_where_its_bins_fall_and_silence_as_the_background(desktop):
     player, process = _start(desktop, "silent.wav", "loud.wav", "silent.wav")
     _wait_entry(player, "silent.wav")
-    time.sleep(1.5)  # the capture's first buffers come a moment after its start
-    silence = _rect(desktop, CURVES, "silence-before")
-    expect(all(silence[11][x] == CENTRE_LINE for x in range(12, 276)),
-           "the sound timer draws the centre line over the prepared background")
+    started = time.monotonic()
+    time.sleep(1.0)  # the capture's first buffers come a moment after its start
+    # The curves come in from the right as buffers arrive, and a slow first
+    # buffer makes them late: look again while the 3 s silent file plays.
+    silence = None
+    while silence is None and time.monotonic() - started < 2.6:
+        shot = _rect(desktop, CURVES, "silence-before")
+        if all(shot[11][x] == CENTRE_LINE for x in range(12, 276)):
+            silence = shot
+    expect(silence is not None, "the sound timer draws the centre line over the prepared background")
     _wait_entry(player, "loud.wav")
 
     # The tone's abrupt start is a click that spreads over the whole
