@@ -85,6 +85,11 @@ std::vector<std::string> SubtitlesIn(std::vector<std::string> fileNames, std::st
 
 }  // namespace
 
+bool IsSubtitleName(std::string_view path) {
+    return path.size() > kSubtitleExtension.size() &&
+           EndsWithIgnoringCase(path, kSubtitleExtension);
+}
+
 std::vector<std::string> FindSubtitleFiles(const std::string& videoPath, FolderListing& folders) {
     const std::string folder(FolderOf(videoPath));
     const std::string_view videoName = TitleOf(videoPath);

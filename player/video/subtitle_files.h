@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tivolane {
@@ -24,6 +25,9 @@ class FolderListing {
     // The names of the subfolders of a folder; empty when it is missing.
     virtual std::vector<std::string> FolderNames(const std::string& folder) = 0;
 };
+
+// True for a subtitle file's name: it ends in ".srt", in any case.
+bool IsSubtitleName(std::string_view path);
 
 // The full paths of the subtitle files of a video (a Windows path, UTF-8),
 // the video's own folder first, then "Subs", then "Subtitles"; in each, the

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/text_case.h"
 #include "player/core/trace.h"
 
 namespace tivolane {
-
-bool IsSubtitleName(std::string_view path) {
-    constexpr std::string_view kExtension = ".srt";
-    return path.size() > kExtension.size() && EndsWithIgnoringCase(path, kExtension);
-}
 
 void SubtitleTrack::VideoStarted(const std::string& videoPath) {
     Clear();

@@ -31,9 +31,6 @@ class SubtitleView {
     virtual void HideCues() = 0;
 };
 
-// True for a subtitle file's name: it ends in ".srt", in any case.
-bool IsSubtitleName(std::string_view path);
-
 struct SubtitlePorts {
     FileSystem& files;
     FolderListing& folders;
