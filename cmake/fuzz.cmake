@@ -6,6 +6,7 @@ set(TIVOLANE_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitiz
     -fno-omit-frame-pointer -g)
 
 add_library(tivolane_fuzz_readers STATIC
+    common/display_scale.cpp
     common/paths.cpp
     common/pixel_block.cpp
     common/rounding.cpp

@@ -31,4 +31,26 @@ std::vector<ShapeRect> ShapeRuns(const PixelBlock& picture) {
     return runs;
 }
 
+namespace {
+
+// The first screen coordinate whose pixel centre lies at or past design
+// coordinate c: the smallest X with (4X + 2) / q >= c.
+int FirstScreenAt(int c, int quarters) {
+    const int64_t numerator = int64_t{quarters} * c - 2;
+    return static_cast<int>(numerator >= 0 ? (numerator + 3) / 4 : -(-numerator / 4));
+}
+
+}  // namespace
+
+std::vector<ShapeRect> ShapeRuns(const PixelBlock& picture, DisplayScale scale) {
+    std::vector<ShapeRect> runs = ShapeRuns(picture);
+    if (scale.IsOne()) return runs;
+    const int q = scale.Quarters();
+    for (ShapeRect& run : runs) {
+        run = {FirstScreenAt(run.left, q), FirstScreenAt(run.top, q), FirstScreenAt(run.right, q),
+               FirstScreenAt(run.bottom, q)};
+    }
+    return runs;
+}
+
 }  // namespace tivolane

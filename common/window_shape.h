@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "common/display_scale.h"
 #include "common/pixel_block.h"
 
 namespace tivolane {
@@ -23,5 +24,11 @@ struct ShapeRect {
 };
 
 std::vector<ShapeRect> ShapeRuns(const PixelBlock& picture);
+
+// The shape of the picture shown at `scale`, in screen pixels: a screen
+// pixel belongs when the picture's pixel under its centre does, so an edge
+// stays one clean step at every scale (at a whole scale, each run's corners
+// times s).
+std::vector<ShapeRect> ShapeRuns(const PixelBlock& picture, DisplayScale scale);
 
 }  // namespace tivolane

@@ -53,14 +53,14 @@ ui::UniqueRegion RegionOfRuns(std::span<const ShapeRect> runs) {
 
 }  // namespace
 
-ui::UniqueRegion ShapeFromPicture(const PixelBlock& picture) {
-    const std::vector<ShapeRect> runs = ShapeRuns(picture);
+ui::UniqueRegion ShapeFromPicture(const PixelBlock& picture, DisplayScale scale) {
+    const std::vector<ShapeRect> runs = ShapeRuns(picture, scale);
     if (runs.empty()) return ui::UniqueRegion(CreateRectRgn(0, 0, 0, 0));
     return RegionOfRuns(runs);
 }
 
-bool ApplyWindowShape(HWND window, const PixelBlock& picture) {
-    return ui::SetWindowRegion(window, ShapeFromPicture(picture), true);
+bool ApplyWindowShape(HWND window, const PixelBlock& picture, DisplayScale scale) {
+    return ui::SetWindowRegion(window, ShapeFromPicture(picture, scale), true);
 }
 
 }  // namespace tivolane

@@ -13,13 +13,13 @@
 
 namespace tivolane {
 
-// The region of the picture's shape, in picture coordinates; an empty
+// The region of the picture's shape shown at `scale`, in screen pixels; an empty
 // region when the shape has no pixel; no region (a null owner) when the
 // system refuses to make it.
-ui::UniqueRegion ShapeFromPicture(const PixelBlock& picture);
+ui::UniqueRegion ShapeFromPicture(const PixelBlock& picture, DisplayScale scale = {});
 
 // Cuts the window to the picture's shape, the picture's origin at the
 // window's origin, and redraws it. false (the window unchanged) on failure.
-bool ApplyWindowShape(HWND window, const PixelBlock& picture);
+bool ApplyWindowShape(HWND window, const PixelBlock& picture, DisplayScale scale = {});
 
 }  // namespace tivolane
