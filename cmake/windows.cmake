@@ -20,6 +20,10 @@ set_property(SOURCE player/resources/tivolane.rc APPEND PROPERTY COMPILE_DEFINIT
     TIVOLANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} TIVOLANE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
     TIVOLANE_VERSION_REVISION=${PROJECT_VERSION_PATCH} TIVOLANE_VERSION_DOTTED=${PROJECT_VERSION})
 tivolane_add_skin_bitmaps(Tivolane)
+set_property(SOURCE player/resources/tivolane.rc APPEND PROPERTY INCLUDE_DIRECTORIES
+    ${CMAKE_SOURCE_DIR}/player/resources)
+set_property(SOURCE player/resources/tivolane.rc APPEND PROPERTY OBJECT_DEPENDS
+    ${CMAKE_SOURCE_DIR}/player/resources/tivolane.manifest)
 
 # The helper that tries media files out of the player's process; it ships
 # next to Tivolane.exe.

@@ -1,10 +1,13 @@
-// The screen's resolution and the twips of forms and controls in its
-// pixels. The resolution is read once per process: it does not change while
-// a program runs (neither the player nor the component asks to follow
-// changes of the system's scale).
+// The screen's resolution, the twips of forms and controls in its pixels,
+// and the display scale (common/display_scale.h) windows draw at. The
+// system's resolution is read once per process: it does not change while a
+// program runs. A monitor's own resolution is asked where the system has
+// monitors of their own scales; elsewhere it is the system's.
 #pragma once
 
 #include <windows.h>
+
+#include "common/display_scale.h"
 
 namespace tivolane::ui {
 
@@ -16,5 +19,10 @@ int TwipsToPixelsX(int twips);
 int TwipsToPixelsY(int twips);
 // Whole twips per screen pixel along LOGPIXELSX or LOGPIXELSY (15 at 96 dpi).
 int ScreenTwipsPerPixel(int axis);
+
+// The scale of the system's resolution.
+DisplayScale ScreenScale();
+// The scale of the monitor that holds the point (the nearest one when none does).
+DisplayScale MonitorScaleAt(POINT point);
 
 }  // namespace tivolane::ui
