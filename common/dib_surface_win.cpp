@@ -80,6 +80,11 @@ uint32_t* DibSurface::Pixels() {
     return bits_;
 }
 
+const uint32_t* DibSurface::Pixels() const {
+    GdiFlush();
+    return bits_;
+}
+
 void DibSurface::Paint(HDC target) const {
     if (bitmap_) BitBlt(target, 0, 0, width_, height_, dc_.Get(), 0, 0, SRCCOPY);
 }

@@ -41,6 +41,7 @@ class DibSurface {
     // The Width() x Height() pixels, after any pending GDI drawing has
     // landed; null when the surface is empty.
     uint32_t* Pixels();
+    const uint32_t* Pixels() const;
     HDC Dc() const { return dc_.Get(); }
     // Copies the whole surface to (0, 0) of `target`.
     void Paint(HDC target) const;

@@ -109,7 +109,7 @@ class MenuSettingsBag final : public IPropertyBag {
 };
 
 // The bitmap resource of each MenuIcon, in the enumeration's order.
-constexpr const wchar_t* kIconResources[] = {nullptr,          L"MENUREDUCTION", L"MENUPECRAN",
+constexpr const wchar_t* kIconResources[] = {nullptr,           L"MENUREDUCTION", L"MENUPECRAN",
                                              L"MENUCOURBEVERT", L"MENUVEILLE",    L"MENUREVEIL",
                                              L"MENUFERMETURE"};
 
@@ -177,8 +177,9 @@ bool ContextMenuControl::Ready() {
     if (control_) return true;
     if (failed_) return false;
     failed_ = true;  // until every step below has worked
-    HRESULT hr = ui::CreateFromModuleFile((ui::ProgramFolder() + L"kivmeacx.ocx").c_str(), kMenuClass,
-                                          IID_IDispatch, reinterpret_cast<void**>(control_.Put()));
+    HRESULT hr =
+        ui::CreateFromModuleFile((ui::ProgramFolder() + L"kivmeacx.ocx").c_str(), kMenuClass,
+                                 IID_IDispatch, reinterpret_cast<void**>(control_.Put()));
     if (FAILED(hr)) {
         TraceFailure("from file", hr);
         hr = CoCreateInstance(kMenuClass, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,

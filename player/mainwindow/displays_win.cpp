@@ -8,6 +8,8 @@
 namespace tivolane {
 
 // The portable drawing's view of a GDI surface and the window that shows it.
+// The first drawing after a present starts a new picture: the texts of the
+// last one go (at a display scale they are kept apart from the pixels).
 class MainDisplays::SurfaceBuffer : public DisplayBuffer {
   public:
     SurfaceBuffer(ui::Surface& surface, ui::SurfaceWindow& window)
@@ -16,26 +18,38 @@ class MainDisplays::SurfaceBuffer : public DisplayBuffer {
     int Width() const override { return surface_.Width(); }
     int Height() const override { return surface_.Height(); }
     void Fill(Colour colour) override {
+        StartPicture();
         uint32_t* bits = surface_.Bits();
         if (bits) std::fill(bits, bits + PixelCount(), PixelOf(colour));
     }
     void Paint(const PixelBlock& source, int sourceX, int sourceY, int width, int height, int x,
                int y) override {
+        StartPicture();
         CopyPixels(source, sourceX, sourceY, width, height, surface_.Bits(), Width(), Height(), x,
                    y);
     }
     int TextWidth(std::string_view text) override { return surface_.TextWidth(ui::Widen(text)); }
     void PrintText(int x, int y, std::string_view text, Colour colour) override {
+        StartPicture();
         // A skin colour 0x00BBGGRR is a COLORREF as it stands.
         surface_.PrintText(x, y, ui::Widen(text), colour & 0x00FFFFFF);
     }
-    void Present() override { window_.Present(); }
+    void Present() override {
+        window_.Present();
+        presented_ = true;
+    }
 
   private:
+    void StartPicture() {
+        if (!presented_) return;
+        surface_.ClearTexts();
+        presented_ = false;
+    }
     size_t PixelCount() const { return static_cast<size_t>(Width()) * Height(); }
 
     ui::Surface& surface_;
     ui::SurfaceWindow& window_;
+    bool presented_ = false;
 };
 
 namespace {
@@ -53,8 +67,8 @@ MainDisplays::MainDisplays(ui::Form& form, PlayerState& state, const TextTables&
     : state_(state),
       texts_(texts),
       timeFormat_(timeFormat),
-      timeSurface_(kTimeDisplayPlace.width, kTimeDisplayPlace.height),
-      titleSurface_(kTitlePlace.width, kTitlePlace.height),
+      timeSurface_(kTimeDisplayPlace.width, kTimeDisplayPlace.height, ui::ScreenScale()),
+      titleSurface_(kTitlePlace.width, kTitlePlace.height, ui::ScreenScale()),
       timeWindow_(form.Hwnd(), kTimeDisplayPlace.left, kTimeDisplayPlace.top, timeSurface_, true),
       titleWindow_(form.Hwnd(), kTitlePlace.left, kTitlePlace.top, titleSurface_, false),
       timeBuffer_(std::make_unique<SurfaceBuffer>(timeSurface_, timeWindow_)),

@@ -15,7 +15,6 @@
 
 namespace tivolane {
 
-
 // The gauge's level at pixel row y of a gauge `height` pixels tall.
 double GaugeLevelAt(int y, int height);
 // The level a pointer event on the gauge chooses at row y: a press takes it

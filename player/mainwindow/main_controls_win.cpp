@@ -22,11 +22,11 @@ bool TracksItself(int index) { return index >= 7; }
 }  // namespace
 
 MainControls::MainControls(ui::Form& form, PlayerState& state)
-    : form_(form), state_(state), tips_(form.Hwnd()) {
-    background_ = std::make_unique<Picture>(form.Hwnd(), true);
+    : form_(form), state_(state), scale_(ui::ScreenScale()), tips_(form.Hwnd()) {
+    background_ = std::make_unique<Picture>(form.Hwnd(), true, scale_);
     for (int i = 0; i < kMainButtonCount; ++i) {
         auto& button = buttons_[static_cast<size_t>(i)];
-        button = std::make_unique<Picture>(form.Hwnd(), true);
+        button = std::make_unique<Picture>(form.Hwnd(), true, scale_);
         button->window.onMouseDown = [this, i](int pressed, int, int) {
             if (pressed == 1) DrawButtonState(i, 2);
         };
@@ -35,7 +35,7 @@ MainControls::MainControls(ui::Form& form, PlayerState& state)
             if (onButtonClick) onButtonClick(i);
         };
     }
-    progress_ = std::make_unique<Picture>(form.Hwnd(), true);
+    progress_ = std::make_unique<Picture>(form.Hwnd(), true, scale_);
     progress_->window.SetCursor(LoadCursorW(nullptr, IDC_CROSS));
     progress_->window.onMouseDown = [this](int button, int x, int) {
         if (onProgressDown) onProgressDown(button, x);
@@ -46,7 +46,7 @@ MainControls::MainControls(ui::Form& form, PlayerState& state)
     progress_->window.onMouseUp = [this](int button, int x, int) {
         if (onProgressUp) onProgressUp(button, x);
     };
-    gauge_ = std::make_unique<Picture>(form.Hwnd(), true);
+    gauge_ = std::make_unique<Picture>(form.Hwnd(), true, scale_);
     auto gaugeLevel = [this](GaugeEvent event, int y) {
         if (onGaugeLevel) onGaugeLevel(GaugePointerLevel(event, y, gauge_->surface.Height()));
     };
@@ -85,12 +85,13 @@ void MainControls::ApplySkin() {
     };
     const SkinElement& back = skin[kSkinBackground];
     background_->surface.Resize(back.Width, back.Height);
+    background_->surface.SetKeyColour(back.Image0.At(0, 0));
     background_->window.Place(0, 0);
     Paint(*background_, back.Image0);
     SetWindowPos(background_->window.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(form_.Hwnd(), nullptr, 0, 0, background_->surface.Width(),
-                 background_->surface.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(form_.Hwnd(), nullptr, 0, 0, background_->surface.ScreenWidth(),
+                 background_->surface.ScreenHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (int i = 0; i < kMainButtonCount; ++i) {
         place(*buttons_[static_cast<size_t>(i)], skin[i]);
         DrawButtonState(i, 0);
@@ -105,7 +106,7 @@ void MainControls::ApplySkin() {
 }
 
 void MainControls::ShapeWindow() {
-    ApplyWindowShape(form_.Hwnd(), state_.ui.Skin[kSkinBackground].Image0);
+    ApplyWindowShape(form_.Hwnd(), state_.ui.Skin[kSkinBackground].Image0, scale_);
 }
 
 void MainControls::InstallHoverHook() {

@@ -1,7 +1,8 @@
 // The skinned controls of the main window on Win32: the background picture
 // (PictureSkin, under everything, covering the window), the ten buttons
 // (PictBtn), the progress bar (Progress) and the volume gauge (PicVolume),
-// each a child window showing a raw picture, plus their tool tips, the
+// each a child window showing a raw picture at the screen's display scale
+// (places, sizes and pointer positions in the skin's pixels), plus their tool tips, the
 // thread mouse hook that draws the buttons' hover state, and the file drops.
 // The controls are placed and painted from the skin in the player state;
 // what a click or a drag does is reported through the callbacks, except the
@@ -86,6 +87,7 @@ class MainControls {
 
     ui::Form& form_;
     PlayerState& state_;
+    DisplayScale scale_;  // every control's
     std::unique_ptr<Picture> background_;
     std::array<std::unique_ptr<Picture>, kMainButtonCount> buttons_;
     std::unique_ptr<Picture> progress_;

@@ -43,7 +43,8 @@ void ProgressMouseMove(PlayerState& state, SeekHost& host, int buttons, double s
 
 void ProgressMouseUp(PlayerState& state, SeekHost& host, int button, double seconds) {
     if (!state.media.MediaActive) return;
-    host.PlayFrom(button == 1 ? RoundHalfEven(seconds) : FineSeekTarget(state.media.Position, seconds));
+    host.PlayFrom(button == 1 ? RoundHalfEven(seconds)
+                              : FineSeekTarget(state.media.Position, seconds));
     host.ShowEnginePosition();
     host.LetPendingEventsRun();
     state.transport.Paused = false;

@@ -16,11 +16,11 @@ constexpr COLORREF kLetterColour = RGB(0xE0, 0xE0, 0xE0);
 }  // namespace
 
 SoundDisplays::SoundDisplays(ui::Form& form)
-    : curves_(kCurvesPlace.width, kCurvesPlace.height),
-      meter_(kMeterPlace.width, kMeterPlace.height),
+    : curves_(kCurvesPlace.width, kCurvesPlace.height, ui::ScreenScale()),
+      meter_(kMeterPlace.width, kMeterPlace.height, ui::ScreenScale()),
       curvesWindow_(form.Hwnd(), kCurvesPlace.left, kCurvesPlace.top, curves_, true),
       meterWindow_(form.Hwnd(), kMeterPlace.left, kMeterPlace.top, meter_, true),
-      autoVolume_(form.Hwnd(), true) {
+      autoVolume_(form.Hwnd(), true, ui::ScreenScale()) {
     autoVolume_.surface.Resize(kAutoVolumeIndicatorPlace.width, kAutoVolumeIndicatorPlace.height);
     autoVolume_.window.Place(kAutoVolumeIndicatorPlace.left, kAutoVolumeIndicatorPlace.top);
     curvesWindow_.onMouseDown = [this](int button, int x, int y) {
@@ -45,8 +45,10 @@ void SoundDisplays::PlaceCurves(const DisplayPlace& place) {
 }
 
 // "R" one pixel above the box's top, "L" ending at its bottom, both at its
-// left edge; then the axis; the result is the background of every frame.
+// left edge; then the axis; the result is the background of every frame
+// (at a display scale the letters stay apart, drawn over every frame).
 void SoundDisplays::PrepareCurves() {
+    curves_.ClearTexts();
     curves_.PrintText(0, -1, L"R", kLetterColour);
     curves_.PrintText(0, curves_.Height() - curves_.TextExtent(L"L").cy, L"L", kLetterColour);
     Read(curves_, curvesBackground_);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/pixel_scaling.h"
 #include "player/ui/font_win.h"
 #include "player/ui/guard_win.h"
 
@@ -26,7 +27,7 @@ void RegisterChildWindowClass(const wchar_t* name, WNDPROC procedure) {
     RegisterClassExW(&windowClass);
 }
 
-Surface::Surface(int width, int height) {
+Surface::Surface(int width, int height, DisplayScale scale) : scale_(scale) {
     SetFont(L"Arial", 8.25);
     Resize(width, height);
 }
@@ -34,6 +35,46 @@ Surface::Surface(int width, int height) {
 void Surface::Resize(int width, int height) {
     pixels_.Resize(std::max(1, width), std::max(1, height), RGB(0, 0, 0));
     pixels_.Clear(RGB(0, 0, 0));
+    texts_.clear();
+}
+
+void Surface::Paint(HDC target) const {
+    if (scale_.IsOne()) {
+        pixels_.Paint(target);
+        return;
+    }
+    Compose();
+    shown_.Paint(target);
+}
+
+// The scaled picture is made again when the pixels changed, and the texts
+// drawn again over it when either changed.
+void Surface::Compose() const {
+    const uint32_t* bits = pixels_.Pixels();
+    if (!bits) return;
+    const size_t count = static_cast<size_t>(Width()) * Height();
+    const bool samePixels = shownPixels_.width == Width() && shownPixels_.height == Height() &&
+                            std::equal(bits, bits + count, shownPixels_.pixels.begin());
+    if (samePixels && shownTexts_ == texts_) return;
+    if (!samePixels) {
+        shownPixels_.width = Width();
+        shownPixels_.height = Height();
+        shownPixels_.pixels.assign(bits, bits + count);
+        scaledPixels_.resize(static_cast<size_t>(ScreenWidth()) * ScreenHeight());
+        ScalePictureInto(shownPixels_, scale_, key_, scaledPixels_.data());
+        if (shown_.Width() != ScreenWidth() || shown_.Height() != ScreenHeight()) {
+            shown_.Resize(ScreenWidth(), ScreenHeight(), RGB(0, 0, 0));
+        }
+    }
+    uint32_t* screen = shown_.Pixels();
+    if (!screen) return;
+    std::copy(scaledPixels_.begin(), scaledPixels_.end(), screen);
+    for (const Text& text : texts_) {
+        Print(shown_.Dc(), scale_.ToScreen(text.x), scale_.ToScreen(text.y), text.text,
+              text.colour);
+    }
+    GdiFlush();
+    shownTexts_ = texts_;
 }
 
 bool Surface::ShowBlock(const PixelBlock& block) {
@@ -41,14 +82,17 @@ bool Surface::ShowBlock(const PixelBlock& block) {
     if (!bits) return false;
     next_.assign(static_cast<size_t>(Width()) * Height(), 0);
     CopyPixels(block, 0, 0, block.width, block.height, next_.data(), Width(), Height(), 0, 0);
-    if (std::equal(next_.begin(), next_.end(), bits)) return false;
+    if (std::equal(next_.begin(), next_.end(), bits) && texts_.empty()) return false;
     std::copy(next_.begin(), next_.end(), bits);
+    texts_.clear();
     return true;
 }
 
 void Surface::SetFont(const std::wstring& name, double points, bool italic) {
     // Plain pixels, no smoothing: text keeps exactly the colour it is drawn in.
-    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic);
+    constexpr int kDesignDpi = 96;
+    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic,
+                            scale_.ToScreen(kDesignDpi));
 }
 
 int Surface::TextWidth(const std::wstring& text) const { return TextExtent(text).cx; }
@@ -60,12 +104,19 @@ SIZE Surface::TextExtent(const std::wstring& text) const {
     if (!GetTextExtentPoint32W(Dc(), text.c_str(), static_cast<int>(text.size()), &size)) {
         return SIZE{};
     }
-    return size;
+    return SIZE{scale_.LengthToDesign(size.cx), scale_.LengthToDesign(size.cy)};
 }
 
 void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour) {
     if (Width() == 0 || text.empty()) return;
-    HDC dc = Dc();
+    if (scale_.IsOne()) {
+        Print(Dc(), x, y, text, colour);
+    } else {
+        texts_.push_back({x, y, text, colour});
+    }
+}
+
+void Surface::Print(HDC dc, int x, int y, const std::wstring& text, COLORREF colour) const {
     SelectedObject font(dc, font_.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
@@ -76,16 +127,19 @@ void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour)
 SurfaceWindow::SurfaceWindow(HWND parent, int x, int y, const Surface& surface, bool visible)
     : surface_(surface) {
     RegisterChildWindowClass(kSurfaceWindowClass, &SurfaceWindow::WindowProc);
+    const DisplayScale scale = surface.Scale();
     window_.Reset(CreateWindowExW(
-        0, kSurfaceWindowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), x, y,
-        surface.Width(), surface.Height(), parent, nullptr, GetModuleHandleW(nullptr), this));
+        0, kSurfaceWindowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0),
+        scale.ToScreen(x), scale.ToScreen(y), surface.ScreenWidth(), surface.ScreenHeight(), parent,
+        nullptr, GetModuleHandleW(nullptr), this));
 }
 
 SurfaceWindow::~SurfaceWindow() { window_.Reset(); }
 
 void SurfaceWindow::Place(int x, int y) {
-    SetWindowPos(window_.Get(), nullptr, x, y, surface_.Width(), surface_.Height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const DisplayScale scale = surface_.Scale();
+    SetWindowPos(window_.Get(), nullptr, scale.ToScreen(x), scale.ToScreen(y),
+                 surface_.ScreenWidth(), surface_.ScreenHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SurfaceWindow::CopyTo(HDC dc) const { surface_.Paint(dc); }
@@ -119,12 +173,12 @@ void SurfaceWindow::ButtonDown(int button, int x, int y) {
             return;
         }
     }
-    if (onMouseDown) onMouseDown(button, x, y);
+    if (onMouseDown) onMouseDown(button, ToDesign(x), ToDesign(y));
 }
 
 void SurfaceWindow::ButtonUp(int button, int x, int y, WPARAM held) {
     if ((held & (MK_LBUTTON | MK_RBUTTON)) == 0 && GetCapture() == window_.Get()) ReleaseCapture();
-    if (onMouseUp) onMouseUp(button, x, y);
+    if (onMouseUp) onMouseUp(button, ToDesign(x), ToDesign(y));
     if (button != 1 || !leftPressed_) return;
     leftPressed_ = false;
     RECT client;
@@ -166,7 +220,8 @@ LRESULT SurfaceWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, L
                 TrackMouseEvent(&leave);
             }
             if (self && self->onMouseMove) {
-                self->onMouseMove(static_cast<int>(wParam & (MK_LBUTTON | MK_RBUTTON)), x, y);
+                self->onMouseMove(static_cast<int>(wParam & (MK_LBUTTON | MK_RBUTTON)),
+                                  self->ToDesign(x), self->ToDesign(y));
             }
             return 0;
         case WM_MOUSELEAVE:
