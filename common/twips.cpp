@@ -1,5 +1,7 @@
 #include "common/twips.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace tivolane {
@@ -19,5 +21,20 @@ int TwipsToPixels(int twips, int dpi) {
 }
 
 int TwipsPerPixel(int dpi) { return kTwipsPerInch / UsableDpi(dpi); }
+
+namespace {
+
+constexpr int kDesignTwipsPerPixel = 15;
+
+}  // namespace
+
+int KeptTwips(int screenPixels, DisplayScale scale) {
+    const int64_t twips = int64_t{scale.ToDesign(screenPixels)} * kDesignTwipsPerPixel;
+    return static_cast<int>(std::clamp<int64_t>(twips, INT32_MIN, INT32_MAX));
+}
+
+int ScreenPixelsOfKeptTwips(int twips, DisplayScale scale) {
+    return scale.ToScreen(static_cast<int>(std::nearbyint(twips / double{kDesignTwipsPerPixel})));
+}
 
 }  // namespace tivolane

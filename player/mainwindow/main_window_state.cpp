@@ -1,12 +1,12 @@
 #include "player/mainwindow/main_window_state.h"
 
+#include "common/twips.h"
 #include "player/startup/version.h"
 
 namespace tivolane {
 namespace {
 
 constexpr const char* kMakerAddress = "tivolane.example";
-constexpr int kTwipsPerPixel = 15;
 
 }  // namespace
 
@@ -32,9 +32,9 @@ VideoWindowPlace KeptBelowScreenTop(int left, int top) {
     return VideoWindowPlace{left, top, false};
 }
 
-void RecordVideoWindowPlace(VideoState& video, const VideoWindowPlace& place) {
-    video.VideoWindowLeft = place.left * kTwipsPerPixel;
-    video.VideoWindowTop = place.top * kTwipsPerPixel;
+void RecordVideoWindowPlace(VideoState& video, const VideoWindowPlace& place, DisplayScale scale) {
+    video.VideoWindowLeft = KeptTwips(place.left, scale);
+    video.VideoWindowTop = KeptTwips(place.top, scale);
 }
 
 }  // namespace tivolane

@@ -4,6 +4,8 @@
 // main window (main_window_win) applies it to the real windows.
 #pragma once
 
+#include "common/display_scale.h"
+
 #include <string>
 
 #include "player/core/player_state.h"
@@ -25,7 +27,9 @@ struct VideoWindowPlace {
 };
 VideoWindowPlace KeptBelowScreenTop(int left, int top);
 
-// VideoWindowLeft and VideoWindowTop in twips (15 per pixel).
-void RecordVideoWindowPlace(VideoState& video, const VideoWindowPlace& place);
+// VideoWindowLeft and VideoWindowTop in kept twips (common/twips.h) of a
+// place on a screen at `scale`.
+void RecordVideoWindowPlace(VideoState& video, const VideoWindowPlace& place,
+                            DisplayScale scale = {});
 
 }  // namespace tivolane

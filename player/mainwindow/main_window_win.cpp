@@ -229,7 +229,7 @@ void Form2::DragAndDock() {
                 SetWindowPos(video.Hwnd(), nullptr, place.left, place.top, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
-            RecordVideoWindowPlace(state.video, place);
+            RecordVideoWindowPlace(state.video, place, ui::ScreenScale());
         }
     }
     state.ui.MenuOpen = false;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/paths.h"
-#include "common/rounding.h"
 #include "common/screen_dpi_win.h"
+#include "common/twips.h"
 #include "player/core/trace.h"
 #include "player/playlist/playlist.h"
 #include "player/video/window_layer_win.h"
@@ -159,8 +159,8 @@ void Form1::EnterFullScreen() {
     if (!video.FullScreen) {
         RECT window;
         GetWindowRect(Hwnd(), &window);
-        video.VideoWindowLeft = window.left * ui::ScreenTwipsPerPixel(LOGPIXELSX);
-        video.VideoWindowTop = window.top * ui::ScreenTwipsPerPixel(LOGPIXELSY);
+        video.VideoWindowLeft = KeptTwips(window.left, ui::ScreenScale());
+        video.VideoWindowTop = KeptTwips(window.top, ui::ScreenScale());
     }
     imageShown_ = false;
     if (state.media.VideoWidth <= 1) {
@@ -208,10 +208,9 @@ void Form1::ShowWindowed(int width, int height) {
     imageShown_ = true;
     if (video.VideoWindowWidth == 0) video.VideoWindowWidth = width;
     if (video.VideoWindowHeight == 0) video.VideoWindowHeight = height;
-    const VideoRect place{
-        RoundHalfEven(video.VideoWindowLeft / double(ui::ScreenTwipsPerPixel(LOGPIXELSX))),
-        RoundHalfEven(video.VideoWindowTop / double(ui::ScreenTwipsPerPixel(LOGPIXELSY))),
-        video.VideoWindowWidth, video.VideoWindowHeight};
+    const VideoRect place{ScreenPixelsOfKeptTwips(video.VideoWindowLeft, ui::ScreenScale()),
+                          ScreenPixelsOfKeptTwips(video.VideoWindowTop, ui::ScreenScale()),
+                          video.VideoWindowWidth, video.VideoWindowHeight};
     // Borderless: the window's size is its client size.
     SetWindowPos(Hwnd(), nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -395,8 +394,8 @@ void Form1::MouseMoved() {
         RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     GetWindowRect(Hwnd(), &window);
-    video.VideoWindowLeft = window.left * ui::ScreenTwipsPerPixel(LOGPIXELSX);
-    video.VideoWindowTop = window.top * ui::ScreenTwipsPerPixel(LOGPIXELSY);
+    video.VideoWindowLeft = KeptTwips(window.left, ui::ScreenScale());
+    video.VideoWindowTop = KeptTwips(window.top, ui::ScreenScale());
 }
 
 void Form1::ShowEdgePointer() const { SetCursor(LoadCursorW(nullptr, PointerShape(edgePointer_))); }

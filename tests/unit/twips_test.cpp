@@ -38,3 +38,27 @@ TEST(Twips, PerPixelDropsTheRemainder) {
 
 }  // namespace
 }  // namespace tivolane
+
+namespace tivolane {
+namespace {
+
+TEST(KeptTwips, APlaceKeptAtOneScaleIsTheSamePlaceAtAnother) {
+    const DisplayScale one;
+    const DisplayScale half = DisplayScale::FromQuarters(6);
+    const DisplayScale two = DisplayScale::FromQuarters(8);
+    // At 100 % a pixel is 15 twips both ways, as it always was.
+    EXPECT_EQ(KeptTwips(100, one), 1500);
+    EXPECT_EQ(ScreenPixelsOfKeptTwips(1500, one), 100);
+    EXPECT_EQ(ScreenPixelsOfKeptTwips(1507, one), 100);  // 100.47
+    EXPECT_EQ(ScreenPixelsOfKeptTwips(-1500, one), -100);
+    // Kept at 100 %, shown at 200 % and 150 %: the same place, scaled.
+    EXPECT_EQ(ScreenPixelsOfKeptTwips(1500, two), 200);
+    EXPECT_EQ(ScreenPixelsOfKeptTwips(1500, half), 150);
+    // Kept at 200 %: what 100 % keeps for the same place.
+    EXPECT_EQ(KeptTwips(200, two), 1500);
+    EXPECT_EQ(KeptTwips(-200, two), -1500);
+    EXPECT_EQ(KeptTwips(150, half), 1500);
+}
+
+}  // namespace
+}  // namespace tivolane

@@ -1,0 +1,154 @@
+"""The main window at the display scales of high-resolution screens: its
+size, its skin drawn pixel for pixel larger at a whole scale, its texts kept
+inside their boxes, and its buttons, bar and gauge acting where the scaled
+window shows them."""
+import subprocess
+import time
+
+from desktop import expect, wait_until, winpath
+from pictures import screen_rect
+from player import MAIN_TITLE, Player
+
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+# Design places (x, y, width, height) of the main window's parts.
+TEXT_BOXES = [(10, 8, 191, 13), (10, 24, 330, 13), (10, 38, 290, 23), (296, 38, 45, 22)]
+PLAY = (193, 86, 57, 9)
+STOP = (258, 86, 57, 9)
+NEXT = (135, 86, 57, 9)
+PLAYLIST = (330, 86, 30, 9)
+MINIMISE = (313, 8, 15, 11)
+PROGRESS = (6, 75, 359, 9)
+GAUGE = (350, 22, 13, 39)
+
+
+def _set_dpi(desktop, dpi):
+    desktop.reg("add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+
+
+class _Scale:
+    """The screen at `percent` for the programs started inside the block; 100 % again after."""
+
+    def __init__(self, desktop, percent):
+        self.desktop = desktop
+        self.dpi = 96 * percent // 100
+
+    def __enter__(self):
+        _set_dpi(self.desktop, self.dpi)
+        return self
+
+    def __exit__(self, *error):
+        _set_dpi(self.desktop, 96)
+
+
+def _xdotool(*args):
+    subprocess.run(["xdotool", *[str(a) for a in args]], check=True, timeout=30)
+
+
+def _start(desktop, *args, name="trace"):
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
+    player = Player(desktop, name=name)
+    process = player.launch(*args)
+    wait_until(lambda: player.trace.of("splash closed"), 40, "the splash to close")
+    window = wait_until(lambda: desktop.visible_window(MAIN_TITLE), 10, "the main window")
+    # The pointer away from the window: no button shows its hover picture.
+    _xdotool("mousemove", 5, 1000)
+    return player, process, window
+
+
+def _outside_text_boxes(x, y):
+    return not any(bx <= x < bx + bw and by <= y < by + bh for bx, by, bw, bh in TEXT_BOXES)
+
+
+def _window_picture(desktop, window, name):
+    png = desktop.screenshot(name)
+    return screen_rect(png, window["x"], window["y"], window["w"], window["h"])
+
+
+def _at(window, place, s, dx=None, dy=None):
+    """The screen point at design offset (dx, dy) of a place (its centre by default)."""
+    x = place[0] + (place[2] / 2 if dx is None else dx)
+    y = place[1] + (place[3] / 2 if dy is None else dy)
+    return window["x"] + int(x * s), window["y"] + int(y * s)
+
+
+def test_the_main_window_grows_with_the_scale_and_keeps_its_pixels(desktop):
+    pictures = {}
+    for percent, size in ((100, [(371, 102)]), (150, [(556, 153), (557, 153)]),
+                          (200, [(742, 204)])):
+        with _Scale(desktop, percent):
+            player, process, window = _start(desktop, name=f"trace-{percent}")
+            expect((window["w"], window["h"]) in size,
+                   f"{percent} %: the main window is {window['w']} x {window['h']}")
+            time.sleep(1)
+            pictures[percent] = _window_picture(desktop, window, f"main-{percent}")
+            player.quit(process)
+            desktop.close()
+    small = pictures[100]
+    large = pictures[200]
+    wrong = []
+    for y in range(102):
+        for x in range(371):
+            if not _outside_text_boxes(x, y):
+                continue
+            block = {large[2 * y + dy][2 * x + dx] for dy in (0, 1) for dx in (0, 1)}
+            if block != {small[y][x]}:
+                wrong.append((x, y))
+    expect(not wrong, f"{len(wrong)} skin pixels differ at 200 %, first {wrong[:5]}")
+    # At 200 % the texts stay inside their boxes: every pixel outside them
+    # is the skin's (checked above), and the boxes hold text.
+    time_box = [large[y][x] for y in range(16, 42) for x in range(20, 402)]
+    expect(len(set(time_box)) > 2, "the time display shows its texts at 200 %")
+
+
+def test_at_200_percent_buttons_bar_and_gauge_act_where_they_show(desktop):
+    wav = desktop.work / "long.wav"
+    subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(wav), "synth", "40",
+                    "sine", "440", "vol", "0.5"], check=True)
+    with _Scale(desktop, 200):
+        player, process, window = _start(desktop, winpath(wav))
+        wait_until(lambda: player.trace.of("entry started"), 30, "the file to start")
+
+        def last(event):
+            rows = player.trace.of(event)
+            return rows[-1][3] if rows else None
+
+        # The bar: a press 90 design pixels into it holds the file at 10 s of
+        # 40, and the release plays from there.
+        _xdotool("mousemove", *_at(window, PROGRESS, 2, 90, 4), "click", "1")
+        wait_until(lambda: last("seek") == "play 0h00m10s 000", 5, "the seek to 10 s")
+        # The gauge's top row gives the full volume, its bottom row nearly none.
+        _xdotool("mousemove", *_at(window, GAUGE, 2, 6, GAUGE[3] - 1), "click", "1")
+        wait_until(lambda: (last("volume") or "").split()[0] in ("0", "3"), 5, "a low volume")
+        _xdotool("mousemove", *_at(window, GAUGE, 2, 6, 0), "click", "1")
+        wait_until(lambda: (last("volume") or "").startswith("128 "), 5, "the full volume")
+        # Pause (on play's place), stop, the playlist and minimise.
+        _xdotool("mousemove", *_at(window, PLAY, 2), "click", "1")
+        wait_until(lambda: last("transport change") == "paused", 5, "pause")
+        _xdotool("mousemove", *_at(window, PLAY, 2), "click", "1")
+        wait_until(lambda: last("transport change") == "running", 5, "play")
+        _xdotool("mousemove", *_at(window, STOP, 2), "click", "1")
+        wait_until(lambda: last("transport change") == "paused", 5, "stop")
+        _xdotool("mousemove", *_at(window, PLAYLIST, 2), "click", "1")
+        wait_until(lambda: desktop.visible_window("Playliste"), 10, "the playlist window")
+        _xdotool("mousemove", *_at(window, MINIMISE, 2), "click", "1")
+        wait_until(lambda: (desktop.visible_window(MAIN_TITLE) or {}).get("iconic"), 5,
+                   "minimised")
+        process.kill()
+
+
+def test_at_200_percent_full_screen_covers_the_monitors_pixels(desktop):
+    from video_e2e import SCREEN, VIDEO_TITLE, _demo, _double_click, _mark, _start_video, \
+        _wait_event
+    with _Scale(desktop, 200):
+        player, process = _start_video(desktop, _demo())
+        window = desktop.visible_window(VIDEO_TITLE)
+        # The picture keeps its own pixels: the system stretches nothing.
+        expect((window["w"], window["h"]) == (320, 240), f"the video window: {window}")
+        mark = _mark(player)
+        _double_click(window["x"] + 160, window["y"] + 120)
+        row = _wait_event(player, "full screen", mark, 10, "full screen")
+        expect(row[3] == f"1 0 0 {SCREEN[0]} {SCREEN[1]}", f"full screen: {row[3]}")
+        full = wait_until(lambda: (lambda w: w if w and (w["w"], w["h"]) == SCREEN else None)(
+            desktop.visible_window(VIDEO_TITLE)), 10, "the picture to cover the monitor")
+        expect((full["x"], full["y"]) == (0, 0), f"full screen at {full}")
+        process.kill()
