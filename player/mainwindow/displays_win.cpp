@@ -136,13 +136,23 @@ void MainDisplays::SetPictures(DisplayPictures pictures) {
     timeDisplay_.Invalidate();
 }
 
+void MainDisplays::SetScale(DisplayScale scale) {
+    timeSurface_.SetScale(scale);
+    titleSurface_.SetScale(scale);
+    PlaceTimeDisplay(timePlace_);
+    PlaceTitle(titlePlace_);
+    timeDisplay_.Invalidate();
+}
+
 void MainDisplays::PlaceTimeDisplay(const DisplayPlace& place) {
+    timePlace_ = place;
     timeSurface_.Resize(place.width, place.height);
     timeWindow_.Place(place.left, place.top);
     timeDisplay_.SetPlace(place);
 }
 
 void MainDisplays::PlaceTitle(const DisplayPlace& place) {
+    titlePlace_ = place;
     titleSurface_.Resize(place.width, place.height);
     titleWindow_.Place(place.left, place.top);
     titleDisplay_.SetPlace(place);

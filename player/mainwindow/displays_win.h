@@ -55,6 +55,8 @@ class MainDisplays {
     void SetPictures(DisplayPictures pictures);
     void PlaceTimeDisplay(const DisplayPlace& place);
     void PlaceTitle(const DisplayPlace& place);
+    // Both displays at another display scale, drawn again at the next ticks.
+    void SetScale(DisplayScale scale);
 
     HWND TimeDisplayWindow() const { return timeWindow_.Hwnd(); }
     HWND TitleWindow() const { return titleWindow_.Hwnd(); }
@@ -77,6 +79,8 @@ class MainDisplays {
     const TextTables& texts_;
     TimeTextFormat& timeFormat_;
     DisplayLook look_;
+    DisplayPlace timePlace_ = kTimeDisplayPlace;
+    DisplayPlace titlePlace_ = kTitlePlace;
     ui::Surface timeSurface_;
     ui::Surface titleSurface_;
     ui::SurfaceWindow timeWindow_;

@@ -114,6 +114,16 @@ void MainControls::InstallHoverHook() {
         [this](HWND target, UINT message) { HookMouseMessage(target, message); });
 }
 
+void MainControls::SetScale(DisplayScale scale) {
+    scale_ = scale;
+    for (Picture* picture : {background_.get(), progress_.get(), gauge_.get()}) {
+        picture->surface.SetScale(scale);
+    }
+    for (const auto& button : buttons_) button->surface.SetScale(scale);
+    ApplySkin();
+    ShapeWindow();
+}
+
 HWND MainControls::ButtonWindow(int index) const {
     if (index < 0 || index >= kMainButtonCount) return nullptr;
     return buttons_[static_cast<size_t>(index)]->window.Hwnd();

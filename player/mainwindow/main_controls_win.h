@@ -40,6 +40,10 @@ class MainControls {
     void ApplySkin();
     // Cuts the window's shape from the background.
     void ShapeWindow();
+    // Every control at another display scale: placed, sized, painted and
+    // the window shaped again (the gauge and the bar show their empty images).
+    void SetScale(DisplayScale scale);
+    DisplayScale Scale() const { return scale_; }
     // Installs the hover tracking (the thread mouse hook).
     void InstallHoverHook();
 

@@ -114,6 +114,22 @@ void Form2::OnLoad() {
     controls_->ResetButtons();
 }
 
+// On a monitor of another scale the window draws at that scale, where the
+// system suggests (its size follows from the skin).
+void Form2::OnDisplayScaleChanged(DisplayScale scale, const RECT* suggested) {
+    if (!controls_) return ui::Form::OnDisplayScaleChanged(scale, suggested);
+    TraceEvent("display scale", std::to_string(scale.Quarters() * 25) + " %");
+    controls_->SetScale(scale);
+    displays_->SetScale(scale);
+    sound_->SetScale(scale);
+    controls_->ResetButtons();
+    DrawVolumeGauge(links_.state.volume.Volume);
+    if (suggested) {
+        SetWindowPos(Hwnd(), nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 bool Form2::LoadSkin() {
     PlayerState& state = links_.state;
     const std::wstring path = SkinFilePath();
@@ -229,7 +245,7 @@ void Form2::DragAndDock() {
                 SetWindowPos(video.Hwnd(), nullptr, place.left, place.top, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
-            RecordVideoWindowPlace(state.video, place, ui::ScreenScale());
+            RecordVideoWindowPlace(state.video, place, controls_->Scale());
         }
     }
     state.ui.MenuOpen = false;

@@ -119,6 +119,7 @@ class Form2 final : public ui::Form,
     void OnLoad() override;
     void OnUnload() override;
     void OnCloseRequest() override;
+    void OnDisplayScaleChanged(DisplayScale scale, const RECT* suggested) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   private:

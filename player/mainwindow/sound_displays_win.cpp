@@ -44,6 +44,17 @@ void SoundDisplays::PlaceCurves(const DisplayPlace& place) {
     PrepareCurves();
 }
 
+void SoundDisplays::SetScale(DisplayScale scale) {
+    for (ui::Surface* surface : {&curves_, &meter_, &autoVolume_.surface}) {
+        surface->SetScale(scale);
+    }
+    curvesWindow_.Place(curvesPlace_.left, curvesPlace_.top);
+    meterWindow_.Place(kMeterPlace.left, kMeterPlace.top);
+    autoVolume_.window.Place(kAutoVolumeIndicatorPlace.left, kAutoVolumeIndicatorPlace.top);
+    autoVolume_.window.Present();
+    SetFormPicture(formPicture_);
+}
+
 // "R" one pixel above the box's top, "L" ending at its bottom, both at its
 // left edge; then the axis; the result is the background of every frame
 // (at a display scale the letters stay apart, drawn over every frame).

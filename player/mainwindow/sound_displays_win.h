@@ -39,6 +39,8 @@ class SoundDisplays {
     // The main window's picture, shown under both displays.
     void SetFormPicture(PixelBlock picture);
     void PlaceCurves(const DisplayPlace& place);
+    // The displays at another display scale, placed and prepared again.
+    void SetScale(DisplayScale scale);
 
     // A frame of the curves for these spectra, on the prepared background.
     void DrawCurves(const Spectrum& left, const Spectrum& right);

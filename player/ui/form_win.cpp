@@ -122,6 +122,13 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         });
 }
 
+void Form::OnDisplayScaleChanged(DisplayScale, const RECT* suggested) {
+    if (!suggested) return;
+    SetWindowPos(Hwnd(), nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT Form::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = Hwnd();
     LRESULT result = 0;
@@ -141,6 +148,10 @@ LRESULT Form::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush_.Get());
             return 1;
         }
+        case WM_DPICHANGED:
+            OnDisplayScaleChanged(DisplayScale::ForDpi(LOWORD(wParam)),
+                                  reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_NCDESTROY:
             // The window is gone (destroyed by the system or by Unload).
             window_.Release();

@@ -67,6 +67,10 @@ protected:
     virtual void OnUnload() {}
     // A close request (the close box, WM_CLOSE): unloads unless overridden.
     virtual void OnCloseRequest() { Unload(); }
+    // The window went to a monitor of another display scale; `suggested` is
+    // the place and size the system suggests (none when it gave none). By
+    // default the window takes the suggestion.
+    virtual void OnDisplayScaleChanged(DisplayScale scale, const RECT* suggested);
     // true when handled; *result is then the window procedure's answer.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 

@@ -88,7 +88,18 @@ bool Surface::ShowBlock(const PixelBlock& block) {
     return true;
 }
 
+void Surface::SetScale(DisplayScale scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    SetFont(fontName_, fontPoints_, fontItalic_);
+    shownPixels_ = {};  // made again at the next paint
+    shownTexts_.clear();
+}
+
 void Surface::SetFont(const std::wstring& name, double points, bool italic) {
+    fontName_ = name;
+    fontPoints_ = points;
+    fontItalic_ = italic;
     // Plain pixels, no smoothing: text keeps exactly the colour it is drawn in.
     constexpr int kDesignDpi = 96;
     font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic,

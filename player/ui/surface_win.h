@@ -43,6 +43,9 @@ class Surface {
     int Width() const { return pixels_.Width(); }
     int Height() const { return pixels_.Height(); }
     DisplayScale Scale() const { return scale_; }
+    // Shows the same pixels and texts at another scale (the font is made
+    // again for it); the windows showing the surface are to be placed again.
+    void SetScale(DisplayScale scale);
     // The size on screen, at the scale.
     int ScreenWidth() const { return scale_.ToScreen(Width()); }
     int ScreenHeight() const { return scale_.ToScreen(Height()); }
@@ -87,6 +90,9 @@ class Surface {
     DisplayScale scale_;
     std::optional<Colour> key_;
     UniqueFont font_;
+    std::wstring fontName_;
+    double fontPoints_ = 0;
+    bool fontItalic_ = false;
     std::vector<uint32_t> next_;  // what ShowBlock is about to show
     std::vector<Text> texts_;     // printed at a scale, drawn over the scaled pixels
     // At a scale: the picture on screen, and what it was made from.
