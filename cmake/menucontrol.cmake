@@ -7,6 +7,7 @@ add_library(menucontrol_portable STATIC
     menucontrol/layout.cpp
     menucontrol/pixels.cpp
     menucontrol/properties.cpp
+    menucontrol/surface_scale.cpp
 )
 target_include_directories(menucontrol_portable PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(menucontrol_portable PUBLIC tivolane_common)
