@@ -8,6 +8,7 @@ namespace {
 // DPI_AWARENESS_CONTEXT is a handle; the header that names it is newer than
 // some of the systems the component runs on.
 using SetContext = HANDLE(WINAPI*)(HANDLE);
+const HANDLE kPerMonitorAware = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-3));
 const HANDLE kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4));
 
 SetContext SetThreadContext() {
@@ -22,10 +23,15 @@ SetContext SetThreadContext() {
 
 }  // namespace
 
-// The previous context is null when the call fails (a system that knows the
-// function but not version 2): then there is nothing to restore either.
+// A system that has the function may still lack version 2 (Wine 8 refuses
+// it): per-monitor awareness of the first version is the next best, as the
+// manifest's order says. The previous context is null when both calls fail:
+// then there is nothing to restore either.
 PerMonitorDpiScope::PerMonitorDpiScope() {
-    if (SetContext set = SetThreadContext()) previous_ = set(kPerMonitorAwareV2);
+    SetContext set = SetThreadContext();
+    if (!set) return;
+    previous_ = set(kPerMonitorAwareV2);
+    if (!previous_) previous_ = set(kPerMonitorAware);
 }
 
 PerMonitorDpiScope::~PerMonitorDpiScope() {

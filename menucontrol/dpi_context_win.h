@@ -1,5 +1,6 @@
 // While a PerMonitorDpiScope lives, the windows the calling thread creates
-// are per-monitor aware (version 2): the system never stretches them, their
+// are per-monitor aware (version 2, or the first version on systems that lack
+// it): the system never stretches them, their
 // sizes and the pointer's places are the screen pixels of the monitor they
 // are on, and the menu scales itself. The thread's previous context comes
 // back when the scope ends. Where the system lacks
