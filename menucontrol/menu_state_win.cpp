@@ -25,10 +25,6 @@ int32_t HeldBytes(int64_t bytes) {
     return static_cast<int32_t>(std::clamp<int64_t>(bytes, INT32_MIN, INT32_MAX));
 }
 
-}  // namespace
-
-namespace {
-
 std::mutex statesLock;
 std::map<DWORD, std::unique_ptr<MenuState>>& States() {
     static std::map<DWORD, std::unique_ptr<MenuState>> states;
