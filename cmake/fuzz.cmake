@@ -15,6 +15,7 @@ add_library(tivolane_fuzz_readers STATIC
     menucontrol/layout.cpp
     menucontrol/pixels.cpp
     menucontrol/properties.cpp
+    menucontrol/surface_scale.cpp
     player/core/text_encoding.cpp
     player/core/trace.cpp
     player/desktop/screenshot.cpp

@@ -7,6 +7,7 @@ add_library(menucontrol_portable STATIC
     menucontrol/layout.cpp
     menucontrol/pixels.cpp
     menucontrol/properties.cpp
+    menucontrol/surface_scale.cpp
 )
 target_include_directories(menucontrol_portable PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(menucontrol_portable PUBLIC tivolane_common)
@@ -23,6 +24,10 @@ set(MENUCONTROL_UNIT_LIBS menucontrol_portable)
 set(MENUCONTROL_BENCHMARKS ${CMAKE_SOURCE_DIR}/tests/bench/menu_render_bench.cpp)
 
 if(WIN32)
-    set(MENUCONTROL_WINE_TESTS ${CMAKE_SOURCE_DIR}/tests/wine/menu_component_test.cpp)
+    # The awareness scope is compiled into the tests too: it is a Win32 file of
+    # the component, which the tests otherwise reach only through COM.
+    set(MENUCONTROL_WINE_TESTS ${CMAKE_SOURCE_DIR}/tests/wine/menu_component_test.cpp
+        ${CMAKE_SOURCE_DIR}/tests/wine/menu_dpi_context_test.cpp
+        ${CMAKE_SOURCE_DIR}/menucontrol/dpi_context_win.cpp)
     set(MENUCONTROL_WINE_LIBS menucontrol_portable ole32 oleaut32 uuid user32 gdi32)
 endif()

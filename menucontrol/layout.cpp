@@ -15,6 +15,10 @@ int Held(int64_t value) {
 
 }  // namespace
 
+Rect PanelRect(int windowWidth, int windowHeight) {
+    return {1, 1, Held(int64_t{windowWidth} - 2), Held(int64_t{windowHeight} - 2)};
+}
+
 Rect ItemRect(int index, int panelWidth, int itemHeight) {
     return {kItemLeft, Held(kFirstItemTop + int64_t{index} * itemHeight),
             Held(int64_t{panelWidth} - 2 * kItemLeft), itemHeight};
@@ -35,6 +39,12 @@ int TitleX(int surfaceWidth, int vbarLeft, int textWidth) {
 
 int TextY(int surfaceHeight, int textHeight) {
     return RoundHalfEven(surfaceHeight / 2.0 - textHeight / 2.0);
+}
+
+bool PointerOnItem(const SurfaceScale& item, int width, int height, int x, int y) {
+    const int designX = item.DesignX(x);
+    const int designY = item.DesignY(y);
+    return designX >= 0 && designY >= 0 && designX <= width && designY <= height;
 }
 
 std::vector<Line> ItemRules(const RuleInput& in) {

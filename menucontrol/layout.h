@@ -1,7 +1,9 @@
-// The geometry of the menu window in pixels and twips: where each item sits
-// on the panel, how tall the window grows (a 16-bit number of twips), where a
-// title's text goes, the rules drawn on an item, and where Show puts the
-// window. Pure arithmetic; the Win32 layer applies the results.
+// The geometry of the menu window in design pixels (96 dpi) and twips: where
+// each item sits on the panel, how tall the window grows (a 16-bit number of
+// twips), where a title's text goes, the rules drawn on an item, whether the
+// pointer is on an item, and where Show puts the window. Pure arithmetic; the
+// Win32 layer scales the results to the screen (menucontrol/surface_scale.h)
+// and applies them.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "menucontrol/pixels.h"
+#include "menucontrol/surface_scale.h"
 
 namespace kivmenu {
 
@@ -20,13 +23,12 @@ inline constexpr int kStyleSeparator = 2;
 // The window's size as created: 6180 × 5460 twips.
 inline constexpr int kDesignWidthTwips = 6180;
 inline constexpr int kDesignHeightTwips = 5460;
+// Twips per design pixel: the window's sizes in twips count these, whatever
+// the screen's scale.
+inline constexpr int kDesignTwipsPerPixel = 15;
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
+// The panel inside the window's 1-pixel frame.
+Rect PanelRect(int windowWidth, int windowHeight);
 
 // Item i on a panel of the given width; a place past int's range is held at its end.
 Rect ItemRect(int index, int panelWidth, int itemHeight);
@@ -38,6 +40,11 @@ std::optional<int16_t> WindowHeightTwips(int itemCount, int itemHeight, int twip
 // Where a title's text starts: it ends at the middle of the area right of the bar.
 int TitleX(int surfaceWidth, int vbarLeft, int textWidth);
 int TextY(int surfaceHeight, int textHeight);
+
+// Whether the pointer at screen pixel (x, y) of an item surface (its
+// mapping `item`, its design size width × height) is on the item: its
+// design point is within 0 to width and 0 to height, both ends counted.
+bool PointerOnItem(const SurfaceScale& item, int width, int height, int x, int y);
 
 struct Line {
     int x1, y1, x2, y2;

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "common/screen_dpi_win.h"
+#include "menucontrol/dpi_context_win.h"
 #include "menucontrol/item_image.h"
 #include "menucontrol/layout.h"
 
@@ -15,6 +16,14 @@ namespace kivmenu {
 using tivolane::ui::ScreenTwipsPerPixel;
 
 namespace {
+
+// The dots per inch a scale stands for: fonts are made for it, so that text
+// keeps its place in rows of the same scale.
+int DpiOf(DisplayScale scale) { return scale.Quarters() * 24; }
+
+int32_t HeldBytes(int64_t bytes) {
+    return static_cast<int32_t>(std::clamp<int64_t>(bytes, INT32_MIN, INT32_MAX));
+}
 
 std::mutex statesLock;
 std::map<DWORD, std::unique_ptr<MenuState>>& States() {
@@ -72,7 +81,9 @@ MenuState::~MenuState() = default;
 
 MenuWindow& MenuState::Window() {
     if (!window_) {
-        window_ = std::make_unique<MenuWindow>(instance_, *this);
+        // Items are drawn at the system's scale until a menu pops up on a
+        // monitor of another (Show).
+        window_ = std::make_unique<MenuWindow>(instance_, *this, tivolane::ui::ScreenScale());
         window_->PlacePanel(ResolveColour(values.ColourOf(Property::BackColor)));
     }
     return *window_;
@@ -100,10 +111,9 @@ HRESULT MenuState::AddItem(MenuItem item) {
 HRESULT MenuState::PlaceAndRender(int index, bool fromAdd) {
     MenuWindow& window = Window();
     const int itemHeight = values.Stored(Property::ItemHeight);
-    const Rect rect = ItemRect(index, window.Panel().Width(), itemHeight);
+    const Rect rect = ItemRect(index, window.PanelWidth(), itemHeight);
     window.PlaceItem(index, rect);
-    const auto heightTwips =
-        WindowHeightTwips(index + 1, itemHeight, ScreenTwipsPerPixel(LOGPIXELSY));
+    const auto heightTwips = WindowHeightTwips(index + 1, itemHeight, kDesignTwipsPerPixel);
     if (!heightTwips) return CTL_E_OVERFLOW;
     if (fromAdd) SetWindowHeight(*heightTwips);
     const int corner = static_cast<int16_t>(values.Stored(Property::Rounditem));
@@ -115,20 +125,29 @@ HRESULT MenuState::PlaceAndRender(int index, bool fromAdd) {
         window.ShowItem(index);
         if (values.Stored(Property::Vbar)) DrawPanelBar();
     }
-    bitsSize = itemHeight * rect.width * 4;
+    const Rect screen = window.ItemScreenRect(index);
+    bitsSize = HeldBytes(int64_t{screen.height} * screen.width * 4);
     return RenderBoth(index);
 }
 
 HRESULT MenuState::RenderBoth(int index) {
     MenuItem& item = items.At(index);
+    const DisplayScale scale = Window().Scale();
     ItemResources resources;
     resources.font = GdiFontFrom(
-        Font(item.style == kStyleTitle ? Property::ItemsTitleFont : Property::ItemsFont));
-    if (item.pict) resources.picture = item.pict->Pixels();
+        Font(item.style == kStyleTitle ? Property::ItemsTitleFont : Property::ItemsFont),
+        DpiOf(scale));
+    // Pictures are scaled here, once for both images; hovering only copies
+    // the images back.
+    if (item.pict) {
+        if (const auto pixels = item.pict->Pixels())
+            resources.picture = PrepareItemPicture(*pixels, scale);
+    }
     if (item.isChecked) {
         ComPtr<IPicture> mark =
             ComPtr<IPictureDisp>::Share(Window().CheckPicture(1)).As<IPicture>(IID_IPicture);
-        resources.check = PicturePixels(mark.Get());
+        if (const auto pixels = PicturePixels(mark.Get()))
+            resources.check = PrepareItemPicture(*pixels, scale);
     }
     const size_t size = static_cast<size_t>(std::max(bitsSize, 0));
     item.hoverBits.assign(size + 1, 0);
@@ -156,19 +175,25 @@ HRESULT MenuState::RenderItem(int index, const ItemResources& resources, uint32_
     DibSurface& panel = window.Panel();
     const auto weight = ToByte(values.Stored(Property::TransparenceItem));
     if (!weight) return CTL_E_OVERFLOW;
-    const Rect rect = ItemRect(index, panel.Width(), values.Stored(Property::ItemHeight));
-    PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, ResolveColour(background), *weight);
+    const Rect rect = ItemRect(index, window.PanelWidth(), values.Stored(Property::ItemHeight));
+    const SurfaceScale map = window.ItemScale(index);
+    PaintItemBackground(ViewOf(surface), ViewOf(panel), window.ItemScreenRect(index),
+                        ResolveColour(background), *weight);
 
+    // The text is measured and drawn in screen pixels with a font made for
+    // the scale; its place and the rules around it are worked out in design
+    // pixels, with its width rounded up so the rules never cross it.
     const bool title = item.style == kStyleTitle;
     HDC dc = surface.Dc();
     SelectedObject selected(dc, resources.font.Get());
     const TextMetrics text = Measure(dc, item.caption);
+    const int textWidth = map.Scale().LengthToDesign(text.width);
     const int vbarLeft = values.Stored(Property::VbarLeft);
-    const int x = title ? TitleX(surface.Width(), vbarLeft, text.width) : 40;
+    const int x = title ? TitleX(rect.width, vbarLeft, textWidth) : 40;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ResolveColour(values.ColourOf(title ? Property::MenuTitleFontColor
                                                          : Property::MenuItemFontColor)));
-    TextOutW(dc, x, TextY(surface.Height(), text.height), item.caption.c_str(),
+    TextOutW(dc, map.X(x), TextY(surface.Height(), text.height), item.caption.c_str(),
              static_cast<int>(item.caption.size()));
 
     Decorations decorations;
@@ -176,36 +201,42 @@ HRESULT MenuState::RenderItem(int index, const ItemResources& resources, uint32_
     decorations.rules = {item.style,
                          background,
                          values.ColourOf(Property::MenuColor),
-                         surface.Width(),
-                         surface.Height(),
+                         rect.width,
+                         rect.height,
                          vbarLeft,
                          x,
-                         text.width,
+                         textWidth,
                          ResolveColour(values.ColourOf(Property::VbarColor1)),
                          ResolveColour(values.ColourOf(Property::VbarColor2))};
     decorations.picture = resources.picture ? &*resources.picture : nullptr;
     decorations.check = resources.check ? &*resources.check : nullptr;
-    PaintItemDecorations(ViewOf(surface), decorations);
+    PaintItemDecorations(ViewOf(surface), map, decorations);
     return S_OK;
 }
 
 void MenuState::DrawPanelBar() {
-    DibSurface& panel = Window().Panel();
-    const PixelView view = ViewOf(panel);
-    for (const Line& line : PanelBar(values.Stored(Property::VbarLeft), panel.Height(),
+    MenuWindow& window = Window();
+    const PixelView view = ViewOf(window.Panel());
+    const SurfaceScale map = window.PanelScale();
+    for (const Line& line : PanelBar(values.Stored(Property::VbarLeft), window.PanelHeight(),
                                      ResolveColour(values.ColourOf(Property::VbarColor1)),
                                      ResolveColour(values.ColourOf(Property::VbarColor2))))
-        DrawLine(view, line.x1, line.y1, line.x2, line.y2, line.colour);
+        DrawScaledLine(view, map, line.x1, line.y1, line.x2, line.y2, line.colour);
     Window().Repaint(Window().PanelHwnd());
 }
 
 void MenuState::SetWindowHeight(int16_t twips) {
     MenuWindow& window = Window();
-    window.SetInnerSize(window.InnerWidth(), twips / ScreenTwipsPerPixel(LOGPIXELSY));
+    window.SetInnerSize(window.InnerWidth(), twips / kDesignTwipsPerPixel);
     window.PlacePanel(ResolveColour(values.ColourOf(Property::BackColor)));
 }
 
 HRESULT MenuState::ApplyLayout() {
+    bareLast_ = items.LastIndex();
+    return LayOut(items.LastIndex() + 1);
+}
+
+HRESULT MenuState::LayOut(int barBefore) {
     MenuWindow& window = Window();
     const COLORREF back = ResolveColour(values.ColourOf(Property::BackColor));
     Fill(ViewOf(window.Panel()), back);
@@ -221,17 +252,29 @@ HRESULT MenuState::ApplyLayout() {
     window.RoundPanel(menuCorner);
     if (items.LastIndex() < 0) return S_OK;
 
+    const bool vbar = values.Stored(Property::Vbar) != 0;
     for (int i = 0; i <= items.LastIndex(); ++i) {
+        if (i == barBefore && vbar) DrawPanelBar();
         const HRESULT hr = PlaceAndRender(i, false);
         if (FAILED(hr)) return hr;
     }
-    const auto heightTwips = WindowHeightTwips(items.Count(), values.Stored(Property::ItemHeight),
-                                               ScreenTwipsPerPixel(LOGPIXELSY));
+    const auto heightTwips =
+        WindowHeightTwips(items.Count(), values.Stored(Property::ItemHeight), kDesignTwipsPerPixel);
     SetWindowHeight(*heightTwips);  // checked for every item above
     window.SetRoundOutline(menuCorner);
     window.RoundPanel(menuCorner);
-    if (values.Stored(Property::Vbar)) DrawPanelBar();
+    if (vbar) DrawPanelBar();
     return S_OK;
+}
+
+void MenuState::UseScale(DisplayScale scale) {
+    MenuWindow& window = Window();
+    if (scale == window.Scale()) return;
+    window.SetScale(scale);
+    // The items are drawn again as they were last drawn: those of the last
+    // ApplyLayout on the bare panel, those added since on the panel with its
+    // bar. A layout that fails stops where it failed, as ApplyLayout does.
+    LayOut(bareLast_ + 1);
 }
 
 HRESULT MenuState::Reset() {
@@ -241,6 +284,14 @@ HRESULT MenuState::Reset() {
 }
 
 HRESULT MenuState::Show(long x, long y) {
+    // The places below are the screen pixels of the monitors, whatever the
+    // host's own awareness.
+    PerMonitorDpiScope perMonitor;
+    const int tppX = ScreenTwipsPerPixel(LOGPIXELSX);
+    const int tppY = ScreenTwipsPerPixel(LOGPIXELSY);
+    const POINT popup{RoundHalfEven(static_cast<double>(x) / tppX),
+                      RoundHalfEven(static_cast<double>(y) / tppY)};
+    UseScale(tivolane::ui::MonitorScaleAt(popup));
     MenuWindow& window = Window();
     HWND hwnd = window.Hwnd();
     window.Flush();
@@ -250,8 +301,6 @@ HRESULT MenuState::Show(long x, long y) {
     GetAsyncKeyState(VK_LBUTTON);
     SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    const int tppX = ScreenTwipsPerPixel(LOGPIXELSX);
-    const int tppY = ScreenTwipsPerPixel(LOGPIXELSY);
     RECT rect{};
     GetWindowRect(hwnd, &rect);
     const Placement place =

@@ -3,7 +3,9 @@
 // fonts, the handle of the command box that receives the menu's reports,
 // and the menu window. It carries out AddItem, Reset, Show and ApplyLayout
 // and reports an overflow as CTL_E_OVERFLOW with the state changed up to
-// that point.
+// that point. Items are drawn at the display scale of the monitor where the
+// menu last popped up (at first the system's), and again when Show pops it
+// up on a monitor of another scale.
 #pragma once
 
 #include <ocidl.h>
@@ -12,6 +14,7 @@
 #include <optional>
 
 #include "menucontrol/handles_win.h"
+#include "menucontrol/item_image.h"
 #include "menucontrol/item_store.h"
 #include "menucontrol/menu_window_win.h"
 #include "menucontrol/properties.h"
@@ -44,6 +47,8 @@ class MenuState final : public MenuWindowHost {
     HRESULT Reset();
     HRESULT Show(long x, long y);
     HRESULT ApplyLayout();
+    // Draws the menu at that scale from now on, the items again when it changes.
+    void UseScale(DisplayScale scale);
 
     // The stored font, or a default font object stored first.
     IFontDisp* Font(Property which);
@@ -52,12 +57,15 @@ class MenuState final : public MenuWindowHost {
     HWND CommandBox() const override { return commandBox; }
 
   private:
+    // The steps of ApplyLayout, with the side bar drawn on the panel before
+    // item `barBefore` is drawn.
+    HRESULT LayOut(int barBefore);
     HRESULT PlaceAndRender(int index, bool fromAdd);
     // What both images of an item are drawn with, read once for the two.
     struct ItemResources {
         UniqueFont font;
-        std::optional<PixelBlock> picture;
-        std::optional<PixelBlock> check;
+        std::optional<ItemPicture> picture;
+        std::optional<ItemPicture> check;
     };
     HRESULT RenderBoth(int index);
     // Item `index` on the background colour `background` (a stored colour).
@@ -67,6 +75,8 @@ class MenuState final : public MenuWindowHost {
 
     HINSTANCE instance_;
     std::unique_ptr<MenuWindow> window_;
+    // The last item the last ApplyLayout drew; those after it were added since.
+    int bareLast_ = -1;
 };
 
 }  // namespace kivmenu

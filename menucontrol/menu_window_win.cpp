@@ -5,11 +5,9 @@
 #include <cstring>
 
 #include "common/layered_window_win.h"
-#include "common/screen_dpi_win.h"
+#include "menucontrol/dpi_context_win.h"
 
 namespace kivmenu {
-
-using tivolane::ui::ScreenTwipsPerPixel;
 
 namespace {
 
@@ -40,6 +38,11 @@ struct MenuWindow::Surface {
     bool pressed = false;
     DibSurface pixels;
     UniqueWindow window;  // destroyed before the pixels it paints
+    // Items: the design rectangle on the panel, its screen pixels there and
+    // the mapping of the item's design pixels.
+    Rect design;
+    Rect screen;
+    SurfaceScale map;
     // The rounded outline it was last clipped to (width -1: none yet).
     int regionWidth = -1;
     int regionHeight = -1;
@@ -61,14 +64,16 @@ void SetRoundRegion(HWND window, int corner) {
         IsWindowVisible(window));
 }
 
-MenuWindow::MenuWindow(HINSTANCE instance, const MenuWindowHost& host)
-    : instance_(instance), host_(host) {
+MenuWindow::MenuWindow(HINSTANCE instance, const MenuWindowHost& host, DisplayScale scale)
+    : instance_(instance),
+      host_(host),
+      scale_(scale),
+      size_{kDesignWidthTwips / kDesignTwipsPerPixel, kDesignHeightTwips / kDesignTwipsPerPixel} {
     RegisterClasses(instance);
-    const int width = kDesignWidthTwips / ScreenTwipsPerPixel(LOGPIXELSX);
-    const int height = kDesignHeightTwips / ScreenTwipsPerPixel(LOGPIXELSY);
+    PerMonitorDpiScope perMonitor;
     window_.Reset(CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kFrameClass,
-                                  L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
-                                  nullptr, instance, this));
+                                  L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, scale_.ToScreen(size_.cx),
+                                  scale_.ToScreen(size_.cy), nullptr, nullptr, instance, this));
     if (!window_) return;
     panel_ = MakeSurface(window_.Get(), -1);
     check_[0] = MakeBuiltInCheckMark();
@@ -89,27 +94,23 @@ std::unique_ptr<MenuWindow::Surface> MenuWindow::MakeSurface(HWND parent, int in
     surface->owner = this;
     surface->index = index;
     const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (index < 0 ? WS_VISIBLE | WS_CLIPCHILDREN : 0);
+    // Children share the awareness of the window they are in.
+    PerMonitorDpiScope perMonitor;
     surface->window.Reset(CreateWindowExW(0, kSurfaceClass, L"", style, 0, 0, 0, 0, parent, nullptr,
                                           instance_, surface.get()));
     return surface;
 }
 
-int MenuWindow::InnerWidth() const {
-    if (pendingSize_) return pendingSize_->cx;
-    RECT client{};
-    GetClientRect(window_.Get(), &client);
-    return client.right;
-}
-
-int MenuWindow::InnerHeight() const {
-    if (pendingSize_) return pendingSize_->cy;
-    RECT client{};
-    GetClientRect(window_.Get(), &client);
-    return client.bottom;
+void MenuWindow::SetScale(DisplayScale scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    sizePending_ = true;
+    if (IsWindowVisible(window_.Get())) Flush();
 }
 
 void MenuWindow::SetInnerSize(int width, int height) {
-    pendingSize_ = SIZE{std::max(width, 0), std::max(height, 0)};
+    size_ = SIZE{std::max(width, 0), std::max(height, 0)};
+    sizePending_ = true;
     if (IsWindowVisible(window_.Get())) Flush();
 }
 
@@ -119,14 +120,14 @@ void MenuWindow::SetRoundOutline(int corner) {
 }
 
 void MenuWindow::Flush() {
-    if (const auto size = std::exchange(pendingSize_, std::nullopt))
-        SetWindowPos(window_.Get(), nullptr, 0, 0, size->cx, size->cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (std::exchange(sizePending_, false))
+        SetWindowPos(window_.Get(), nullptr, 0, 0, scale_.ToScreen(size_.cx),
+                     scale_.ToScreen(size_.cy), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (const auto corner = std::exchange(pendingCorner_, std::nullopt))
-        SetRoundRegion(window_.Get(), *corner);
+        SetRoundRegion(window_.Get(), scale_.ToScreen(*corner));
     if (std::exchange(panelMovePending_, false)) MovePanel();
     if (const auto corner = std::exchange(pendingPanelCorner_, std::nullopt))
-        SetRoundRegion(panel_->window.Get(), *corner);
+        SetRoundRegion(panel_->window.Get(), scale_.ToScreen(*corner));
 }
 
 void MenuWindow::RoundPanel(int corner) {
@@ -135,8 +136,9 @@ void MenuWindow::RoundPanel(int corner) {
 }
 
 void MenuWindow::MovePanel() {
-    MoveWindow(panel_->window.Get(), 1, 1, panel_->pixels.Width(), panel_->pixels.Height(),
-               IsWindowVisible(window_.Get()));
+    const Rect place = SurfaceScale(scale_, 0, 0).ToScreen(PanelRect(size_.cx, size_.cy));
+    MoveWindow(panel_->window.Get(), place.left, place.top, panel_->pixels.Width(),
+               panel_->pixels.Height(), IsWindowVisible(window_.Get()));
 }
 
 void MenuWindow::SetBackground(COLORREF colour) {
@@ -148,10 +150,14 @@ void MenuWindow::SetOpacity(uint8_t opacity) {
     tivolane::ui::SetWindowTransparency(window_.Get(), true, false, opacity, RGB(0, 0, 0));
 }
 
+SurfaceScale MenuWindow::PanelScale() const {
+    const Rect place = PanelRect(size_.cx, size_.cy);
+    return SurfaceScale(scale_, 0, 0).Child(place);
+}
+
 void MenuWindow::PlacePanel(COLORREF background) {
-    const int width = InnerWidth() - 2;
-    const int height = InnerHeight() - 2;
-    panel_->pixels.Resize(width, height, background);
+    const Rect place = SurfaceScale(scale_, 0, 0).ToScreen(PanelRect(size_.cx, size_.cy));
+    panel_->pixels.Resize(place.width, place.height, background);
     panelMovePending_ = true;
     if (IsWindowVisible(window_.Get())) Flush();
 }
@@ -176,22 +182,31 @@ HWND MenuWindow::ItemHwnd(int index) { return Item(index).window.Get(); }
 
 void MenuWindow::PlaceItem(int index, const Rect& rect) {
     Surface& surface = Item(index);
-    surface.pixels.Resize(rect.width, rect.height, background_);
-    MoveWindow(surface.window.Get(), rect.left, rect.top, std::max(rect.width, 0),
-               std::max(rect.height, 0), IsWindowVisible(window_.Get()));
+    const SurfaceScale panel = PanelScale();
+    surface.design = rect;
+    surface.screen = panel.ToScreen(rect);
+    surface.map = panel.Child(rect);
+    const Rect& screen = surface.screen;
+    surface.pixels.Resize(screen.width, screen.height, background_);
+    MoveWindow(surface.window.Get(), screen.left, screen.top, std::max(screen.width, 0),
+               std::max(screen.height, 0), IsWindowVisible(window_.Get()));
 }
+
+Rect MenuWindow::ItemScreenRect(int index) { return Item(index).screen; }
+SurfaceScale MenuWindow::ItemScale(int index) { return Item(index).map; }
 
 void MenuWindow::RoundItem(int index, int corner) {
     Surface& surface = Item(index);
     RECT client{};
     GetClientRect(surface.window.Get(), &client);
+    const int screenCorner = scale_.ToScreen(corner);
     if (surface.regionWidth == client.right && surface.regionHeight == client.bottom &&
-        surface.regionCorner == corner)
+        surface.regionCorner == screenCorner)
         return;
-    SetRoundRegion(surface.window.Get(), corner);
+    SetRoundRegion(surface.window.Get(), screenCorner);
     surface.regionWidth = client.right;
     surface.regionHeight = client.bottom;
-    surface.regionCorner = corner;
+    surface.regionCorner = screenCorner;
 }
 
 void MenuWindow::DestroyItems() {
@@ -222,8 +237,8 @@ void MenuWindow::Repaint(HWND child) { InvalidateRect(child, nullptr, FALSE); }
 void MenuWindow::Recreate() {
     Hide();
     ReleaseItemsAfter(-1);
-    SetInnerSize(kDesignWidthTwips / ScreenTwipsPerPixel(LOGPIXELSX),
-                 kDesignHeightTwips / ScreenTwipsPerPixel(LOGPIXELSY));
+    SetInnerSize(kDesignWidthTwips / kDesignTwipsPerPixel,
+                 kDesignHeightTwips / kDesignTwipsPerPixel);
     check_[0] = MakeBuiltInCheckMark();
     check_[1] = check_[0].Copy();
 }
@@ -265,15 +280,18 @@ void MenuWindow::SendCommand(const char* command, int16_t retour) const {
                         SMTO_ABORTIFHUNG, 50, &result);
 }
 
-void MenuWindow::OnItemMouseMove(Surface& surface) {
-    const MenuItem* item = host_.ItemAt(surface.index);
-    if (!item) return;
+bool MenuWindow::PointerOn(const Surface& surface) const {
     POINT point{};
     GetCursorPos(&point);
     ScreenToClient(surface.window.Get(), &point);
-    const int width = surface.pixels.Width();
-    const int height = surface.pixels.Height();
-    if (point.x < 0 || point.y < 0 || point.x > width || point.y > height) {
+    return PointerOnItem(surface.map, surface.design.width, surface.design.height, point.x,
+                         point.y);
+}
+
+void MenuWindow::OnItemMouseMove(Surface& surface) {
+    const MenuItem* item = host_.ItemAt(surface.index);
+    if (!item) return;
+    if (!PointerOn(surface)) {
         ShowItemImage(surface, false);
         // The host hears of it while the item still holds the pointer. Its
         // handler may rebuild the menu and destroy this surface and item:
@@ -291,13 +309,7 @@ void MenuWindow::OnItemMouseMove(Surface& surface) {
 void MenuWindow::OnItemButtonUp(Surface& surface) {
     const bool pressed = std::exchange(surface.pressed, false);
     const MenuItem* item = host_.ItemAt(surface.index);
-    if (!pressed || !item) return;
-    POINT point{};
-    GetCursorPos(&point);
-    ScreenToClient(surface.window.Get(), &point);
-    if (point.x < 0 || point.y < 0 || point.x > surface.pixels.Width() ||
-        point.y > surface.pixels.Height())
-        return;
+    if (!pressed || !item || !PointerOn(surface)) return;
     SendCommand("cli", item->retour);  // may destroy this surface
 }
 

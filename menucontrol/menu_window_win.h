@@ -5,6 +5,9 @@
 // (hover image, capture, OverItem), reports clicks and leaves through the
 // command channel, and hides itself on a left click outside the items
 // (Timer1, 100 ms). What it shows is decided by MenuState.
+// Sizes and places are given in design pixels (96 dpi) and shown at the
+// window's display scale: the window, panel and item surfaces hold screen
+// pixels, and the pointer is tested against an item in design pixels.
 #pragma once
 
 #include <memory>
@@ -37,17 +40,23 @@ class MenuWindow {
   public:
     struct Surface;  // a child window showing a DibSurface
 
-    MenuWindow(HINSTANCE instance, const MenuWindowHost& host);
+    MenuWindow(HINSTANCE instance, const MenuWindowHost& host, DisplayScale scale);
     ~MenuWindow();
     MenuWindow(const MenuWindow&) = delete;
     MenuWindow& operator=(const MenuWindow&) = delete;
 
     HWND Hwnd() const { return window_.Get(); }
-    // The window's size and rounded outline. While the window is hidden they
-    // are kept and applied when it is shown (Flush): resizing and clipping a
-    // hidden top-level window costs display round trips for nothing to see.
-    int InnerWidth() const;
-    int InnerHeight() const;
+    // The scale the window draws at. A new scale takes effect at the next
+    // PlacePanel and PlaceItem; the window's size and outlines follow at once
+    // (or at the showing, below).
+    DisplayScale Scale() const { return scale_; }
+    void SetScale(DisplayScale scale);
+    // The window's size (design pixels) and rounded outline (a design corner).
+    // While the window is hidden they are kept and applied when it is shown
+    // (Flush): resizing and clipping a hidden top-level window costs display
+    // round trips for nothing to see.
+    int InnerWidth() const { return size_.cx; }
+    int InnerHeight() const { return size_.cy; }
     void SetInnerSize(int width, int height);
     void SetRoundOutline(int corner);
     void Flush();
@@ -63,12 +72,21 @@ class MenuWindow {
     void RoundPanel(int corner);
     DibSurface& Panel();
     HWND PanelHwnd() const;
+    // The panel's design size and the mapping of its design pixels.
+    int PanelWidth() const { return InnerWidth() - 2; }
+    int PanelHeight() const { return InnerHeight() - 2; }
+    SurfaceScale PanelScale() const;
 
     // Item surface i, created when missing.
     Surface& Item(int index);
     DibSurface& ItemPixels(int index);
     HWND ItemHwnd(int index);
+    // Item i at `rect`, design pixels of the panel.
     void PlaceItem(int index, const Rect& rect);
+    // Where item i's surface lies on the panel's screen pixels, and the
+    // mapping of its design pixels, as last placed.
+    Rect ItemScreenRect(int index);
+    SurfaceScale ItemScale(int index);
     // SetRoundRegion on item i, unless it is clipped that way already.
     void RoundItem(int index, int corner);
     // The surfaces past lastIndex are hidden and kept to serve as later
@@ -101,8 +119,12 @@ class MenuWindow {
     std::unique_ptr<Surface> MakeSurface(HWND parent, int index);
     void MovePanel();
 
+    bool PointerOn(const Surface& surface) const;
+
     HINSTANCE instance_;
     const MenuWindowHost& host_;
+    DisplayScale scale_;
+    SIZE size_{};  // design pixels
     COLORREF background_ = 0;
     UniqueWindow window_;
     std::unique_ptr<Surface> panel_;
@@ -110,7 +132,7 @@ class MenuWindow {
     std::vector<std::unique_ptr<Surface>> spare_;  // hidden, for later items
     ComPtr<IPictureDisp> check_[2];
     bool overItem_ = false;
-    std::optional<SIZE> pendingSize_;
+    bool sizePending_ = false;
     std::optional<int> pendingCorner_;
     bool panelMovePending_ = false;
     std::optional<int> pendingPanelCorner_;

@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "common/dib_surface_win.h"
-#include "common/screen_dpi_win.h"
 
 namespace kivmenu {
 
-using tivolane::ui::ScreenDpi;
 using tivolane::ui::TopDownBitmapInfo;
 
 namespace {
@@ -28,19 +26,18 @@ std::optional<PixelBlock> ReadBitmap(HBITMAP bitmap) {
     return block;
 }
 
-int HimetricToPixels(OLE_XSIZE_HIMETRIC value, int pixelsPerInch) {
-    return MulDiv(value, pixelsPerInch, 2540);
-}
+// Design pixels: 96 per inch.
+int HimetricToPixels(OLE_XSIZE_HIMETRIC value) { return MulDiv(value, 96, 2540); }
 
-// Icons and metafiles: drawn by the picture itself onto a block of the key's
-// black.
+// Icons and metafiles: drawn by the picture itself, at their design size,
+// onto a block of the key's black.
 std::optional<PixelBlock> RenderPicture(IPicture* picture) {
     OLE_XSIZE_HIMETRIC hmWidth = 0;
     OLE_YSIZE_HIMETRIC hmHeight = 0;
     picture->get_Width(&hmWidth);
     picture->get_Height(&hmHeight);
-    const int width = HimetricToPixels(hmWidth, ScreenDpi(LOGPIXELSX));
-    const int height = HimetricToPixels(hmHeight, ScreenDpi(LOGPIXELSY));
+    const int width = HimetricToPixels(hmWidth);
+    const int height = HimetricToPixels(hmHeight);
     WindowDc screen(nullptr);
     if (width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture)
         return std::nullopt;
@@ -125,7 +122,7 @@ ComPtr<IFontDisp> MakeDefaultFont() {
     return font;
 }
 
-UniqueFont GdiFontFrom(IFontDisp* fontDisp) {
+UniqueFont GdiFontFrom(IFontDisp* fontDisp, int dpi) {
     LOGFONTW logFont{};
     logFont.lfCharSet = DEFAULT_CHARSET;
     logFont.lfWeight = FW_NORMAL;
@@ -138,8 +135,7 @@ UniqueFont GdiFontFrom(IFontDisp* fontDisp) {
         }
         CY size{};
         font->get_Size(&size);
-        logFont.lfHeight =
-            -static_cast<LONG>((size.int64 * ScreenDpi(LOGPIXELSY) + 360000) / 720000);
+        logFont.lfHeight = -static_cast<LONG>((size.int64 * dpi + 360000) / 720000);
         BOOL flag = FALSE;
         SHORT value = 0;
         if (SUCCEEDED(font->get_Weight(&value))) logFont.lfWeight = value;

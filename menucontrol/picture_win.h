@@ -1,5 +1,6 @@
 // Pictures, fonts and colours as the menu draws them: the pixels of a host's
-// picture object (read again at every redraw), the built-in 18 × 13 check
+// picture object at its design size (read again at every redraw), the
+// built-in 18 × 13 check
 // mark, the default font object, a GDI font made from a font object's
 // attributes, and the RGB form of a stored colour.
 #pragma once
@@ -35,8 +36,8 @@ class HostPicture final : public PictureSource {
 ComPtr<IPictureDisp> MakeBuiltInCheckMark();
 ComPtr<IFontDisp> MakeDefaultFont();
 // The font object's name, size, weight, italic, underline, strikethrough and
-// character set as a GDI font for the screen.
-UniqueFont GdiFontFrom(IFontDisp* font);
+// character set as a GDI font for a screen of `dpi` dots per inch.
+UniqueFont GdiFontFrom(IFontDisp* font, int dpi);
 
 // The RGB form of a stored colour, system colours translated.
 COLORREF ResolveColour(uint32_t colour);

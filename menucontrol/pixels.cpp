@@ -37,29 +37,46 @@ void Fill(PixelView target, Colour colour) {
 
 namespace {
 
-// The pixels from a towards b with b itself left out, clipped to [0, limit).
+// The pixels from a towards b with b itself left out, as [first, end).
 struct Span {
-    int first;
-    int last;
+    int64_t first;
+    int64_t end;
 };
 
-Span OpenSpan(int a, int b, int limit) {
-    // In 64 bits: the end left out next to either end of int's range.
-    const int64_t first = std::max<int64_t>(a <= b ? a : int64_t{b} + 1, 0);
-    const int64_t last = std::min<int64_t>(a <= b ? int64_t{b} - 1 : a, int64_t{limit} - 1);
-    if (last < first) return {0, -1};
-    return {static_cast<int>(first), static_cast<int>(last)};
+Span OpenSpan(int a, int b) { return a <= b ? Span{a, b} : Span{int64_t{b} + 1, int64_t{a} + 1}; }
+
+int Held(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// Fills the screen pixels [x0, x1) × [y0, y1), clipped to the target.
+void FillArea(PixelView target, int x0, int y0, int x1, int y1, Colour colour) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, target.width);
+    y1 = std::min(y1, target.height);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) Put(target.Row(y) + x * 4, colour);
 }
 
 }  // namespace
 
 void DrawLine(PixelView target, int x1, int y1, int x2, int y2, Colour colour) {
-    if (y1 == y2 && y1 >= 0 && y1 < target.height) {
-        const Span span = OpenSpan(x1, x2, target.width);
-        for (int x = span.first; x <= span.last; ++x) Put(target.Row(y1) + x * 4, colour);
-    } else if (x1 == x2 && x1 >= 0 && x1 < target.width) {
-        const Span span = OpenSpan(y1, y2, target.height);
-        for (int y = span.first; y <= span.last; ++y) Put(target.Row(y) + x1 * 4, colour);
+    DrawScaledLine(target, SurfaceScale(), x1, y1, x2, y2, colour);
+}
+
+void DrawScaledLine(PixelView target, const SurfaceScale& map, int x1, int y1, int x2, int y2,
+                    Colour colour) {
+    if (y1 == y2) {
+        const Span span = OpenSpan(x1, x2);
+        if (span.first >= span.end) return;
+        FillArea(target, map.X(Held(span.first)), map.Y(y1), map.X(Held(span.end)),
+                 map.Y(Held(int64_t{y1} + 1)), colour);
+    } else if (x1 == x2) {
+        const Span span = OpenSpan(y1, y2);
+        if (span.first >= span.end) return;
+        FillArea(target, map.X(x1), map.Y(Held(span.first)), map.X(Held(int64_t{x1} + 1)),
+                 map.Y(Held(span.end)), colour);
     }
 }
 
@@ -81,24 +98,35 @@ void BlendFrom(PixelView target, ConstPixelView panel, int panelX, int panelY, u
     }
 }
 
-void DrawKeyedPicture(PixelView target, ConstPixelView source, bool keyed, bool rightAligned) {
+Offset PictureOffset(int targetWidth, int targetHeight, int sourceWidth, int sourceHeight,
+                     bool rightAligned) {
+    const int x = rightAligned ? Held(int64_t{targetWidth} - sourceWidth - 2) : 2;
+    return {x, RoundHalfEven(std::abs(int64_t{targetHeight} - sourceHeight) / 2.0)};
+}
+
+void CopyPicture(PixelView target, ConstPixelView source, int x, int y, const uint8_t* key) {
     if (source.width <= 0 || source.height <= 0 || target.width <= 0 || target.height <= 0) return;
-    const int xoff = rightAligned ? target.width - source.width - 2 : 2;
-    const int yoff = RoundHalfEven(std::abs(target.height - source.height) / 2.0);
-    const uint8_t* key = source.data;
     for (int sy = 0; sy < source.height; ++sy) {
-        const int ty = sy + yoff;
+        const int64_t ty = int64_t{sy} + y;
+        if (ty < 0) continue;
         if (ty >= target.height) break;
         const uint8_t* in = source.Row(sy);
-        uint8_t* out = target.Row(ty);
+        uint8_t* out = target.Row(static_cast<int>(ty));
         for (int sx = 0; sx < source.width; ++sx) {
-            const int tx = sx + xoff;
+            const int64_t tx = int64_t{sx} + x;
             if (tx < 0 || tx >= target.width) continue;
             const uint8_t* pixel = in + sx * 4;
-            if (keyed && (pixel[0] == key[0] || pixel[1] == key[1] || pixel[2] == key[2])) continue;
+            if (key && (pixel[0] == key[0] || pixel[1] == key[1] || pixel[2] == key[2])) continue;
             std::copy(pixel, pixel + 3, out + tx * 4);
         }
     }
+}
+
+void DrawKeyedPicture(PixelView target, ConstPixelView source, bool keyed, bool rightAligned) {
+    if (source.width <= 0 || source.height <= 0) return;
+    const Offset at =
+        PictureOffset(target.width, target.height, source.width, source.height, rightAligned);
+    CopyPicture(target, source, at.x, at.y, keyed ? source.data : nullptr);
 }
 
 }  // namespace kivmenu

@@ -21,6 +21,8 @@ void PlayerMenuPixels(benchmark::State& state) {
     Fill({ViewOf(picture).data + 16 * 4 * 4, 16, 8}, 0x0000C000);
     PixelBlock check = PixelBlock::Filled(12, 9, 0);
     Fill({ViewOf(check).data + 12 * 4 * 3, 12, 3}, 0x00FFFFFF);
+    const ItemPicture shownPicture = PrepareItemPicture(picture, DisplayScale());
+    const ItemPicture shownCheck = PrepareItemPicture(check, DisplayScale());
     PixelBlock surface = PixelBlock::Filled(width, itemHeight, 0);
     std::vector<std::vector<uint32_t>> normal(items), hover(items);
     for (auto _ : state) {
@@ -31,14 +33,14 @@ void PlayerMenuPixels(benchmark::State& state) {
             d.vbar = true;
             d.rules = {style, 0x00FFC0C0, 0x00404040, width,      itemHeight,
                        30,    60,         50,         0x00202020, 0x00808080};
-            d.picture = style == 0 ? &picture : nullptr;
-            d.check = i % 3 == 0 ? &check : nullptr;
+            d.picture = style == 0 ? &shownPicture : nullptr;
+            d.check = i % 3 == 0 ? &shownCheck : nullptr;
             PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, 0x00FFC0C0, 150);
-            PaintItemDecorations(ViewOf(surface), d);
+            PaintItemDecorations(ViewOf(surface), SurfaceScale(), d);
             hover[i] = surface.pixels;
             d.rules.background = 0x00404040;
             PaintItemBackground(ViewOf(surface), ViewOf(panel), rect, 0x00404040, 150);
-            PaintItemDecorations(ViewOf(surface), d);
+            PaintItemDecorations(ViewOf(surface), SurfaceScale(), d);
             normal[i] = surface.pixels;
         }
         benchmark::DoNotOptimize(normal.data());

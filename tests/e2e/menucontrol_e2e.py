@@ -3,6 +3,7 @@ driven from a script by its ProgID, and shown by a C++ host that receives
 its events, over a plain background whose pixels show the window's shape,
 colours, pictures, opacity and hover images."""
 import pathlib
+import re
 import subprocess
 import time
 
@@ -175,3 +176,98 @@ def test_menucontrol_unregistered_from_file(desktop):
     subprocess.run(["xdotool", "click", "1"], check=True)
     host.wait_for("MouseClick 0")
     host.wait_for("visible 0")
+
+
+def set_log_pixels(desktop, dpi):
+    """The screen resolution Wine reports to the processes started after."""
+    result = desktop.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                         "REG_DWORD", "/d", str(dpi), "/f")
+    expect(result.returncode == 0, f"LogPixels {dpi} not set: {result.returncode}")
+
+
+def column_pixels(png, x, top, bottom):
+    """The pixels of column x from row top to row bottom (left out), in one read."""
+    out = subprocess.run(["convert", str(png), "-crop", f"1x{bottom - top}+{x}+{top}", "-depth",
+                          "8", "txt:-"], capture_output=True, text=True, check=True).stdout
+    pixels = {}
+    for line in out.splitlines()[1:]:
+        match = re.match(r"0,(\d+): \((\d+),(\d+),(\d+)", line)
+        if match:
+            pixels[top + int(match.group(1))] = tuple(int(v) for v in match.groups()[1:])
+    return [pixels.get(y) for y in range(top, bottom)]
+
+
+def hover_run(desktop, name, x, top, bottom, colour):
+    """The longest run of screen rows in column x showing the colour, as
+    (first row, number of rows); None when no row shows it."""
+    best = None
+    start = None
+    column = column_pixels(desktop.screenshot(name), x, top, bottom) + [None]
+    for y, pixel in enumerate(column, top):
+        if pixel and near(pixel, colour):
+            start = y if start is None else start
+        elif start is not None:
+            if not best or y - start > best[1]:
+                best = (start, y - start)
+            start = None
+    return best
+
+
+def test_menucontrol_at_twice_the_scale(desktop):
+    set_log_pixels(desktop, 192)
+    try:
+        host = Host(desktop, "file")
+        left, top, width, height = host.menu
+        # Every design pixel is 2 x 2: 200 x 120 becomes 400 x 240, rows of 40.
+        expect((width, height) == (400, 240), f"menu at {host.menu}")
+        expect([i[1] - top for i in host.items] == [22, 62, 102, 142, 182]
+               and all(i[3] == 40 for i in host.items), f"items {host.items}")
+        time.sleep(0.5)
+        png = desktop.screenshot("menu200")
+        px = lambda x, y: desktop.pixel(png, x, y)
+        bar1, bar2 = shown((0x20, 0x20, 0x20)), shown((0x80, 0x80, 0x80))
+        checks = [
+            ("rounded corner shows the background", px(left + 1, top + 1), BACKGROUND),
+            ("BorderColor frame, 2 pixels", px(left + 200, top + 1), shown((0x80, 0x80, 0x80))),
+            ("panel inside the frame", px(left + 200, top + 2), shown((0x40, 0x40, 0x40))),
+            ("side bar's first line, 2 pixels", (px(left + 62, top + 14), px(left + 63, top + 14)),
+             (bar1, bar1)),
+            ("side bar's second line", (px(left + 64, top + 14), px(left + 65, top + 14)),
+             (bar2, bar2)),
+            ("panel right of the bar", px(left + 66, top + 14), shown((0x40, 0x40, 0x40))),
+            ("title rule, 2 pixels", (px(*host.item_point(0, 60, 20)), px(*host.item_point(0, 60, 21))),
+             (bar1, bar1)),
+            ("title second rule", (px(*host.item_point(0, 60, 22)), px(*host.item_point(0, 60, 23))),
+             (bar2, bar2)),
+            ("picture pixel doubled", (px(*host.item_point(2, 26, 18)), px(*host.item_point(2, 27, 19))),
+             (shown((0, 0xA0, 0)), shown((0, 0xA0, 0)))),
+            ("black picture pixels are holes", px(*host.item_point(2, 12, 18)), BACKGROUND),
+        ]
+        for what, actual, wanted in checks:
+            pairs = zip(actual, wanted) if isinstance(actual[0], tuple) else [(actual, wanted)]
+            expect(all(near(a, w) for a, w in pairs), f"{what}: {actual}, wanted {wanted}")
+
+        # The hover images of "Image" and "Quitter" show their rows: 40 screen
+        # rows apart, each but its last row (cut by the item's rounded
+        # outline, as 19 of 20 are shown at 100 %) in the hover colour.
+        hover = shown(tuple(round(p * 150 / 255 + s * 105 / 255)
+                            for p, s in zip((0x40, 0x40, 0x40), (0xC0, 0xC0, 0xFF))))
+        column = host.item_point(2, 300, 0)[0]
+        runs = []
+        for index in (2, 4):
+            subprocess.run(["xdotool", "mousemove", *map(str, host.item_point(index, 300, 20))],
+                           check=True)
+            runs.append(wait_until(
+                lambda: hover_run(desktop, f"hover{index}", column, top, top + height, hover),
+                5, f"the hover image of item {index}"))
+        expect(runs == [(host.items[2][1], 39), (host.items[2][1] + 80, 39)],
+               f"hovered rows (first, count): {runs}, items {host.items}")
+
+        # A click in the lower half of "Lecture"'s row (design y 10 to 19) runs its command.
+        subprocess.run(["xdotool", "mousemove", *map(str, host.item_point(1, 300, 30))], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        host.wait_for("MouseClick 12")
+        host.wait_for("visible 0")
+    finally:
+        set_log_pixels(desktop, 96)

@@ -18,6 +18,83 @@ TEST(MenuLayout, ItemsStackBelowATenPixelMargin) {
     EXPECT_EQ(ItemRect(0, INT32_MIN, 20).width, INT32_MIN);
 }
 
+// The player's menu (Largeur 200, ItemHeight 20, five items) on screens of
+// 100, 125, 150, 175 and 200 %: every row 20 × s pixels, rows meeting with no
+// gap, the panel inside a frame of s pixels.
+TEST(MenuLayout, RowsAndEdgesAtDisplayScales) {
+    const struct {
+        int quarters;
+        int windowWidth, windowHeight;
+        Rect panel;
+        Rect item2;  // on the panel
+        int row;
+    } cases[] = {
+        {4, 200, 120, {1, 1, 198, 118}, {5, 50, 188, 20}, 20},
+        {5, 250, 150, {1, 1, 248, 148}, {7, 63, 235, 25}, 25},
+        {6, 300, 180, {2, 2, 297, 177}, {7, 75, 282, 30}, 30},
+        {7, 350, 210, {2, 2, 346, 206}, {9, 87, 329, 35}, 35},
+        {8, 400, 240, {2, 2, 396, 236}, {10, 100, 376, 40}, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quarters);
+        const DisplayScale scale = DisplayScale::FromQuarters(c.quarters);
+        const SurfaceScale window(scale, 0, 0);
+        EXPECT_EQ(window.X(200), c.windowWidth);
+        EXPECT_EQ(window.Y(20 + 5 * 20), c.windowHeight);
+        const Rect panelDesign = PanelRect(200, 120);
+        const Rect panel = window.ToScreen(panelDesign);
+        EXPECT_EQ((std::vector<int>{panel.left, panel.top, panel.width, panel.height}),
+                  (std::vector<int>{c.panel.left, c.panel.top, c.panel.width, c.panel.height}));
+        const SurfaceScale onPanel = window.Child(panelDesign);
+        const Rect item2 = onPanel.ToScreen(ItemRect(2, panelDesign.width, 20));
+        EXPECT_EQ((std::vector<int>{item2.left, item2.top, item2.width, item2.height}),
+                  (std::vector<int>{c.item2.left, c.item2.top, c.item2.width, c.item2.height}));
+        for (int i = 0; i < 5; ++i) {
+            const Rect row = onPanel.ToScreen(ItemRect(i, panelDesign.width, 20));
+            const Rect next = onPanel.ToScreen(ItemRect(i + 1, panelDesign.width, 20));
+            EXPECT_EQ(row.height, c.row) << i;
+            EXPECT_EQ(row.top + row.height, next.top) << i;
+        }
+    }
+}
+
+// Scaling each surface's own coordinates on its own (the item's left and the
+// bar's place on the item separately) put the bar one pixel off the panel's
+// at 125 %: every surface scales from the window's origin.
+TEST(MenuLayout, TheSideBarOnAnItemStaysInLineWithThePanelsAtQuarterSteps) {
+    for (int quarters = 4; quarters <= 12; ++quarters) {
+        const SurfaceScale panel(DisplayScale::FromQuarters(quarters), 1, 1);
+        const Rect place = ItemRect(3, 198, 20);
+        const SurfaceScale item = panel.Child(place);
+        const int itemLeft = panel.ToScreen(place).left;
+        for (const int vbarLeft : {30, 31, 37}) {
+            EXPECT_EQ(item.X(vbarLeft - place.left) + itemLeft, panel.X(vbarLeft)) << quarters;
+            EXPECT_EQ(item.X(vbarLeft - place.left + 1) + itemLeft, panel.X(vbarLeft + 1))
+                << quarters;
+        }
+    }
+}
+
+// The pointer is on an item from its design pixel 0 to its design width and
+// height, both ends counted, whatever the scale; screen pixels past the
+// item's last design pixel belong to the pixel after it.
+TEST(MenuLayout, PointerOnAnItemIsTestedInDesignPixels) {
+    const struct {
+        int quarters;
+        int x, y;
+        bool on;
+    } cases[] = {
+        {4, 0, 0, true},    {4, 188, 20, true},  {4, 189, 10, false}, {4, -1, 10, false},
+        {8, 377, 41, true}, {8, 378, 10, false}, {8, 10, 42, false},  {8, 0, -1, false},
+        {6, 282, 30, true}, {6, 284, 10, false}, {6, -1, 0, false},   {6, 10, 32, false},
+    };
+    for (const auto& c : cases) {
+        const SurfaceScale item(DisplayScale::FromQuarters(c.quarters), 6, 51);
+        EXPECT_EQ(PointerOnItem(item, 188, 20, c.x, c.y), c.on)
+            << c.quarters << " " << c.x << "," << c.y;
+    }
+}
+
 TEST(MenuLayout, WindowHeightIsA16BitNumberOfTwips) {
     EXPECT_EQ(WindowHeightTwips(25, 20, 15), int16_t{(20 + 25 * 20) * 15});
     EXPECT_EQ(WindowHeightTwips(108, 20, 15), int16_t{(20 + 108 * 20) * 15});  // 32700

@@ -193,15 +193,88 @@ TEST(MenuPixels, ItemImageDrawsBarRulesPictureAndCheck) {
                .textX = 40,
                .colour1 = 0x00111111,
                .colour2 = 0x00222222};
-    d.picture = &picture;
-    d.check = &check;
-    PaintItemDecorations(ViewOf(surface), d);
+    const ItemPicture shownPicture = PrepareItemPicture(picture, DisplayScale());
+    const ItemPicture shownCheck = PrepareItemPicture(check, DisplayScale());
+    d.picture = &shownPicture;
+    d.check = &shownCheck;
+    PaintItemDecorations(ViewOf(surface), SurfaceScale(), d);
     EXPECT_EQ(At(surface, 25, 0), 0x00111111u);  // bar continued at VbarLeft − 5
     EXPECT_EQ(At(surface, 26, 19), 0x00222222u);
     EXPECT_EQ(At(surface, 100, 10), 0x00111111u);  // separator rule at m = 10
     EXPECT_EQ(At(surface, 100, 11), 0x00222222u);
     EXPECT_EQ(At(surface, 10, 10), 0x0000FF00u);   // picture pixel (8, 8) at (2 + 8, 2 + 8)
     EXPECT_EQ(At(surface, 171, 10), 0x00FFFFFFu);  // check (5, 4) at (180 − 12 − 2 + 5, 6 + 4)
+}
+
+// The item of the test above at 200 %: lines two pixels thick where the
+// design's are one, the picture and the check mark doubled at their doubled
+// places, the rest of the key still left out.
+TEST(MenuPixels, ItemImageAtTwiceTheScale) {
+    PixelBlock surface = PixelBlock::Filled(360, 40, 0);
+    Fill(ViewOf(surface), 0x00000080);
+    PixelBlock picture = Solid(16, 16, 0x00FF00FF);
+    Set(picture, 8, 8, 0x0000FF00);
+    PixelBlock check = Solid(12, 9, 0);
+    Set(check, 5, 4, 0x00FFFFFF);
+    const DisplayScale twice = DisplayScale::FromQuarters(8);
+    const ItemPicture shownPicture = PrepareItemPicture(picture, twice);
+    const ItemPicture shownCheck = PrepareItemPicture(check, twice);
+    Decorations d;
+    d.vbar = true;
+    d.rules = {.style = kStyleSeparator,
+               .background = 0x00000080,
+               .menuColor = 0x00000080,
+               .surfaceWidth = 180,
+               .surfaceHeight = 20,
+               .vbarLeft = 30,
+               .textX = 40,
+               .colour1 = 0x00111111,
+               .colour2 = 0x00222222};
+    d.picture = &shownPicture;
+    d.check = &shownCheck;
+    PaintItemDecorations(ViewOf(surface), SurfaceScale(twice, 6, 11), d);
+    const struct {
+        int x, y;
+        Colour colour;
+    } pixels[] = {
+        {50, 0, 0x00111111},   {51, 39, 0x00111111},  {52, 0, 0x00222222},
+        {53, 39, 0x00222222},  {54, 5, 0x00000080},  // bar ends
+        {200, 20, 0x00111111}, {200, 21, 0x00111111}, {200, 22, 0x00222222},
+        {200, 23, 0x00222222}, {200, 24, 0x00000080}, {200, 19, 0x00000080},  // rule ends
+        {20, 20, 0x0000FF00},  {21, 21, 0x0000FF00},  {22, 20, 0x00000080},   // picture (8, 8)
+        {19, 20, 0x00000080},  {4, 4, 0x00000080},                            // key left out
+        {342, 20, 0x00FFFFFF}, {343, 21, 0x00FFFFFF}, {344, 18, 0x00000080},  // check (5, 4)
+    };
+    for (const auto& p : pixels) EXPECT_EQ(At(surface, p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+TEST(MenuPixels, ScaledLinesCoverTheScreenPixelsOfTheirDesignPixels) {
+    const struct {
+        int quarters;
+        int x1, y1, x2, y2;
+        int left, top, right, bottom;  // the pixels drawn, right and bottom left out
+    } cases[] = {
+        {4, 2, 3, 6, 3, 2, 3, 6, 4},       // as DrawLine: the end point left out
+        {8, 2, 3, 6, 3, 4, 6, 12, 8},      // two pixels thick
+        {8, 6, 3, 2, 3, 6, 6, 14, 8},      // drawn backwards: from 3 to 6
+        {6, 1, 0, 1, 4, 2, 0, 3, 6},       // 150 %: design x 1 is screen x 2, one wide
+        {6, 2, 0, 2, 4, 3, 0, 5, 6},       // design x 2 is screen x 3 and 4
+        {8, 5, -4, 5, 40, 10, 0, 12, 20},  // clipped to the target
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quarters);
+        PixelBlock block = PixelBlock::Filled(20, 20, 0);
+        DrawScaledLine(ViewOf(block), SurfaceScale(DisplayScale::FromQuarters(c.quarters), 0, 0),
+                       c.x1, c.y1, c.x2, c.y2, 0x00ABCDEF);
+        int drawn = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                drawn += At(block, x, y) == 0x00ABCDEFu;
+                EXPECT_EQ(At(block, x, y) == 0x00ABCDEFu, inside) << x << "," << y;
+            }
+        EXPECT_EQ(drawn, (c.right - c.left) * (c.bottom - c.top));
+    }
 }
 
 }  // namespace
