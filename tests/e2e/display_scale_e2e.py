@@ -59,6 +59,20 @@ def _outside_text_boxes(x, y):
     return not any(bx <= x < bx + bw and by <= y < by + bh for bx, by, bw, bh in TEXT_BOXES)
 
 
+def _not_doubled(small, large):
+    """The design pixels outside the text boxes that the large picture does
+    not show as a 2 x 2 block of the small picture's colour."""
+    wrong = []
+    for y in range(102):
+        for x in range(371):
+            if not _outside_text_boxes(x, y):
+                continue
+            block = {large[2 * y + dy][2 * x + dx] for dy in (0, 1) for dx in (0, 1)}
+            if block != {small[y][x]}:
+                wrong.append((x, y))
+    return wrong
+
+
 def _window_picture(desktop, window, name):
     png = desktop.screenshot(name)
     return screen_rect(png, window["x"], window["y"], window["w"], window["h"])
@@ -85,14 +99,7 @@ def test_the_main_window_grows_with_the_scale_and_keeps_its_pixels(desktop):
             desktop.close()
     small = pictures[100]
     large = pictures[200]
-    wrong = []
-    for y in range(102):
-        for x in range(371):
-            if not _outside_text_boxes(x, y):
-                continue
-            block = {large[2 * y + dy][2 * x + dx] for dy in (0, 1) for dx in (0, 1)}
-            if block != {small[y][x]}:
-                wrong.append((x, y))
+    wrong = _not_doubled(small, large)
     expect(not wrong, f"{len(wrong)} skin pixels differ at 200 %, first {wrong[:5]}")
     # At 200 % the texts stay inside their boxes: every pixel outside them
     # is the skin's (checked above), and the boxes hold text.
@@ -151,4 +158,56 @@ def test_at_200_percent_full_screen_covers_the_monitors_pixels(desktop):
         full = wait_until(lambda: (lambda w: w if w and (w["w"], w["h"]) == SCREEN else None)(
             desktop.visible_window(VIDEO_TITLE)), 10, "the picture to cover the monitor")
         expect((full["x"], full["y"]) == (0, 0), f"full screen at {full}")
+        process.kill()
+
+
+def test_a_move_to_a_monitor_at_200_percent_redraws_the_window_at_that_scale(desktop):
+    player, process, window = _start(desktop)
+    time.sleep(1)
+    small = _window_picture(desktop, window, "before")
+    # The system's notice of a new monitor resolution, 192 dpi, without a
+    # suggested place: the window stays where it is.
+    wm_dpichanged = 0x02E0
+    desktop.probe("post", MAIN_TITLE, wm_dpichanged, 192 | 192 << 16, 0)
+    large_window = wait_until(lambda: (lambda w: w if w and (w["w"], w["h"]) == (742, 204)
+                                       else None)(desktop.visible_window(MAIN_TITLE)),
+                              10, "the main window at 742 x 204")
+    expect((large_window["x"], large_window["y"]) == (window["x"], window["y"]),
+           f"the window stays in place: {large_window}")
+    time.sleep(1)
+    wrong = _not_doubled(small, _window_picture(desktop, large_window, "after"))
+    expect(not wrong, f"{len(wrong)} skin pixels differ after the change, first {wrong[:5]}")
+    # Its buttons act at their new places.
+    _xdotool("mousemove", *_at(large_window, PLAYLIST, 2), "click", "1")
+    wait_until(lambda: desktop.visible_window("Playliste"), 10, "the playlist window")
+    player.quit(process)
+
+
+def test_at_200_percent_the_context_menu_rows_are_twice_as_high_and_act(desktop):
+    from contextmenu_e2e import _fixture, _items, _menu_window
+    with _Scale(desktop, 200):
+        player, process, window = _start(desktop, winpath(_fixture("a.wav")))
+        wait_until(lambda: player.trace.of("entry started"), 60, "the sound file to start")
+        # A right click on the main window's background, above the bar.
+        x, y = _at(window, (100, 72, 1, 1), 2, 0, 0)
+        for pick in ("first", "last"):
+            shown = len(player.trace.of("menu shown"))
+            _xdotool("mousemove", x, y, "click", "3")
+            wait_until(lambda: len(player.trace.of("menu shown")) > shown, 10, "the menu")
+            menu = wait_until(lambda: _menu_window(desktop), 10, "the menu window")
+            expect(abs(menu["x"] + menu["w"] // 2 - x) <= 2 and abs(menu["y"] - y) <= 2,
+                   f"the menu at the pointer ({x}, {y}): {menu}")
+            items = _items(player)
+            # Rows of 40 pixels under a 22-pixel top (11 design pixels).
+            expect(menu["h"] >= 22 + 40 * len(items), f"{len(items)} rows in {menu}")
+            index = 0 if pick == "first" else len(items) - 1
+            while items[index][2] != 0 or not items[index][3]:  # a plain, named item
+                index += 1 if pick == "first" else -1
+            ran = len(player.trace.of("menu command"))
+            _xdotool("mousemove", menu["x"] + menu["w"] // 2, menu["y"] + 22 + 40 * index + 20,
+                     "click", "1")
+            wait_until(lambda: len(player.trace.of("menu command")) > ran, 10, "a command")
+            expect(player.trace.of("menu command")[-1][3] == str(items[index][0]),
+                   f"row {index} {items[index]} ran {player.trace.of('menu command')[-1]}")
+            wait_until(lambda: not _menu_window(desktop), 10, "the menu to close")
         process.kill()
