@@ -7,18 +7,13 @@ import time
 
 from desktop import expect, wait_until, winpath
 from pictures import screen_rect
+from mainwindow_e2e import GAUGE, MINIMISE, PLAY, PROGRESS, STOP
 from player import MAIN_TITLE, Player
 
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 # Design places (x, y, width, height) of the main window's parts.
 TEXT_BOXES = [(10, 8, 191, 13), (10, 24, 330, 13), (10, 38, 290, 23), (296, 38, 45, 22)]
-PLAY = (193, 86, 57, 9)
-STOP = (258, 86, 57, 9)
-NEXT = (135, 86, 57, 9)
 PLAYLIST = (330, 86, 30, 9)
-MINIMISE = (313, 8, 15, 11)
-PROGRESS = (6, 75, 359, 9)
-GAUGE = (350, 22, 13, 39)
 
 
 def _set_dpi(desktop, dpi):
@@ -184,20 +179,14 @@ def test_a_move_to_a_monitor_at_200_percent_redraws_the_window_at_that_scale(des
 
 
 def test_at_200_percent_the_context_menu_rows_are_twice_as_high_and_act(desktop):
-    from contextmenu_e2e import _fixture, _items, _menu_window
+    from contextmenu_e2e import _fixture, _menu_window, _open_menu
     with _Scale(desktop, 200):
         player, process, window = _start(desktop, winpath(_fixture("a.wav")))
         wait_until(lambda: player.trace.of("entry started"), 60, "the sound file to start")
         # A right click on the main window's background, above the bar.
         x, y = _at(window, (100, 72, 1, 1), 2, 0, 0)
         for pick in ("first", "last"):
-            shown = len(player.trace.of("menu shown"))
-            _xdotool("mousemove", x, y, "click", "3")
-            wait_until(lambda: len(player.trace.of("menu shown")) > shown, 10, "the menu")
-            menu = wait_until(lambda: _menu_window(desktop), 10, "the menu window")
-            expect(abs(menu["x"] + menu["w"] // 2 - x) <= 2 and abs(menu["y"] - y) <= 2,
-                   f"the menu at the pointer ({x}, {y}): {menu}")
-            items = _items(player)
+            menu, items = _open_menu(desktop, player, x, y)
             # Rows of 40 pixels under a 22-pixel top (11 design pixels).
             expect(menu["h"] >= 22 + 40 * len(items), f"{len(items)} rows in {menu}")
             index = 0 if pick == "first" else len(items) - 1

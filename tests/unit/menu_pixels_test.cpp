@@ -171,17 +171,9 @@ TEST(MenuPixels, LinesAtTheEndsOfTheIntegerRangeStayInTheBlock) {
     EXPECT_EQ(At(block, 1, 9), 0x00FF0000u);
 }
 
-TEST(MenuPixels, ItemImageDrawsBarRulesPictureAndCheck) {
-    PixelBlock panel = Solid(190, 100, 0x00404040);
-    PixelBlock surface = PixelBlock::Filled(180, 20, 0);
-    const Rect item = {5, 10, 180, 20};
-    PaintItemBackground(ViewOf(surface), ViewOf(panel), item, 0x00000080, 0);
-    EXPECT_EQ(At(surface, 0, 0), 0x00000080u);
-
-    PixelBlock picture = Solid(16, 16, 0x00FF00FF);
-    Set(picture, 8, 8, 0x0000FF00);
-    PixelBlock check = Solid(12, 9, 0);
-    Set(check, 5, 4, 0x00FFFFFF);
+// A separator item with the bar, a picture and a check mark, on a 180 x 20
+// design surface.
+Decorations SeparatorWithPictureAndCheck(const ItemPicture& picture, const ItemPicture& check) {
     Decorations d;
     d.vbar = true;
     d.rules = {.style = kStyleSeparator,
@@ -193,10 +185,25 @@ TEST(MenuPixels, ItemImageDrawsBarRulesPictureAndCheck) {
                .textX = 40,
                .colour1 = 0x00111111,
                .colour2 = 0x00222222};
+    d.picture = &picture;
+    d.check = &check;
+    return d;
+}
+
+TEST(MenuPixels, ItemImageDrawsBarRulesPictureAndCheck) {
+    PixelBlock panel = Solid(190, 100, 0x00404040);
+    PixelBlock surface = PixelBlock::Filled(180, 20, 0);
+    const Rect item = {5, 10, 180, 20};
+    PaintItemBackground(ViewOf(surface), ViewOf(panel), item, 0x00000080, 0);
+    EXPECT_EQ(At(surface, 0, 0), 0x00000080u);
+
+    PixelBlock picture = Solid(16, 16, 0x00FF00FF);
+    Set(picture, 8, 8, 0x0000FF00);
+    PixelBlock check = Solid(12, 9, 0);
+    Set(check, 5, 4, 0x00FFFFFF);
     const ItemPicture shownPicture = PrepareItemPicture(picture, DisplayScale());
     const ItemPicture shownCheck = PrepareItemPicture(check, DisplayScale());
-    d.picture = &shownPicture;
-    d.check = &shownCheck;
+    const Decorations d = SeparatorWithPictureAndCheck(shownPicture, shownCheck);
     PaintItemDecorations(ViewOf(surface), SurfaceScale(), d);
     EXPECT_EQ(At(surface, 25, 0), 0x00111111u);  // bar continued at VbarLeft − 5
     EXPECT_EQ(At(surface, 26, 19), 0x00222222u);
@@ -219,19 +226,7 @@ TEST(MenuPixels, ItemImageAtTwiceTheScale) {
     const DisplayScale twice = DisplayScale::FromQuarters(8);
     const ItemPicture shownPicture = PrepareItemPicture(picture, twice);
     const ItemPicture shownCheck = PrepareItemPicture(check, twice);
-    Decorations d;
-    d.vbar = true;
-    d.rules = {.style = kStyleSeparator,
-               .background = 0x00000080,
-               .menuColor = 0x00000080,
-               .surfaceWidth = 180,
-               .surfaceHeight = 20,
-               .vbarLeft = 30,
-               .textX = 40,
-               .colour1 = 0x00111111,
-               .colour2 = 0x00222222};
-    d.picture = &shownPicture;
-    d.check = &shownCheck;
+    const Decorations d = SeparatorWithPictureAndCheck(shownPicture, shownCheck);
     PaintItemDecorations(ViewOf(surface), SurfaceScale(twice, 6, 11), d);
     const struct {
         int x, y;
