@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/display_scale.h"
 #include "common/handles_win.h"
 #include "player/core/commands.h"
+#include "player/language/texts.h"
+#include "player/options/options_window_win.h"
+#include "player/playback/transport.h"
 #include "player/playlist/playlist_window_win.h"
+#include "tests/unit/playback_fakes.h"
 
 namespace tivolane {
 namespace {
@@ -74,6 +80,70 @@ TEST(ScaledPlaylistWindow, TwiceItsDesignWithItsShapeButtonsAndListOnTheDoubledP
     EXPECT_EQ(asked, std::vector<int>{kCommandHidePlaylist});
     Click(form.LoopBoxWindow(), 25, 25);
     EXPECT_EQ(asked, (std::vector<int>{kCommandHidePlaylist, kCommandLoopPlaylist}));
+}
+
+class NoCommands : public CommandRunner {
+  public:
+    bool Run(int, double) override { return true; }
+};
+
+struct OptionsRig {
+    PlayerState state;
+    TextTables texts;
+    NoCommands commands;
+    testing::FakeEngine engine;
+    testing::FakeView view;
+    Transport transport{state, engine, view};
+    testing::FakePlayerPorts ports;
+    Form5 form{OptionsLinks{.state = state,
+                            .texts = texts,
+                            .commands = commands,
+                            .transport = transport,
+                            .keys = ports,
+                            .settings = ports,
+                            .layers = ports,
+                            .dialogs = ports,
+                            .events = ports,
+                            .setMainTick = [](bool) {}},
+               kDouble};
+    OptionsRig() { form.ShowOptions(); }
+    ~OptionsRig() { form.Unload(); }
+    // The child window of the form at a design point: what a pointer there reaches.
+    HWND At(int x, int y) const {
+        return ChildWindowFromPointEx(form.Hwnd(), POINT{2 * x, 2 * y}, CWP_SKIPINVISIBLE);
+    }
+    bool Saved() const {
+        return std::count(ports.actions.begin(), ports.actions.end(), "settings saved") > 0;
+    }
+};
+
+TEST(ScaledOptionsWindow, TwiceItsDesignWithItsPicturesControlsAndKeyLabelsDoubled) {
+    OptionsRig rig;
+    const HWND form = rig.form.Hwnd();
+    const SIZE size = WindowSize(form);
+    EXPECT_EQ(size.cx, 2 * 416);
+    EXPECT_EQ(size.cy, 2 * 280);
+    // The full-screen box (23, 28; 14 x 11), the JPG box (72, 168; 50 x 17)
+    // and the first key label (248, 158; 137 x 15), all doubled.
+    const HWND tick = rig.At(25, 30);
+    EXPECT_EQ(Corners(PlaceIn(form, tick)), (std::vector<LONG>{46, 56, 74, 78}));
+    EXPECT_EQ(Corners(PlaceIn(form, rig.At(80, 172))), (std::vector<LONG>{144, 336, 244, 370}));
+    EXPECT_EQ(Corners(PlaceIn(form, rig.At(250, 160))), (std::vector<LONG>{496, 316, 770, 346}));
+    ui::UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(form, shape.Get()), ERROR);
+    RECT box{};
+    GetRgnBox(shape.Get(), &box);
+    EXPECT_GT(box.right, 2 * 400) << "the shape is the doubled picture's";
+
+    // A release one screen pixel past the box's doubled edge is off it.
+    SendMessageW(tick, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(28, 10));
+    SendMessageW(tick, WM_LBUTTONUP, 0, MAKELPARAM(28, 10));
+    EXPECT_FALSE(rig.state.video.StartFullScreen);
+    SendMessageW(tick, WM_LBUTTONUP, 0, MAKELPARAM(27, 21));
+    EXPECT_TRUE(rig.state.video.StartFullScreen);
+    const HWND exit = rig.At(386, 18);
+    Click(exit, 2, 2);
+    EXPECT_TRUE(rig.Saved());
 }
 
 }  // namespace
