@@ -16,6 +16,9 @@
 #include "player/options/options_window_win.h"
 #include "player/playback/transport.h"
 #include "player/playlist/playlist_window_win.h"
+#include "player/ui/event_queue_win.h"
+#include "player/video/control_bar_win.h"
+#include "player/video/volume_display_win.h"
 #include "tests/unit/playback_fakes.h"
 
 namespace tivolane {
@@ -82,15 +85,32 @@ TEST(ScaledPlaylistWindow, TwiceItsDesignWithItsShapeButtonsAndListOnTheDoubledP
     EXPECT_EQ(asked, (std::vector<int>{kCommandHidePlaylist, kCommandLoopPlaylist}));
 }
 
-class NoCommands : public CommandRunner {
+class RecordedCommands : public CommandRunner {
   public:
-    bool Run(int, double) override { return true; }
+    bool Run(int number, double) override {
+        run.push_back(number);
+        return true;
+    }
+    std::vector<int> run;
 };
+
+// Lets this thread's window messages run for a while.
+void Pump(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(10);
+    } while (GetTickCount() - start < milliseconds);
+}
 
 struct OptionsRig {
     PlayerState state;
     TextTables texts;
-    NoCommands commands;
+    RecordedCommands commands;
     testing::FakeEngine engine;
     testing::FakeView view;
     Transport transport{state, engine, view};
@@ -144,6 +164,76 @@ TEST(ScaledOptionsWindow, TwiceItsDesignWithItsPicturesControlsAndKeyLabelsDoubl
     const HWND exit = rig.At(386, 18);
     Click(exit, 2, 2);
     EXPECT_TRUE(rig.Saved());
+}
+
+// The bar spans the screen's width in screen pixels; its layout and its
+// hit-tests are in design pixels, half as many.
+TEST(ScaledControlBar, TwiceItsDesignHeightAcrossTheScreenAndClickedByTheDesignPixel) {
+    PlayerState state;
+    RecordedCommands commands;
+    testing::FakeEngine engine;
+    testing::FakeView view;
+    Transport transport{state, engine, view};
+    ui::EventQueue events;
+    ControlBar bar(ControlBarLinks{.state = state,
+                                   .commands = commands,
+                                   .transport = transport,
+                                   .events = events,
+                                   .playlistShown = [] { return false; }},
+                   kDouble);
+    state.transport.Paused = false;  // playing: pause shows in front
+    SetCursorPos(640, 100);          // the real pointer away from the bar
+    bar.ShowAt({0, 1024 - bar.Height(), 1280, bar.Height()}, nullptr);
+    EXPECT_EQ(bar.Height(), 2 * kBarHeight);
+    const SIZE size = WindowSize(bar.Hwnd());
+    EXPECT_EQ(size.cx, 1280);
+    EXPECT_EQ(size.cy, 2 * kBarHeight);
+    EXPECT_EQ(WindowSize(bar.ButtonsWindow()).cx, 1280);
+    ASSERT_NE(bar.Picture(), nullptr);
+    EXPECT_EQ(bar.Picture()->Width(), 640);
+    const VideoRect pause = bar.Layout().buttons[kBarPause];
+    EXPECT_EQ(bar.TransportLeft(), 2 * bar.Layout().buttons[kBarPrevious].left);
+    EXPECT_EQ(bar.Layout().buttons[kBarLeave].left, 640 - 48 - 5) << "against the right edge";
+
+    // Apart by more than the double-click time: each press is one of its own.
+    const auto click = [&](int x, int y) {
+        PostMessageW(bar.ButtonsWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        PostMessageW(bar.ButtonsWindow(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        Pump(GetDoubleClickTime() + 100);
+    };
+    const int middle = 2 * (pause.top + pause.height / 2);
+    click(2 * (pause.left + pause.width), middle);  // the first screen pixel past it
+    EXPECT_TRUE(commands.run.empty());
+    click(2 * (pause.left + pause.width) - 1, middle);
+    EXPECT_EQ(commands.run, std::vector<int>{kCommandPause});
+    bar.Unload();
+}
+
+TEST(ScaledVolumeIndicator, ItsWindowInScreenPixelsAndItsMeterDrawnInDesignPixels) {
+    Form4 indicator(kDouble);
+    const VolumeIndicatorLayout layout =
+        VolumeIndicatorPlace({0, 0, 1280, 1024}, false, 2 * kBarHeight, 214, kDouble);
+    indicator.ShowLevel(128, layout, nullptr);
+    const SIZE size = WindowSize(indicator.Hwnd());
+    EXPECT_EQ(size.cx, 214);
+    EXPECT_EQ(size.cy, 1024);
+    const HWND view = GetWindow(indicator.Hwnd(), GW_CHILD);
+    EXPECT_EQ(WindowSize(view).cx, 214);
+    EXPECT_EQ(WindowSize(view).cy, 1024);
+    ui::Surface* picture = indicator.Picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 107);
+    EXPECT_EQ(picture->Height(), 512);
+    // A full meter: pale blue just above its bottom row (the stripes are on
+    // the whole units), the meter ending where the bar would begin.
+    const VideoRect& meter = layout.meter;
+    EXPECT_EQ(meter.top + meter.height, (1024 - 2 * kBarHeight) / 2);
+    const uint32_t* bits = picture->Bits();
+    ASSERT_NE(bits, nullptr);
+    const auto at = [&](int x, int y) { return bits[y * picture->Width() + x] & 0xFFFFFF; };
+    EXPECT_EQ(at(meter.left + 1, meter.top + meter.height - 3), 0xE0E0FFu) << "pale blue";
+    EXPECT_EQ(at(meter.left + 1, meter.top + meter.height - 1), 0u) << "the stripe of unit 0";
+    indicator.Unload();
 }
 
 }  // namespace
