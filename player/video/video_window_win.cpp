@@ -249,7 +249,7 @@ void Form1::ShowFullScreenPlaylist() {
     const int barTop = ControlBarPlace(fullScreenRect_, controlBar_.Height()).top;
     fullScreenPlaylist_.ShowEntries(
         links_.entryTitles(), links_.state.playlist.CurrentIndex,
-        FullScreenPlaylistPlace(fullScreenRect_, barTop, FullScreenPlaylist::Height()), Hwnd());
+        FullScreenPlaylistPlace(fullScreenRect_, barTop, fullScreenPlaylist_.Height()), Hwnd());
     TraceEvent("full-screen playlist", "shown");
 }
 

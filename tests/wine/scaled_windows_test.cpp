@@ -18,6 +18,7 @@
 #include "player/playlist/playlist_window_win.h"
 #include "player/ui/event_queue_win.h"
 #include "player/video/control_bar_win.h"
+#include "player/video/full_screen_playlist_win.h"
 #include "player/video/volume_display_win.h"
 #include "tests/unit/playback_fakes.h"
 
@@ -234,6 +235,24 @@ TEST(ScaledVolumeIndicator, ItsWindowInScreenPixelsAndItsMeterDrawnInDesignPixel
     EXPECT_EQ(at(meter.left + 1, meter.top + meter.height - 3), 0xE0E0FFu) << "pale blue";
     EXPECT_EQ(at(meter.left + 1, meter.top + meter.height - 1), 0u) << "the stripe of unit 0";
     indicator.Unload();
+}
+
+TEST(ScaledFullScreenPlaylist, TwiceItsDesignHeightWithTheListDoubledAndRowsInItsFont) {
+    RecordedCommands commands;
+    FullScreenPlaylist playlist(commands, kDouble);
+    EXPECT_EQ(playlist.Height(), 2 * 143);
+    playlist.ShowEntries({"a.avi", "b.avi", "c.avi"}, 0, VideoRect{0, 600, 853, playlist.Height()},
+                         nullptr);
+    EXPECT_EQ(WindowSize(playlist.Hwnd()).cy, 2 * 143);
+    const HWND list = playlist.ListWindow();
+    ASSERT_NE(list, nullptr);
+    const RECT box = PlaceIn(playlist.Hwnd(), list);
+    EXPECT_EQ(box.top, 2 * 20);
+    EXPECT_EQ(box.bottom - box.top, 2 * 143 - 4 * 20);
+    // Rows of Arial 15.75 points made for 192 dots per inch: twice the 24
+    // pixels or so of 96.
+    EXPECT_GE(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), 2 * 22);
+    playlist.Unload();
 }
 
 }  // namespace
