@@ -8,7 +8,8 @@ from desktop import expect, wait_until
 from mainwindow_e2e import _xdotool
 from options_e2e import ALARM_TICK, TITLE as OPTIONS_TITLE, _show_options
 from player import MAIN_TITLE, Player
-from playlist_window_e2e import LOOP, TITLE as PLAYLIST_TITLE
+from pictures import key_pixels_around, read_bmp
+from playlist_window_e2e import KEY, LOOP, TITLE as PLAYLIST_TITLE
 
 SCALE = 2
 # Design sizes (pixels at 96 dots per inch).
@@ -52,6 +53,20 @@ def test_every_window_at_200_percent_is_twice_its_design_and_clicks_act(desktop)
         _expect_size(playlist, PLAYLIST, "the playlist window")
         expect((playlist["x"], playlist["y"]) == (main["x"], main["y"] + main["h"]),
                f"docked below {main}: {playlist}")
+        # Cut to the doubled panel, with no key red around it; each panel
+        # pixel a 2 x 2 block (the pointer kept off the window, so that no
+        # tool tip covers it).
+        _xdotool("mousemove", 5, 1000)
+        time.sleep(1)
+        png = desktop.screenshot("playlist")
+        reds = key_pixels_around(png, playlist, KEY)
+        expect(reds == 0, f"{reds} key-red pixels show around the playlist window")
+        panel = read_bmp(desktop.build / "resources" / "PLAYLISTFOND.bmp")
+        for x, y in ((378, 60), (6, 150), (200, 152)):
+            for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1)):
+                seen = desktop.pixel(png, playlist["x"] + SCALE * x + dx,
+                                     playlist["y"] + SCALE * y + dy)
+                expect(seen == panel[y][x], f"panel pixel {(x, y)} at +{(dx, dy)}: {seen}")
         _click(playlist, LOOP)
         wait_until(lambda: player.trace.of("loop"), 5, "the Loop box to act")
         expect(player.trace.of("loop")[-1][3] == "on", f"loop: {player.trace.of('loop')}")
