@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dib_surface_win.h"
 #include "common/display_scale.h"
 #include "common/handles_win.h"
 #include "player/core/commands.h"
@@ -167,24 +168,32 @@ TEST(ScaledOptionsWindow, TwiceItsDesignWithItsPicturesControlsAndKeyLabelsDoubl
     EXPECT_TRUE(rig.Saved());
 }
 
-// The bar spans the screen's width in screen pixels; its layout and its
-// hit-tests are in design pixels, half as many.
-TEST(ScaledControlBar, TwiceItsDesignHeightAcrossTheScreenAndClickedByTheDesignPixel) {
+struct ScaledBarRig {
     PlayerState state;
     RecordedCommands commands;
     testing::FakeEngine engine;
     testing::FakeView view;
     Transport transport{state, engine, view};
     ui::EventQueue events;
-    ControlBar bar(ControlBarLinks{.state = state,
+    ControlBar bar{ControlBarLinks{.state = state,
                                    .commands = commands,
                                    .transport = transport,
                                    .events = events,
                                    .playlistShown = [] { return false; }},
-                   kDouble);
-    state.transport.Paused = false;  // playing: pause shows in front
-    SetCursorPos(640, 100);          // the real pointer away from the bar
-    bar.ShowAt({0, 1024 - bar.Height(), 1280, bar.Height()}, nullptr);
+                   kDouble};
+    ScaledBarRig() {
+        state.transport.Paused = false;  // playing: pause shows in front
+        SetCursorPos(640, 100);          // the real pointer away from the bar
+        bar.ShowAt({0, 1024 - bar.Height(), 1280, bar.Height()}, nullptr);
+    }
+    ~ScaledBarRig() { bar.Unload(); }
+};
+
+// The bar spans the screen's width in screen pixels; its layout and its
+// hit-tests are in design pixels, half as many.
+TEST(ScaledControlBar, TwiceItsDesignHeightAcrossTheScreenAndClickedByTheDesignPixel) {
+    ScaledBarRig rig;
+    ControlBar& bar = rig.bar;
     EXPECT_EQ(bar.Height(), 2 * kBarHeight);
     const SIZE size = WindowSize(bar.Hwnd());
     EXPECT_EQ(size.cx, 1280);
@@ -204,10 +213,52 @@ TEST(ScaledControlBar, TwiceItsDesignHeightAcrossTheScreenAndClickedByTheDesignP
     };
     const int middle = 2 * (pause.top + pause.height / 2);
     click(2 * (pause.left + pause.width), middle);  // the first screen pixel past it
-    EXPECT_TRUE(commands.run.empty());
+    EXPECT_TRUE(rig.commands.run.empty());
     click(2 * (pause.left + pause.width) - 1, middle);
-    EXPECT_EQ(commands.run, std::vector<int>{kCommandPause});
-    bar.Unload();
+    EXPECT_EQ(rig.commands.run, std::vector<int>{kCommandPause});
+}
+
+// The picture as shown at its scale, in screen pixels.
+std::vector<uint32_t> Shown(const ui::Surface& surface) {
+    ui::DibSurface shown;
+    shown.Resize(surface.ScreenWidth(), surface.ScreenHeight(), RGB(0, 0, 0));
+    surface.Paint(shown.Dc());
+    const uint32_t* bits = shown.Pixels();
+    return {bits, bits + static_cast<size_t>(shown.Width()) * shown.Height()};
+}
+
+// At a scale the texts are kept apart from the pixels: each time drawn
+// must replace the last, not pile up over it.
+TEST(ScaledControlBar, ShowsOnlyTheLastTimeInAFontMadeForTheScale) {
+    ScaledBarRig rig;
+    ui::Surface* picture = rig.bar.Picture();
+    ASSERT_NE(picture, nullptr);
+    rig.bar.ShowTime("1h02m05s 042");
+    rig.bar.ShowTime("0h00m07s 500");
+    const std::vector<uint32_t> shown = Shown(*picture);
+
+    ui::Surface expected(picture->Width(), picture->Height(), kDouble);
+    expected.SetFont(L"Arial", 14.25);
+    const auto time = [&](const std::wstring& text) {
+        RECT all{0, 0, expected.Width(), expected.Height()};
+        ui::UniqueBrush plate(CreateSolidBrush(RGB(0x40, 0x40, 0x40)));
+        FillRect(expected.Dc(), &all, plate.Get());
+        expected.ClearTexts();
+        expected.PrintText(rig.bar.Layout().time.left, rig.bar.Layout().time.top, text,
+                           RGB(255, 255, 255));
+        return Shown(expected);
+    };
+    // Where the time lies, in screen pixels: white there, the plate around.
+    const VideoRect at = rig.bar.Layout().time;
+    const auto mask = [&](const std::vector<uint32_t>& pixels) {
+        std::vector<bool> white;
+        for (int y = 2 * at.top; y < 2 * at.top + 48; ++y)
+            for (int x = 2 * at.left; x < 2 * (at.left + at.width); ++x)
+                white.push_back((pixels[y * picture->ScreenWidth() + x] & 0xFFFFFF) == 0xFFFFFF);
+        return white;
+    };
+    EXPECT_EQ(mask(shown), mask(time(L"0h00m07s 500")));
+    EXPECT_NE(mask(shown), mask(time(L"1h02m05s 042")));
 }
 
 TEST(ScaledVolumeIndicator, ItsWindowInScreenPixelsAndItsMeterDrawnInDesignPixels) {
