@@ -23,6 +23,7 @@ list(APPEND TIVOLANE_WIN32_SOURCES
 list(APPEND TIVOLANE_WINE_TESTS
     tests/wine/playlist_files_test.cpp
     tests/wine/playlist_window_test.cpp
+    tests/wine/scaled_windows_test.cpp
 )
 
 list(APPEND TIVOLANE_BENCHMARKS

@@ -19,10 +19,10 @@ std::wstring Shown(const std::wstring& caption) { return caption.substr(0, capti
 
 }  // namespace
 
-KeyLabels::KeyLabels(HWND parent, int x) {
+KeyLabels::KeyLabels(HWND parent, int x, DisplayScale scale) {
     for (int slot = 0; slot < kKeySlotCount; ++slot) {
         auto& label = labels_[static_cast<size_t>(slot)];
-        label = std::make_unique<Label>(parent);
+        label = std::make_unique<Label>(parent, scale);
         label->picture.surface.Resize(kWidth, kHeight);
         label->picture.window.Place(x, kKeySlots[static_cast<size_t>(slot)].yTwips / 15);
         SurfaceEvents(slot);

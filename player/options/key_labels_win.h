@@ -30,8 +30,9 @@ inline constexpr KeyLabelFont kKeyLabelFont{L"Arial", 7.5, 2, 1};
 
 class KeyLabels {
   public:
-    // Children of `parent` at x (pixels) and at each slot's place down.
-    KeyLabels(HWND parent, int x);
+    // Children of `parent` at x and at each slot's place down (design
+    // pixels), drawn at `scale`.
+    KeyLabels(HWND parent, int x, DisplayScale scale = {});
     KeyLabels(const KeyLabels&) = delete;
     KeyLabels& operator=(const KeyLabels&) = delete;
 
@@ -50,7 +51,7 @@ class KeyLabels {
 
   private:
     struct Label {
-        explicit Label(HWND parent) : picture(parent, true) {}
+        Label(HWND parent, DisplayScale scale) : picture(parent, true, scale) {}
         ui::PictureControl picture;
         std::wstring caption;
         bool choosing = false;

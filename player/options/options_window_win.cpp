@@ -54,24 +54,6 @@ constexpr int kJpgId = 101;
 constexpr int kBmpId = 102;
 constexpr int kAlarmFieldId = 110;  // + the field's index
 
-std::unique_ptr<ui::PictureControl> Picture(HWND parent, const wchar_t* name, Place at) {
-    auto control = std::make_unique<ui::PictureControl>(parent, true);
-    const PixelBlock picture = LoadBitmapResource(name);
-    control->surface.Resize(picture.width, picture.height);
-    control->window.Place(at.x, at.y);
-    control->Show(picture);
-    return control;
-}
-
-HWND Child(HWND parent, const wchar_t* windowClass, DWORD style, Place at, int width, int height,
-           int id, HFONT font) {
-    HWND child = CreateWindowExW(
-        0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, at.x, at.y, width, height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    return child;
-}
-
 std::wstring WindowText(HWND window) {
     wchar_t text[16] = {};
     GetWindowTextW(window, text, 16);
@@ -84,7 +66,7 @@ bool LeftReleasedInside(const ui::Surface& surface, int button, int x, int y) {
 
 }  // namespace
 
-Form5::Form5(OptionsLinks links)
+Form5::Form5(OptionsLinks links, DisplayScale scale)
     : Form(ui::FormDesign{.caption = L"Options",
                           .widthTwips = kWidth * 15,
                           .heightTwips = kHeight * 15,
@@ -94,16 +76,38 @@ Form5::Form5(OptionsLinks links)
                           .centred = true,
                           .background = kGround}),
       links_(std::move(links)),
+      scale_(scale),
       capture_(links_.keys) {}
 
 Form5::~Form5() { Unload(); }
 
+std::unique_ptr<ui::PictureControl> Form5::Picture(const wchar_t* name, int x, int y) const {
+    auto control = std::make_unique<ui::PictureControl>(Hwnd(), true, scale_);
+    const PixelBlock picture = LoadBitmapResource(name);
+    control->surface.Resize(picture.width, picture.height);
+    control->window.Place(x, y);
+    control->Show(picture);
+    return control;
+}
+
+HWND Form5::Child(const wchar_t* windowClass, DWORD style, int x, int y, int width, int height,
+                  int id, HFONT font) const {
+    HWND child = CreateWindowExW(
+        0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, scale_.ToScreen(x), scale_.ToScreen(y),
+        scale_.ToScreen(width), scale_.ToScreen(height), Hwnd(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return child;
+}
+
 void Form5::OnLoad() {
-    SetWindowPos(Hwnd(), nullptr, 0, 0, kWidth, kHeight,
+    SetWindowPos(Hwnd(), nullptr, 0, 0, scale_.ToScreen(kWidth), scale_.ToScreen(kHeight),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     tips_ = std::make_unique<ui::ToolTips>(Hwnd());
-    controlFont_ = ui::CreatePointFont(L"Arial", 8.25, false, ANTIALIASED_QUALITY);
-    fieldFont_ = ui::CreatePointFont(L"Arial", 8.25, true, ANTIALIASED_QUALITY);
+    // Made for the scale the controls are laid out at.
+    const int dpi = scale_.ToScreen(96);
+    controlFont_ = ui::CreatePointFont(L"Arial", 8.25, false, ANTIALIASED_QUALITY, false, dpi);
+    fieldFont_ = ui::CreatePointFont(L"Arial", 8.25, true, ANTIALIASED_QUALITY, false, dpi);
     LoadPictures();
     LoadFields();
     timer1_ = std::make_unique<ui::WindowTimer>(
@@ -117,17 +121,18 @@ void Form5::OnLoad() {
 
 void Form5::LoadPictures() {
     const PixelBlock picture = LoadBitmapResource(L"OPTIONSFOND");
-    background_ = std::make_unique<ui::PictureControl>(Hwnd(), true);
+    background_ = std::make_unique<ui::PictureControl>(Hwnd(), true, scale_);
     background_->surface.Resize(picture.width, picture.height);
+    if (picture.width > 0) background_->surface.SetKeyColour(picture.At(0, 0));
     background_->window.Place(0, 0);
     background_->window.onMouseDown = [this](int, int, int) { MoveWithPointer(); };
     background_->window.onMouseMove = [this](int, int, int) {
         if (keyLabels_) keyLabels_->Highlight(-1);
     };
-    if (picture.width > 0) ApplyWindowShape(Hwnd(), picture);
+    if (picture.width > 0) ApplyWindowShape(Hwnd(), picture, scale_);
     for (int tick = 0; tick < kTickCount; ++tick) {
         auto& control = ticks_[static_cast<size_t>(tick)];
-        control = Picture(Hwnd(), L"CASE0", kTicks[tick]);
+        control = Picture(L"CASE0", kTicks[tick].x, kTicks[tick].y);
         if (tick == kAutoVolumeTick) {
             control->window.onClick = [this] { ClickTick(kAutoVolumeTick); };
             continue;
@@ -137,18 +142,18 @@ void Form5::LoadPictures() {
                 ClickTick(tick);
         };
     }
-    mixer_ = Picture(Hwnd(), L"OPTIONSMIXER", kMixer);
+    mixer_ = Picture(L"OPTIONSMIXER", kMixer.x, kMixer.y);
     mixer_->window.onClick = [this] { StartMixer(); };
-    exit_ = Picture(Hwnd(), L"OPTIONSEXIT", kExit);
+    exit_ = Picture(L"OPTIONSEXIT", kExit.x, kExit.y);
     exit_->window.onMouseUp = [this](int button, int x, int y) {
         if (LeftReleasedInside(exit_->surface, button, x, y)) Exit();
     };
     for (int language = 0; language < 2; ++language) {
         auto& flag = flags_[static_cast<size_t>(language)];
-        flag = Picture(Hwnd(), kFlagPictures[language], kFlags[language]);
+        flag = Picture(kFlagPictures[language], kFlags[language].x, kFlags[language].y);
         flag->window.onClick = [this, language] { ChooseLanguage(language); };
     }
-    keyLabels_ = std::make_unique<KeyLabels>(Hwnd(), kKeyLabelsX);
+    keyLabels_ = std::make_unique<KeyLabels>(Hwnd(), kKeyLabelsX, scale_);
     keyLabels_->onPress = [this](int slot) { PressKeyLabel(slot); };
     keyLabels_->onRelease = [this](int slot) { ReleaseKeyLabel(slot); };
     keyLabels_->onPointer = [this](int slot) { keyLabels_->Highlight(slot); };
@@ -156,17 +161,20 @@ void Form5::LoadPictures() {
 
 void Form5::LoadFields() {
     HFONT font = controlFont_.Get();
-    devices_.Reset(Child(Hwnd(), L"COMBOBOX", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, kDevices,
-                         kDevicesWidth, 120, kDevicesId, font));
-    jpg_.Reset(Child(Hwnd(), L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, kJpg, 50, 17, kJpgId, font));
-    bmp_.Reset(Child(Hwnd(), L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, kBmp, 50, 17, kBmpId, font));
+    devices_.Reset(Child(L"COMBOBOX", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, kDevices.x,
+                         kDevices.y, kDevicesWidth, 120, kDevicesId, font));
+    jpg_.Reset(
+        Child(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, kJpg.x, kJpg.y, 50, 17, kJpgId, font));
+    bmp_.Reset(
+        Child(L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, kBmp.x, kBmp.y, 50, 17, kBmpId, font));
     SetWindowTextW(jpg_.Get(), L"JPG");
     SetWindowTextW(bmp_.Get(), L"BMP");
     const std::array<std::string, 3> texts = AlarmFieldsOf(links_.state.alarm.AlarmTime);
     for (int field = 0; field < 3; ++field) {
         auto& edit = alarmFields_[static_cast<size_t>(field)];
-        edit.Reset(Child(Hwnd(), L"EDIT", ES_CENTER | WS_BORDER | WS_TABSTOP, kAlarmFields[field],
-                         24, 20, kAlarmFieldId + field, fieldFont_.Get()));
+        const Place at = kAlarmFields[field];
+        edit.Reset(Child(L"EDIT", ES_CENTER | WS_BORDER | WS_TABSTOP, at.x, at.y, 24, 20,
+                         kAlarmFieldId + field, fieldFont_.Get()));
         SendMessageW(edit.Get(), EM_LIMITTEXT, 2, 0);
         SetWindowTextW(edit.Get(), ui::Widen(texts[static_cast<size_t>(field)]).c_str());
     }

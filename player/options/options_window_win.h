@@ -6,7 +6,9 @@
 // the two languages, the alarm time, and the seven control keys, each
 // chosen by clicking its label and pressing a key or a mouse button. The
 // exit button saves every option and hands the desktop back to the main
-// window. It is dragged by its background and its title.
+// window. It is dragged by its background and its title. It draws at a
+// display scale: laid out in the design's pixels, its pictures, shape and
+// controls show at the scale, with fonts made for it.
 #pragma once
 
 #include <array>
@@ -14,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "common/display_scale.h"
+#include "common/screen_dpi_win.h"
 #include "player/core/commands.h"
 #include "player/core/player_state.h"
 #include "player/core/ports.h"
@@ -49,7 +53,7 @@ struct OptionsLinks {
 
 class Form5 final : public ui::Form, public OptionsWindow {
   public:
-    explicit Form5(OptionsLinks links);
+    explicit Form5(OptionsLinks links, DisplayScale scale = ui::ScreenScale());
     ~Form5() override;
 
     // OptionsWindow
@@ -71,6 +75,10 @@ class Form5 final : public ui::Form, public OptionsWindow {
   private:
     enum Tick { kFullScreenTick, kShutdownTick, kAutoVolumeTick, kAlarmTick, kTickCount };
 
+    std::unique_ptr<ui::PictureControl> Picture(const wchar_t* name, int x, int y) const;
+    // A child control at (x, y) and w x h in design pixels.
+    HWND Child(const wchar_t* windowClass, DWORD style, int x, int y, int width, int height, int id,
+               HFONT font) const;
     void LoadPictures();
     void LoadFields();
     void PaintBackground();
@@ -91,6 +99,7 @@ class Form5 final : public ui::Form, public OptionsWindow {
     void MoveWithPointer();
 
     OptionsLinks links_;
+    DisplayScale scale_;  // every picture's, control's and font's
     KeyCapture capture_;
     int captureSlot_ = -1;
     bool fieldsReady_ = false;  // the alarm fields exist and hold their first texts

@@ -61,8 +61,8 @@ constexpr BoxDesign kShuffleDesign{L"Alea", {355, 123}, {362, 136}};
 // over and reports the new tick; a press on the label does nothing (it does
 // not move the window).
 struct Form3::CheckBox {
-    CheckBox(HWND parent, const PixelBlock& panel, const BoxDesign& design)
-        : picture(parent, true), label(parent, true) {
+    CheckBox(HWND parent, const PixelBlock& panel, const BoxDesign& design, DisplayScale scale)
+        : picture(parent, true, scale), label(parent, true, scale) {
         unticked = LoadBitmapResource(L"PLISTCASE0");
         ticked = LoadBitmapResource(L"PLISTCASE1");
         picture.surface.Resize(unticked.width, unticked.height);
@@ -87,19 +87,20 @@ struct Form3::CheckBox {
     bool on = false;
 };
 
-Form3::Form3()
+Form3::Form3(DisplayScale scale)
     : Form(ui::FormDesign{.caption = L"Playliste",
                           .widthTwips = kWidth * 15,
                           .heightTwips = kHeight * 15,
                           .border = ui::Border::None,
                           .controlBox = false,
                           .showInTaskbar = false,
-                          .background = 0x00808080}) {}
+                          .background = 0x00808080}),
+      scale_(scale) {}
 
 Form3::~Form3() { Unload(); }
 
 void Form3::OnLoad() {
-    SetWindowPos(Hwnd(), nullptr, 0, 0, kWidth, kHeight,
+    SetWindowPos(Hwnd(), nullptr, 0, 0, scale_.ToScreen(kWidth), scale_.ToScreen(kHeight),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     tips_ = std::make_unique<ui::ToolTips>(Hwnd());
     const PixelBlock panel = LoadBitmapResource(L"PLAYLISTFOND");
@@ -114,22 +115,23 @@ void Form3::OnLoad() {
 
 void Form3::LoadBackground(const PixelBlock& panel) {
     // The picture both paints the window and gives it its shape.
-    background_ = std::make_unique<ui::PictureControl>(Hwnd(), true);
+    background_ = std::make_unique<ui::PictureControl>(Hwnd(), true, scale_);
     background_->surface.Resize(panel.width, panel.height);
+    if (panel.width > 0) background_->surface.SetKeyColour(panel.At(0, 0));
     background_->surface.ShowBlock(panel);
     background_->window.Place(0, 0);
     background_->window.Present();
     background_->window.onMouseDown = [this](int button, int, int) {
         if (button == 1) MoveWithPointer();
     };
-    if (panel.width > 0) ApplyWindowShape(Hwnd(), panel);
+    if (panel.width > 0) ApplyWindowShape(Hwnd(), panel, scale_);
 }
 
 void Form3::LoadButtons() {
     for (int i = 0; i < kButtonCount; ++i) {
         const ButtonDesign& design = kButtons[static_cast<size_t>(i)];
         auto& button = buttons_[static_cast<size_t>(i)];
-        button = std::make_unique<ui::PictureControl>(Hwnd(), true);
+        button = std::make_unique<ui::PictureControl>(Hwnd(), true, scale_);
         const PixelBlock picture = LoadBitmapResource(design.picture);
         button->surface.Resize(picture.width, picture.height);
         button->window.Place(design.left, design.top);
@@ -152,8 +154,8 @@ void Form3::LoadButtons() {
 }
 
 void Form3::LoadBoxes(const PixelBlock& panel) {
-    loopBox_ = std::make_unique<CheckBox>(Hwnd(), panel, kLoopDesign);
-    shuffleBox_ = std::make_unique<CheckBox>(Hwnd(), panel, kShuffleDesign);
+    loopBox_ = std::make_unique<CheckBox>(Hwnd(), panel, kLoopDesign, scale_);
+    shuffleBox_ = std::make_unique<CheckBox>(Hwnd(), panel, kShuffleDesign, scale_);
     for (auto [box, command] : {std::pair{loopBox_.get(), kCommandLoopPlaylist},
                                 std::pair{shuffleBox_.get(), kCommandShuffle}}) {
         box->picture.window.onClick = [this, box, command] {
@@ -175,6 +177,11 @@ void Form3::LoadList() {
                                  .textColour = kListText,
                                  .fontName = L"Arial",
                                  .fontPoints = 8.25});
+    // On the panel's pixels at the window's scale, where twips of the
+    // screen's resolution can land a pixel off.
+    SetWindowPos(list1_->Hwnd(), nullptr, scale_.ToScreen(kList.left), scale_.ToScreen(kList.top),
+                 scale_.ToScreen(kList.right - kList.left),
+                 scale_.ToScreen(kList.bottom - kList.top), SWP_NOZORDER | SWP_NOACTIVATE);
     list2_ = std::make_unique<ui::ListBox>(*this, ui::ListBoxDesign{.visible = false});
     list1_->onSelectionChange = [this](int index) {
         if (onEntrySelected) onEntrySelected(index);

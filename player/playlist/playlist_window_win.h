@@ -9,7 +9,9 @@
 // a command number for the command layer; the selection and dropped files
 // through their own callbacks. A left drag on the background or the list
 // moves the window; the list still selects and reports double-clicks. Only
-// the list takes dropped files.
+// the list takes dropped files. The window draws at a display scale: its
+// pictures, shape and controls are laid out in the design's pixels and
+// shown at the scale, the list in a font made for the screen.
 #pragma once
 
 #include <array>
@@ -18,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "common/display_scale.h"
+#include "common/screen_dpi_win.h"
 #include "player/core/views.h"
 #include "player/language/texts.h"
 #include "player/ui/file_drop_win.h"
@@ -36,7 +40,7 @@ class Form3 final : public ui::Form, public PlaylistView, public PlaylistWindow 
     static constexpr int kButtonCount = 6;
     static constexpr int kHideButton = 5;
 
-    Form3();
+    explicit Form3(DisplayScale scale = ui::ScreenScale());
     ~Form3() override;
 
     // PlaylistView
@@ -96,6 +100,7 @@ class Form3 final : public ui::Form, public PlaylistView, public PlaylistWindow 
     void ShowListTip(int y);
     void AcceptDrops(HWND window);
 
+    DisplayScale scale_;  // every picture's and the window's
     std::unique_ptr<ui::PictureControl> background_;
     std::array<std::unique_ptr<ui::PictureControl>, kButtonCount> buttons_;
     std::unique_ptr<CheckBox> loopBox_;

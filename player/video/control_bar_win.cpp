@@ -25,7 +25,7 @@ void Fill(HDC dc, const VideoRect& r, COLORREF colour) {
 
 }  // namespace
 
-ControlBar::ControlBar(ControlBarLinks links)
+ControlBar::ControlBar(ControlBarLinks links, DisplayScale scale)
     : Form(ui::FormDesign{.caption = L"Form6",
                           .widthTwips = 9300,
                           .heightTwips = 1035,
@@ -33,7 +33,8 @@ ControlBar::ControlBar(ControlBarLinks links)
                           .controlBox = false,
                           .showInTaskbar = false,
                           .background = RGB(0, 0, 0)}),
-      links_(std::move(links)) {}
+      links_(std::move(links)),
+      scale_(scale) {}
 
 ControlBar::~ControlBar() = default;
 
@@ -45,7 +46,7 @@ void ControlBar::SetPictures(std::array<PixelBlock, kBarButtons> pictures) {
 
 void ControlBar::OnLoad() {
     ui::SetWindowTransparency(Hwnd(), true, false, 150, RGB(0, 0, 0));
-    surface_ = std::make_unique<ui::Surface>(kBarDesignWidth, kBarHeight);
+    surface_ = std::make_unique<ui::Surface>(kBarDesignWidth, kBarHeight, scale_);
     surface_->SetFont(L"Arial", 14.25);
     view_ = std::make_unique<ui::SurfaceWindow>(Hwnd(), 0, 0, *surface_, true);
     view_->onMouseMove = [this](int buttons, int x, int y) { MouseMoved(buttons, x, y); };
@@ -80,10 +81,13 @@ void ControlBar::ShowAt(const VideoRect& place, HWND owner) {
     SetWindowPos(Hwnd(), HWND_TOP, place.left, place.top, place.width, place.height,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     LiftAboveThePicture(Hwnd());
-    surface_->Resize(std::max(1, place.width), kBarHeight);
+    // The design pixels that the width holds whole: at a quarter step the
+    // last screen pixel may be left to the see-through background.
+    const int width = std::max(1, scale_.ToDesign(place.width));
+    surface_->Resize(width, kBarHeight);
     surface_->SetFont(L"Arial", 14.25);
     view_->Place(0, 0);  // as wide as the bar
-    layout_ = LayOutControlBar(place.width, surface_->TextWidth(kTimeSample));
+    layout_ = LayOutControlBar(width, surface_->TextWidth(kTimeSample));
     hovered_ = -1;  // shown again, no button is under a pointer it has seen
     Draw();
 }
@@ -97,6 +101,7 @@ void ControlBar::Draw() {
     if (!surface_) return;
     const PlayerState& state = links_.state;
     HDC dc = surface_->Dc();
+    surface_->ClearTexts();  // at a scale the last time's text is kept apart
     Fill(dc, {0, 0, surface_->Width(), surface_->Height()}, RGB(0, 0, 0));
     // The progress bar: a single border, the played part light green.
     const VideoRect& bar = layout_.progress;

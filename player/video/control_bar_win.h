@@ -7,6 +7,9 @@
 // and release on that same button (a double-click is one click). What a
 // button asks for runs as a command. The time shown is the main window's
 // time display's text: each time that display is drawn, so is the bar.
+// It draws at a display scale: laid out, drawn and hit-tested in the
+// design's pixels across the screen width it is given, shown at the scale
+// with its time in a font made for it.
 #pragma once
 
 #include <array>
@@ -14,7 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "common/display_scale.h"
 #include "common/pixel_block.h"
+#include "common/screen_dpi_win.h"
 #include "player/core/commands.h"
 #include "player/mainwindow/progress_seek.h"
 #include "player/playback/transport.h"
@@ -35,23 +40,24 @@ struct ControlBarLinks {
 
 class ControlBar final : public ui::Form, private SeekHost {
   public:
-    explicit ControlBar(ControlBarLinks links);
+    explicit ControlBar(ControlBarLinks links, DisplayScale scale = ui::ScreenScale());
     ~ControlBar() override;
 
     // The buttons' pictures, 48 x 28 each, in button order.
     void SetPictures(std::array<PixelBlock, kBarButtons> pictures);
-    // Placed at `place` above `owner`, shown without activation.
+    // Placed at `place` (screen pixels) above `owner`, shown without activation.
     void ShowAt(const VideoRect& place, HWND owner);
-    // Its window's height in pixels.
-    static constexpr int Height() { return kBarHeight; }
-    // Where the previous button lies (the transport buttons follow it).
-    int TransportLeft() const { return layout_.buttons[kBarPrevious].left; }
+    // Its window's height in screen pixels.
+    int Height() const { return scale_.ToScreen(kBarHeight); }
+    // Where the previous button lies from the bar's left edge, in screen
+    // pixels (the transport buttons follow it).
+    int TransportLeft() const { return scale_.ToScreen(layout_.buttons[kBarPrevious].left); }
     // The time display's text: drawn at once while the bar shows, with the
     // position, and kept for when it shows.
     void ShowTime(const std::string& text);
 
     // For the tests' eyes: the buttons' window, the button drawn tinted
-    // (-1: none), the layout and the picture drawn.
+    // (-1: none), the layout (design pixels) and the picture drawn.
     HWND ButtonsWindow() const { return view_ ? view_->Hwnd() : nullptr; }
     int Hovered() const { return hovered_; }
     const ControlBarLayout& Layout() const { return layout_; }
@@ -80,6 +86,7 @@ class ControlBar final : public ui::Form, private SeekHost {
     void LetPendingEventsRun() override { links_.events.LetPendingEventsRun(); }
 
     ControlBarLinks links_;
+    DisplayScale scale_;
     std::array<PixelBlock, kBarButtons> normal_;  // NormalBits
     std::array<PixelBlock, kBarButtons> hover_;   // HoverBits
     ControlBarLayout layout_;

@@ -15,7 +15,7 @@ constexpr int kListTop = 20;
 
 }  // namespace
 
-FullScreenPlaylist::FullScreenPlaylist(CommandRunner& commands)
+FullScreenPlaylist::FullScreenPlaylist(CommandRunner& commands, DisplayScale scale)
     : Form(ui::FormDesign{.caption = L"Playlist",
                           .widthTwips = 489 * 15,
                           .heightTwips = kDesignHeight * 15,
@@ -23,7 +23,8 @@ FullScreenPlaylist::FullScreenPlaylist(CommandRunner& commands)
                           .controlBox = false,
                           .showInTaskbar = false,
                           .background = RGB(0, 0, 0)}),
-      commands_(commands) {}
+      commands_(commands),
+      scale_(scale) {}
 
 FullScreenPlaylist::~FullScreenPlaylist() = default;
 
@@ -31,10 +32,10 @@ void FullScreenPlaylist::OnLoad() {
     ui::SetWindowTransparency(Hwnd(), true, false, 150, RGB(0, 0, 0));
     list1_ = std::make_unique<ui::ListBox>(
         *this, ui::ListBoxDesign{.topTwips = kListTop * 15, .wholeRows = false});
-    // Arial 15.75 points: 21 pixels at 96 dots per inch.
-    font_.Reset(CreateFontW(-MulDiv(1575, ui::ScreenDpi(LOGPIXELSY), 7200), 0, 0, 0, FW_NORMAL,
-                            FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial"));
+    // Arial 15.75 points: 21 pixels at 96 dots per inch, made for the scale.
+    font_.Reset(CreateFontW(-MulDiv(1575, scale_.ToScreen(96), 7200), 0, 0, 0, FW_NORMAL, FALSE,
+                            FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial"));
     SendMessageW(list1_->Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     listBrush_.Reset(CreateSolidBrush(kPlate));
     list1_->onDoubleClick = [this](int index) {
@@ -69,7 +70,8 @@ void FullScreenPlaylist::ShowEntries(const std::vector<std::string>& titles, int
 void FullScreenPlaylist::LayOut() {
     RECT client;
     GetClientRect(Hwnd(), &client);
-    SetWindowPos(list1_->Hwnd(), nullptr, 0, kListTop, client.right, client.bottom - 2 * kListTop,
+    const int top = scale_.ToScreen(kListTop);
+    SetWindowPos(list1_->Hwnd(), nullptr, 0, top, client.right, client.bottom - 2 * top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
@@ -95,7 +97,9 @@ bool FullScreenPlaylist::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT*
             ui::UniqueGdiObject pen(CreatePen(PS_SOLID, 1, kPlateBorder));
             const ui::SelectedObject brushIn(dc, listBrush_.Get());
             const ui::SelectedObject penIn(dc, pen.Get());
-            RoundRect(dc, 0, kShapeTop, client.right, client.bottom - kShapeTop, 16, 16);
+            const int top = scale_.ToScreen(kShapeTop);
+            const int corner = scale_.ToScreen(16);
+            RoundRect(dc, 0, top, client.right, client.bottom - top, corner, corner);
             EndPaint(Hwnd(), &paint);
             *result = 0;
             return true;

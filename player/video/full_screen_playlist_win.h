@@ -1,13 +1,17 @@
 // FormCtrlPlist ("Playlist"): the playlist shown over the full-screen
 // picture, just above the control bar: the entries' titles in white on a
 // dark rounded plate; black is see-through and the rest half so. A
-// double-click on an entry plays it, through the command layer.
+// double-click on an entry plays it, through the command layer. It is laid
+// out at a display scale: its height, the plate and the list's place are
+// the design's pixels shown at the scale, its font made for the scale.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/display_scale.h"
+#include "common/screen_dpi_win.h"
 #include "player/core/commands.h"
 #include "player/ui/form_win.h"
 #include "player/ui/list_box_win.h"
@@ -17,14 +21,15 @@ namespace tivolane {
 
 class FullScreenPlaylist final : public ui::Form {
   public:
-    explicit FullScreenPlaylist(CommandRunner& commands);
+    explicit FullScreenPlaylist(CommandRunner& commands, DisplayScale scale = ui::ScreenScale());
     ~FullScreenPlaylist() override;
 
     // Filled with the titles, the current entry selected, placed at
     // `place` above `owner` and shown without activation.
     void ShowEntries(const std::vector<std::string>& titles, int current, const VideoRect& place,
                      HWND owner);
-    static constexpr int Height() { return kDesignHeight; }
+    // Its window's height in screen pixels.
+    int Height() const { return scale_.ToScreen(kDesignHeight); }
     // For the tests' eyes: List1's window.
     HWND ListWindow() const { return list1_ ? list1_->Hwnd() : nullptr; }
 
@@ -39,6 +44,7 @@ class FullScreenPlaylist final : public ui::Form {
     void LayOut();
 
     CommandRunner& commands_;
+    DisplayScale scale_;
     std::unique_ptr<ui::ListBox> list1_;
     ui::UniqueFont font_;
     ui::UniqueBrush listBrush_;

@@ -150,13 +150,13 @@ VideoRect FullScreenPlaylistPlace(const VideoRect& screen, int barTop, int heigh
 }
 
 VolumeIndicatorLayout VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight,
-                                           int width) {
+                                           int width, DisplayScale scale) {
     // The meter's height comes from the full-screen window and the bar, not
     // from the indicator's own height, which the bar has already shortened.
     return {{screen.left + screen.width - width, screen.top, width,
              screen.height - (barShown ? barHeight : 0)},
             {kVolumeMeterLeft, kVolumeMeterTop, kVolumeMeterWidth,
-             screen.height - barHeight - kVolumeMeterTop}};
+             scale.ToDesign(screen.height - barHeight) - kVolumeMeterTop}};
 }
 
 bool VolumeIndicatorTick(int32_t& ticks) {

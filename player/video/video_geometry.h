@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/display_scale.h"
 #include "player/core/player_state.h"
 
 namespace tivolane {
@@ -102,17 +103,18 @@ VideoRect FullScreenPlaylistPlace(const VideoRect& screen, int barTop, int heigh
 // tall as the screen less the bar when the bar shows. Its level meter keeps
 // one height whether the bar shows or not: the screen's height less the
 // bar's and less the meter's top, so that with the bar up the meter ends
-// where the bar begins.
+// where the bar begins. The indicator draws at `scale`: the bar's height
+// and the width are screen pixels, the meter is in the design's pixels.
 struct VolumeIndicatorLayout {
     VideoRect window;  // screen pixels
-    VideoRect meter;   // inside the window, the one-pixel border left out
+    VideoRect meter;   // inside the window, the one-pixel border left out; design pixels
     friend bool operator==(const VolumeIndicatorLayout&, const VolumeIndicatorLayout&) = default;
 };
 inline constexpr int kVolumeMeterLeft = 72;
 inline constexpr int kVolumeMeterTop = 72;
 inline constexpr int kVolumeMeterWidth = 25;
 VolumeIndicatorLayout VolumeIndicatorPlace(const VideoRect& screen, bool barShown, int barHeight,
-                                           int width);
+                                           int width, DisplayScale scale = {});
 // The volume indicator's second counter: true when this tick hides it
 // (the fourth after it was drawn); the counter starts again from 0.
 bool VolumeIndicatorTick(int32_t& ticks);

@@ -245,10 +245,10 @@ void Form1::ZoomChanged() {
 }
 
 void Form1::ShowFullScreenPlaylist() {
-    const int barTop = ControlBarPlace(fullScreenRect_, ControlBar::Height()).top;
+    const int barTop = ControlBarPlace(fullScreenRect_, controlBar_.Height()).top;
     fullScreenPlaylist_.ShowEntries(
         links_.entryTitles(), links_.state.playlist.CurrentIndex,
-        FullScreenPlaylistPlace(fullScreenRect_, barTop, FullScreenPlaylist::Height()), Hwnd());
+        FullScreenPlaylistPlace(fullScreenRect_, barTop, fullScreenPlaylist_.Height()), Hwnd());
     TraceEvent("full-screen playlist", "shown");
 }
 
@@ -291,7 +291,7 @@ void Form1::ShowControlBar(bool show) {
     if (state.media.Duration == 0 || !state.video.FullScreen) return;
     const bool shown = controlBar_.IsVisible();
     if (show == shown) return;
-    const int barHeight = ControlBar::Height();
+    const int barHeight = controlBar_.Height();
     if (show) {
         controlBar_.ShowAt(ControlBarPlace(fullScreenRect_, barHeight), Hwnd());
         KeepSubtitlesBelowTheBar();
@@ -335,8 +335,8 @@ void Form1::ShowVolumeIndicator(int level) {
 }
 
 VolumeIndicatorLayout Form1::VolumeLayout(bool barShown) const {
-    return VolumeIndicatorPlace(fullScreenRect_, barShown, ControlBar::Height(),
-                                ui::TwipsToPixelsX(1605));
+    return VolumeIndicatorPlace(fullScreenRect_, barShown, controlBar_.Height(),
+                                ui::TwipsToPixelsX(1605), links_.volumeIndicator.Scale());
 }
 
 POINT Form1::CursorInClient() const {

@@ -23,22 +23,21 @@ void FillPixels(ui::Surface& surface, int left, int top, int right, int bottom, 
 
 }  // namespace
 
-Form4::Form4()
+Form4::Form4(DisplayScale scale)
     : Form(ui::FormDesign{.caption = L"Affichage",
                           .widthTwips = 1605,
                           .heightTwips = 5910,
                           .border = ui::Border::None,
                           .showInTaskbar = false,
-                          .background = RGB(0, 0, 0)}) {}
+                          .background = RGB(0, 0, 0)}),
+      scale_(scale) {}
 
 Form4::~Form4() = default;
 
 void Form4::OnLoad() {
     ui::SetWindowTransparency(Hwnd(), true, false, 150, RGB(0, 0, 0));
-    RECT client;
-    GetClientRect(Hwnd(), &client);
-    surface_ = std::make_unique<ui::Surface>(std::max<int>(1, client.right),
-                                             std::max<int>(1, client.bottom));
+    const SIZE size = DesignClientSize();
+    surface_ = std::make_unique<ui::Surface>(size.cx, size.cy, scale_);
     view_ = std::make_unique<ui::SurfaceWindow>(Hwnd(), 0, 0, *surface_, true);
     timer1_ = std::make_unique<ui::WindowTimer>(
         *this, 1000, [this] { Tick(); }, false);
@@ -80,9 +79,8 @@ void Form4::SetLayout(const VolumeIndicatorLayout& layout) {
 // fills it from the bottom, and a black line at every whole unit leaves it
 // striped.
 void Form4::Draw() {
-    RECT client;
-    GetClientRect(Hwnd(), &client);
-    surface_->Resize(std::max<int>(1, client.right), std::max<int>(1, client.bottom));
+    const SIZE size = DesignClientSize();
+    surface_->Resize(size.cx, size.cy);
     view_->Place(0, 0);  // as large as the window
     const int left = meter_.left, top = meter_.top, right = meter_.left + meter_.width,
               bottom = meter_.top + meter_.height;
@@ -109,6 +107,13 @@ void Form4::Draw() {
         CopyPixels(picture_, 0, 0, picture_.width, picture_.height, bits, surface_->Width(),
                    surface_->Height(), 11, meter_.top);
     view_->Present();
+}
+
+SIZE Form4::DesignClientSize() const {
+    RECT client{};
+    GetClientRect(Hwnd(), &client);
+    return {std::max(1, scale_.ToDesign(client.right)),
+            std::max(1, scale_.ToDesign(client.bottom))};
 }
 
 void Form4::Tick() {

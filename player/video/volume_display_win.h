@@ -3,12 +3,16 @@
 // volume, striped with one see-through line per volume unit, in a rounded
 // frame beside a loudspeaker picture. Black is see-through and the rest
 // half so. It hides itself three to four seconds after it was drawn.
-// Loaded hidden at start.
+// Loaded hidden at start. It draws at a display scale: its window is
+// placed in screen pixels, its meter and pictures drawn in the design's
+// pixels and shown at the scale.
 #pragma once
 
 #include <memory>
 
+#include "common/display_scale.h"
 #include "common/pixel_block.h"
+#include "common/screen_dpi_win.h"
 #include "player/ui/form_win.h"
 #include "player/ui/surface_win.h"
 #include "player/ui/window_timer_win.h"
@@ -18,8 +22,12 @@ namespace tivolane {
 
 class Form4 final : public ui::Form {
   public:
-    Form4();
+    explicit Form4(DisplayScale scale = ui::ScreenScale());
     ~Form4() override;
+
+    DisplayScale Scale() const { return scale_; }
+    // For the tests' eyes: the picture drawn, in design pixels.
+    ui::Surface* Picture() const { return surface_.get(); }
 
     // The loudspeaker picture drawn beside the bar.
     void SetPicture(PixelBlock picture) { picture_ = std::move(picture); }
@@ -39,7 +47,10 @@ class Form4 final : public ui::Form {
   private:
     void Draw();
     void Tick();
+    // The client area in whole design pixels.
+    SIZE DesignClientSize() const;
 
+    DisplayScale scale_;
     PixelBlock picture_;
     int level_ = 0;
     VideoRect meter_{kVolumeMeterLeft, kVolumeMeterTop, kVolumeMeterWidth, 8};

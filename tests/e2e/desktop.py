@@ -2,6 +2,7 @@
 under Wine, the probe tool that looks at windows from outside, screenshots
 of the X display, and the registry of the private prefix. Every process a
 Desktop starts is ended when it closes."""
+import contextlib
 import os
 import pathlib
 import re
@@ -120,6 +121,20 @@ class Desktop:
 
     def reg(self, *args) -> subprocess.CompletedProcess:
         return self.wine("reg", *args)
+
+    def _set_screen_dpi(self, dpi: int):
+        self.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                 "/d", str(dpi), "/f")
+
+    @contextlib.contextmanager
+    def screen_dpi(self, dpi: int):
+        """Programs started inside draw for a screen of `dpi` dots per inch
+        (Wine reads the resolution as each process starts); 96 again after."""
+        self._set_screen_dpi(dpi)
+        try:
+            yield
+        finally:
+            self._set_screen_dpi(96)
 
     def close(self):
         for process in self.processes:

@@ -1,42 +1,32 @@
-"""The main window at the display scales of high-resolution screens: its
-size, its skin drawn pixel for pixel larger at a whole scale, its texts kept
-inside their boxes, and its buttons, bar and gauge acting where the scaled
-window shows them."""
+"""The player on high-resolution screens (150 % and 200 %): every skinned
+window comes out at its design size times the scale, the main window's skin
+drawn pixel for pixel larger at a whole scale with its texts kept inside
+their boxes, the playlist window docked under it, and buttons, boxes, bar,
+gauge and context menu acting where the scaled windows show them; a move
+to a monitor of another scale redraws the main window at that scale."""
 import subprocess
 import time
 
 from desktop import expect, wait_until, winpath
-from pictures import screen_rect
-from mainwindow_e2e import GAUGE, MINIMISE, PLAY, PROGRESS, STOP
+from mainwindow_e2e import GAUGE, MINIMISE, PLAY, PROGRESS, STOP, _xdotool
+from options_e2e import ALARM_TICK, TITLE as OPTIONS_TITLE, _show_options
+from pictures import key_pixels_around, read_bmp, screen_rect
 from player import MAIN_TITLE, Player
+from playlist_window_e2e import KEY, LOOP, TITLE as PLAYLIST_TITLE
 
-DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 # Design places (x, y, width, height) of the main window's parts.
 TEXT_BOXES = [(10, 8, 191, 13), (10, 24, 330, 13), (10, 38, 290, 23), (296, 38, 45, 22)]
 PLAYLIST = (330, 86, 30, 9)
+# Design sizes of the windows.
+MAIN_SIZE = (371, 102)
+SPLASH_SIZE = (463, 300)
+PLAYLIST_SIZE = (385, 155)
+OPTIONS_SIZE = (416, 280)
 
 
-def _set_dpi(desktop, dpi):
-    desktop.reg("add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
-
-
-class _Scale:
-    """The screen at `percent` for the programs started inside the block; 100 % again after."""
-
-    def __init__(self, desktop, percent):
-        self.desktop = desktop
-        self.dpi = 96 * percent // 100
-
-    def __enter__(self):
-        _set_dpi(self.desktop, self.dpi)
-        return self
-
-    def __exit__(self, *error):
-        _set_dpi(self.desktop, 96)
-
-
-def _xdotool(*args):
-    subprocess.run(["xdotool", *[str(a) for a in args]], check=True, timeout=30)
+def _scale(desktop, percent):
+    """The screen at `percent` for the programs started inside the block."""
+    return desktop.screen_dpi(96 * percent // 100)
 
 
 def _start(desktop, *args, name="trace"):
@@ -52,6 +42,11 @@ def _start(desktop, *args, name="trace"):
 
 def _outside_text_boxes(x, y):
     return not any(bx <= x < bx + bw and by <= y < by + bh for bx, by, bw, bh in TEXT_BOXES)
+
+
+def _expect_doubled(window, design, what):
+    expect((window["w"], window["h"]) == (2 * design[0], 2 * design[1]),
+           f"{what} twice {design}: {window}")
 
 
 def _not_doubled(small, large):
@@ -82,9 +77,9 @@ def _at(window, place, s, dx=None, dy=None):
 
 def test_the_main_window_grows_with_the_scale_and_keeps_its_pixels(desktop):
     pictures = {}
-    for percent, size in ((100, [(371, 102)]), (150, [(556, 153), (557, 153)]),
+    for percent, size in ((100, [MAIN_SIZE]), (150, [(556, 153), (557, 153)]),
                           (200, [(742, 204)])):
-        with _Scale(desktop, percent):
+        with _scale(desktop, percent):
             player, process, window = _start(desktop, name=f"trace-{percent}")
             expect((window["w"], window["h"]) in size,
                    f"{percent} %: the main window is {window['w']} x {window['h']}")
@@ -106,7 +101,7 @@ def test_at_200_percent_buttons_bar_and_gauge_act_where_they_show(desktop):
     wav = desktop.work / "long.wav"
     subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", str(wav), "synth", "40",
                     "sine", "440", "vol", "0.5"], check=True)
-    with _Scale(desktop, 200):
+    with _scale(desktop, 200):
         player, process, window = _start(desktop, winpath(wav))
         wait_until(lambda: player.trace.of("entry started"), 30, "the file to start")
 
@@ -141,7 +136,7 @@ def test_at_200_percent_buttons_bar_and_gauge_act_where_they_show(desktop):
 def test_at_200_percent_full_screen_covers_the_monitors_pixels(desktop):
     from video_e2e import SCREEN, VIDEO_TITLE, _demo, _double_click, _mark, _start_video, \
         _wait_event
-    with _Scale(desktop, 200):
+    with _scale(desktop, 200):
         player, process = _start_video(desktop, _demo())
         window = desktop.visible_window(VIDEO_TITLE)
         # The picture keeps its own pixels: the system stretches nothing.
@@ -180,7 +175,7 @@ def test_a_move_to_a_monitor_at_200_percent_redraws_the_window_at_that_scale(des
 
 def test_at_200_percent_the_context_menu_rows_are_twice_as_high_and_act(desktop):
     from contextmenu_e2e import _fixture, _menu_window, _open_menu
-    with _Scale(desktop, 200):
+    with _scale(desktop, 200):
         player, process, window = _start(desktop, winpath(_fixture("a.wav")))
         wait_until(lambda: player.trace.of("entry started"), 60, "the sound file to start")
         # A right click on the main window's background, above the bar.
@@ -200,3 +195,51 @@ def test_at_200_percent_the_context_menu_rows_are_twice_as_high_and_act(desktop)
                    f"row {index} {items[index]} ran {player.trace.of('menu command')[-1]}")
             wait_until(lambda: not _menu_window(desktop), 10, "the menu to close")
         process.kill()
+
+
+def test_every_window_at_200_percent_is_twice_its_design_and_clicks_act(desktop):
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
+    with _scale(desktop, 200):
+        player = Player(desktop)
+        process = player.start_first()
+        main = wait_until(lambda: desktop.visible_window(MAIN_TITLE), 10, "the main window")
+        splash = [w for w in desktop.windows() if w["visible"] and w["class"] == "TivolaneForm"
+                  and w["title"] == ""]
+        expect(len(splash) == 1, f"one splash window visible, got {splash}")
+        _expect_doubled(splash[0], SPLASH_SIZE, "the splash")
+        _expect_doubled(main, MAIN_SIZE, "the main window")
+        wait_until(lambda: player.trace.of("splash closed"), 20, "the splash to close")
+
+        _xdotool("mousemove", *_at(main, PLAYLIST, 2), "click", "1")
+        playlist = wait_until(lambda: desktop.visible_window(PLAYLIST_TITLE), 5,
+                              "the playlist window")
+        _expect_doubled(playlist, PLAYLIST_SIZE, "the playlist window")
+        expect((playlist["x"], playlist["y"]) == (main["x"], main["y"] + main["h"]),
+               f"docked below {main}: {playlist}")
+        # Cut to the doubled panel, with no key red around it; each panel
+        # pixel a 2 x 2 block (the pointer kept off the window, so that no
+        # tool tip covers it).
+        _xdotool("mousemove", 5, 1000)
+        time.sleep(1)
+        png = desktop.screenshot("playlist")
+        reds = key_pixels_around(png, playlist, KEY)
+        expect(reds == 0, f"{reds} key-red pixels show around the playlist window")
+        panel = read_bmp(desktop.build / "resources" / "PLAYLISTFOND.bmp")
+        for x, y in ((378, 60), (6, 150), (200, 152)):
+            for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1)):
+                seen = desktop.pixel(png, playlist["x"] + 2 * x + dx, playlist["y"] + 2 * y + dy)
+                expect(seen == panel[y][x], f"panel pixel {(x, y)} at +{(dx, dy)}: {seen}")
+        _xdotool("mousemove", *_at(playlist, (*LOOP, 0, 0), 2, 0, 0), "click", "1")
+        wait_until(lambda: player.trace.of("loop"), 5, "the Loop box to act")
+        expect(player.trace.of("loop")[-1][3] == "on", f"loop: {player.trace.of('loop')}")
+
+        options = _show_options(desktop, player, main)
+        _expect_doubled(options, OPTIONS_SIZE, "the options window")
+        # The alarm's box, at the bottom left: the main window, on top, lies
+        # over the options' top at this size on this screen.
+        _xdotool("mousemove", *_at(options, (*ALARM_TICK, 0, 0), 2, 0, 0), "click", "1")
+        ticks = wait_until(lambda: player.trace.of("options ticks"), 5, "the box to act")
+        expect("alarm=-1" in ticks[-1][3], f"the alarm ticked: {ticks[-1]}")
+        desktop.probe("close", OPTIONS_TITLE)
+        wait_until(lambda: not desktop.visible_window(OPTIONS_TITLE), 5, "the options to close")
+        player.quit(process)

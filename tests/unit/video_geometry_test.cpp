@@ -248,6 +248,28 @@ TEST(Overlays, TheVolumeMeterKeepsItsHeightWhetherTheBarShowsOrNot) {
     }
 }
 
+// At a display scale the window and the bar are screen pixels and the
+// meter is in design pixels: it still ends where the bar begins, at the
+// design pixel holding the bar's first row when the bar's top falls inside one.
+TEST(Overlays, TheVolumeMeterIsLaidOutInDesignPixelsAtAScale) {
+    const struct {
+        int quarters;
+        int screenHeight;
+        int barHeight;
+        int meterBottom;  // design pixels
+    } cases[] = {{8, 2160, 138, 1011}, {6, 1080, 104, 650}, {4, 1024, 69, 955}};
+    for (const auto& c : cases) {
+        const DisplayScale scale = DisplayScale::FromQuarters(c.quarters);
+        const VolumeIndicatorLayout up =
+            VolumeIndicatorPlace({0, 0, 3840, c.screenHeight}, true, c.barHeight, 214, scale);
+        EXPECT_EQ(up.window, (VideoRect{3840 - 214, 0, 214, c.screenHeight - c.barHeight}));
+        EXPECT_EQ(up.meter.left, kVolumeMeterLeft);
+        EXPECT_EQ(up.meter.top + up.meter.height, c.meterBottom) << c.quarters;
+        EXPECT_LE(scale.ToScreen(up.meter.top + up.meter.height), up.window.height)
+            << "the meter ends above the bar";
+    }
+}
+
 TEST(CursorTick, BarAndCursorByPlaceAndRest) {
     struct Case {
         const char* name;

@@ -194,7 +194,7 @@ TEST(FullScreenPlaylistList, KeepsItsHeightAndShowsAPartialRow) {
     RecordedCommands commands;
     FullScreenPlaylist playlist(commands);
     playlist.ShowEntries({"a.avi", "b.avi", "c.avi", "d.avi", "e.avi", "f.avi", "g.avi"}, 0,
-                         VideoRect{0, 700, 853, FullScreenPlaylist::Height()}, nullptr);
+                         VideoRect{0, 700, 853, playlist.Height()}, nullptr);
     const HWND list = playlist.ListWindow();
     ASSERT_NE(list, nullptr);
     RECT client{}, box{};
