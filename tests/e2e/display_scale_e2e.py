@@ -7,12 +7,14 @@ to a monitor of another scale redraws the main window at that scale."""
 import subprocess
 import time
 
+from contextmenu_e2e import _fixture, _menu_window, _open_menu
 from desktop import expect, wait_until, winpath
 from mainwindow_e2e import GAUGE, MINIMISE, PLAY, PROGRESS, STOP, _xdotool
-from options_e2e import ALARM_TICK, TITLE as OPTIONS_TITLE, _show_options
+from options_e2e import ALARM_TICK, TITLE as OPTIONS_TITLE
 from pictures import key_pixels_around, read_bmp, screen_rect
 from player import MAIN_TITLE, Player
 from playlist_window_e2e import KEY, LOOP, TITLE as PLAYLIST_TITLE
+from video_e2e import SCREEN, VIDEO_TITLE, _demo, _double_click, _mark, _start_video, _wait_event
 
 # Design places (x, y, width, height) of the main window's parts.
 TEXT_BOXES = [(10, 8, 191, 13), (10, 24, 330, 13), (10, 38, 290, 23), (296, 38, 45, 22)]
@@ -134,8 +136,6 @@ def test_at_200_percent_buttons_bar_and_gauge_act_where_they_show(desktop):
 
 
 def test_at_200_percent_full_screen_covers_the_monitors_pixels(desktop):
-    from video_e2e import SCREEN, VIDEO_TITLE, _demo, _double_click, _mark, _start_video, \
-        _wait_event
     with _scale(desktop, 200):
         player, process = _start_video(desktop, _demo())
         window = desktop.visible_window(VIDEO_TITLE)
@@ -173,8 +173,18 @@ def test_a_move_to_a_monitor_at_200_percent_redraws_the_window_at_that_scale(des
     player.quit(process)
 
 
+def _choose_at_200_percent(player, menu, items, index):
+    """Clicks row `index` of a menu at 200 % (rows of 40 pixels under a top
+    of 22) and waits for its command to run."""
+    ran = len(player.trace.of("menu command"))
+    _xdotool("mousemove", menu["x"] + menu["w"] // 2, menu["y"] + 22 + 40 * index + 20,
+             "click", "1")
+    wait_until(lambda: len(player.trace.of("menu command")) > ran, 10, "a command")
+    expect(player.trace.of("menu command")[-1][3] == str(items[index][0]),
+           f"row {index} {items[index]} ran {player.trace.of('menu command')[-1]}")
+
+
 def test_at_200_percent_the_context_menu_rows_are_twice_as_high_and_act(desktop):
-    from contextmenu_e2e import _fixture, _menu_window, _open_menu
     with _scale(desktop, 200):
         player, process, window = _start(desktop, winpath(_fixture("a.wav")))
         wait_until(lambda: player.trace.of("entry started"), 60, "the sound file to start")
@@ -187,12 +197,7 @@ def test_at_200_percent_the_context_menu_rows_are_twice_as_high_and_act(desktop)
             index = 0 if pick == "first" else len(items) - 1
             while items[index][2] != 0 or not items[index][3]:  # a plain, named item
                 index += 1 if pick == "first" else -1
-            ran = len(player.trace.of("menu command"))
-            _xdotool("mousemove", menu["x"] + menu["w"] // 2, menu["y"] + 22 + 40 * index + 20,
-                     "click", "1")
-            wait_until(lambda: len(player.trace.of("menu command")) > ran, 10, "a command")
-            expect(player.trace.of("menu command")[-1][3] == str(items[index][0]),
-                   f"row {index} {items[index]} ran {player.trace.of('menu command')[-1]}")
+            _choose_at_200_percent(player, menu, items, index)
             wait_until(lambda: not _menu_window(desktop), 10, "the menu to close")
         process.kill()
 
@@ -233,7 +238,12 @@ def test_every_window_at_200_percent_is_twice_its_design_and_clicks_act(desktop)
         wait_until(lambda: player.trace.of("loop"), 5, "the Loop box to act")
         expect(player.trace.of("loop")[-1][3] == "on", f"loop: {player.trace.of('loop')}")
 
-        options = _show_options(desktop, player, main)
+        # The options, through the context menu.
+        menu, items = _open_menu(desktop, player, *_at(main, (100, 72, 0, 0), 2, 0, 0))
+        _choose_at_200_percent(player, menu, items,
+                               next(i for i, item in enumerate(items) if item[0] == 20))
+        options = wait_until(lambda: desktop.visible_window(OPTIONS_TITLE), 10,
+                             "the options window")
         _expect_doubled(options, OPTIONS_SIZE, "the options window")
         # The alarm's box, at the bottom left: the main window, on top, lies
         # over the options' top at this size on this screen.
