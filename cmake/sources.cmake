@@ -18,6 +18,7 @@ set(TIVOLANE_WIN32_SOURCES
     player/startup/settings_win.cpp
     player/startup/splash_win.cpp
     player/app/fatal_fault_win.cpp
+    player/app/process_age_win.cpp
     player/app/trace_file_win.cpp
     player/desktop/desktop_win.cpp
     player/ui/application_window_win.cpp
