@@ -6,6 +6,7 @@ set(TIVOLANE_PORTABLE_SOURCES
     player/commands/context_menu.cpp
     player/core/commands.cpp
     player/core/text_encoding.cpp
+    player/core/tick_timing.cpp
     player/startup/settings.cpp
     player/startup/splash.cpp
     player/core/trace.cpp
@@ -46,6 +47,7 @@ set(TIVOLANE_UNIT_TESTS
     tests/unit/settings_test.cpp
     tests/unit/splash_test.cpp
     tests/unit/text_encoding_test.cpp
+    tests/unit/tick_timing_test.cpp
     tests/unit/trace_test.cpp
 )
 

@@ -8,6 +8,7 @@
 #include "common/program_folder_win.h"
 #include "player/app/fatal_fault_win.h"
 #include "player/app/process_age_win.h"
+#include "player/app/tick_stopwatch_win.h"
 #include "player/core/trace.h"
 #include "player/desktop/file_types_win.h"
 #include "player/mainwindow/skin_win.h"
@@ -84,6 +85,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                              .videoWindow = form1_,
                              .tick =
                                  [this] {
+                                     const TickStopwatch timed(mainTickTiming_);
                                      tick_.Tick();
                                      subtitles_.Follow(state_.media.Position);
                                  },
@@ -96,7 +98,11 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                  [this] {
                                      WakeUp(state_, {playlist_, transport_, form2_, form2_});
                                  },
-                             .soundTick = [this] { sound_.SoundTick(); },
+                             .soundTick =
+                                 [this] {
+                                     const TickStopwatch timed(soundTickTiming_);
+                                     sound_.SoundTick();
+                                 },
                              .volumeUpTick = [this] { sound_.VolumeUpTick(); }}),
       subtitles_(SubtitlePorts{.files = listFiles_,
                                .folders = subtitleFolders_,
