@@ -30,6 +30,11 @@ class MainDisplays::SurfaceBuffer : public DisplayBuffer {
         surface_.PrintText(x, y, ui::Widen(text), colour & 0x00FFFFFF);
     }
     void Present() override { window_.Present(); }
+    PixelBlock Read() const override {
+        const uint32_t* bits = surface_.Bits();
+        if (!bits) return {};
+        return PixelBlock{Width(), Height(), std::vector<uint32_t>(bits, bits + PixelCount())};
+    }
 
   private:
     size_t PixelCount() const { return static_cast<size_t>(Width()) * Height(); }
@@ -84,7 +89,12 @@ void MainDisplays::DrawTitle() { titleDisplay_.Draw(state_); }
 void MainDisplays::DrawTimeDisplay(const std::string& text) {
     if (onTimeText) onTimeText(text);
     const TimeOfDay now = TimeOfDayNow();
-    timeDisplay_.Draw(text, state_, now, timeFormat_.Format(now));
+    // The clock's text is written once a second, not at each of its 40 drawings.
+    if (clockOf_ != now) {
+        clockText_ = timeFormat_.Format(now);
+        clockOf_ = now;
+    }
+    timeDisplay_.Draw(text, state_, now, clockText_);
 }
 
 void MainDisplays::ScrollTick() {
