@@ -71,22 +71,23 @@ bool TimeDisplay::DrawLayer(const Shown& shown) {
     if (2 + widestMark > kPositionLeft ||
         18 + buffer_.TextWidth(shown.clock) + kOverhang > kPositionLeft)
         return false;
-    PaintBackdrop(buffer_, look_, place_);
-    const PixelBlock& indicator = shown.playing ? pictures.playing : pictures.stopped;
-    PaintPicture(buffer_, indicator, buffer_.Width() - indicator.width, 1);
+    PaintBackdropAndIndicator(shown);
     PrintClock(shown.clock);
     PaintMark(shown);
     return true;
 }
 
 void TimeDisplay::DrawWhole(const Shown& shown) {
-    PaintBackdrop(buffer_, look_, place_);
-    const DisplayPictures& pictures = look_.pictures;
-    const PixelBlock& indicator = shown.playing ? pictures.playing : pictures.stopped;
-    PaintPicture(buffer_, indicator, buffer_.Width() - indicator.width, 1);
+    PaintBackdropAndIndicator(shown);
     PrintPosition(shown.text);
     PrintClock(shown.clock);
     PaintMark(shown);
+}
+
+void TimeDisplay::PaintBackdropAndIndicator(const Shown& shown) {
+    PaintBackdrop(buffer_, look_, place_);
+    const PixelBlock& indicator = shown.playing ? look_.pictures.playing : look_.pictures.stopped;
+    PaintPicture(buffer_, indicator, buffer_.Width() - indicator.width, 1);
 }
 
 void TimeDisplay::PrintPosition(const std::string& text) {

@@ -153,6 +153,7 @@ class TimeDisplay {
     // then be drawn first (DrawWhole).
     bool DrawLayer(const Shown& shown);
     void DrawWhole(const Shown& shown);
+    void PaintBackdropAndIndicator(const Shown& shown);
     void PrintPosition(const std::string& text);
     void PrintClock(const std::string& clock);
     void PaintMark(const Shown& shown);
