@@ -6,6 +6,7 @@ set(TIVOLANE_PORTABLE_SOURCES
     player/commands/context_menu.cpp
     player/core/commands.cpp
     player/core/text_encoding.cpp
+    player/core/tick_timing.cpp
     player/startup/settings.cpp
     player/startup/splash.cpp
     player/core/trace.cpp
@@ -18,6 +19,7 @@ set(TIVOLANE_WIN32_SOURCES
     player/startup/settings_win.cpp
     player/startup/splash_win.cpp
     player/app/fatal_fault_win.cpp
+    player/app/process_age_win.cpp
     player/app/trace_file_win.cpp
     player/desktop/desktop_win.cpp
     player/ui/application_window_win.cpp
@@ -45,6 +47,7 @@ set(TIVOLANE_UNIT_TESTS
     tests/unit/settings_test.cpp
     tests/unit/splash_test.cpp
     tests/unit/text_encoding_test.cpp
+    tests/unit/tick_timing_test.cpp
     tests/unit/trace_test.cpp
 )
 

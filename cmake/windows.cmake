@@ -7,8 +7,9 @@ target_include_directories(tivolane_win32 PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tivolane_win32 PUBLIC ${win_defs})
 target_compile_options(tivolane_win32 PRIVATE -Wall -Wextra)
 target_link_libraries(tivolane_win32 PUBLIC tivolane_portable tivolane_common_win32
-    ole32 oleaut32 uuid strmiids shell32 shlwapi comctl32 comdlg32 gdi32 user32 advapi32 winmm
-    msimg32)
+    ole32 oleaut32 uuid strmiids shell32 shlwapi gdi32 user32 advapi32 winmm msimg32)
+include(cmake/delay_load.cmake)
+tivolane_delay_import(tivolane_win32 comctl32 comdlg32)
 target_compile_definitions(tivolane_portable PUBLIC ${win_defs})
 target_compile_definitions(tivolane_common PUBLIC ${win_defs})
 

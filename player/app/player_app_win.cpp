@@ -7,6 +7,8 @@
 #include "common/paths.h"
 #include "common/program_folder_win.h"
 #include "player/app/fatal_fault_win.h"
+#include "player/app/process_age_win.h"
+#include "player/app/tick_stopwatch_win.h"
 #include "player/core/trace.h"
 #include "player/desktop/file_types_win.h"
 #include "player/mainwindow/skin_win.h"
@@ -83,6 +85,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                              .videoWindow = form1_,
                              .tick =
                                  [this] {
+                                     const TickStopwatch timed(mainTickTiming_);
                                      tick_.Tick();
                                      subtitles_.Follow(state_.media.Position);
                                  },
@@ -95,7 +98,11 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                  [this] {
                                      WakeUp(state_, {playlist_, transport_, form2_, form2_});
                                  },
-                             .soundTick = [this] { sound_.SoundTick(); },
+                             .soundTick =
+                                 [this] {
+                                     const TickStopwatch timed(soundTickTiming_);
+                                     sound_.SoundTick();
+                                 },
                              .volumeUpTick = [this] { sound_.VolumeUpTick(); }}),
       subtitles_(SubtitlePorts{.files = listFiles_,
                                .folders = subtitleFolders_,
@@ -214,9 +221,12 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
         [this](const std::string& path) { return fileCheck_.Refused(path); });
     // A launch that hands its line over to a running player tries nothing.
     if (indicator.PreviousInstance()) return;
-    fileCheck_.StartHelper();
+    // The command line's first file is tried while the windows load; without
+    // one the helper starts once the main window shows (LoadWindows).
     const std::string line = WithoutQuotes(commandLine_);
-    if (!line.empty() && !IsListPath(line)) fileCheck_.Begin(SplitCommandLinePaths(line).front());
+    if (line.empty() || IsListPath(line)) return;
+    fileCheck_.StartHelper();
+    fileCheck_.Begin(SplitCommandLinePaths(line).front());
 }
 
 void PlayerApp::TryNextEntry() {
@@ -266,6 +276,12 @@ void PlayerApp::CloseRequested() {
 void PlayerApp::LoadWindows() {
     splash_.Show();
     form2_.Load();
+    TraceEvent("main window shown", std::to_string(ProcessAgeMs()));
+    // What cannot be seen yet follows the main window, and all of it comes
+    // before the command line's file opens: a window made here (the tray
+    // icon's) then never comes over a file shown full screen.
+    form1_.LoadPictures();
+    fileCheck_.StartHelper();
     RegisterPlayerFileTypes();
     tray_.emplace(form2_.Hwnd());
     mediaKeys_.emplace(form2_, commands_, state_.transport);

@@ -17,6 +17,7 @@
 #include "player/core/commands.h"
 #include "player/core/player_state.h"
 #include "player/core/ports.h"
+#include "player/core/tick_timing.h"
 #include "player/desktop/desktop_input_win.h"
 #include "player/desktop/desktop_win.h"
 #include "player/desktop/screenshot_win.h"
@@ -97,6 +98,9 @@ class PlayerApp final : private Lifetime,
     void SetWindowLayer(int mode) override;
 
     std::string commandLine_;
+    // The main and sound ticks' lengths, in the trace while it is on.
+    TickTiming mainTickTiming_{"main"};
+    TickTiming soundTickTiming_{"sound"};
     std::string openFolder_;  // where the open and save dialogs start ("": the system's choice)
     PlayerState state_;
     TextTables texts_;

@@ -38,6 +38,12 @@ class MainDisplays::SurfaceBuffer : public DisplayBuffer {
         window_.Present();
         presented_ = true;
     }
+    // At a display scale the texts are not in the pixels: no picture to keep.
+    PixelBlock Read() const override {
+        const uint32_t* bits = surface_.Bits();
+        if (!bits || !surface_.Scale().IsOne()) return {};
+        return PixelBlock{Width(), Height(), std::vector<uint32_t>(bits, bits + PixelCount())};
+    }
 
   private:
     void StartPicture() {
@@ -98,7 +104,12 @@ void MainDisplays::DrawTitle() { titleDisplay_.Draw(state_); }
 void MainDisplays::DrawTimeDisplay(const std::string& text) {
     if (onTimeText) onTimeText(text);
     const TimeOfDay now = TimeOfDayNow();
-    timeDisplay_.Draw(text, state_, now, timeFormat_.Format(now));
+    // The clock's text is written once a second, not at each of its 40 drawings.
+    if (clockOf_ != now) {
+        clockText_ = timeFormat_.Format(now);
+        clockOf_ = now;
+    }
+    timeDisplay_.Draw(text, state_, now, clockText_);
 }
 
 void MainDisplays::ScrollTick() {

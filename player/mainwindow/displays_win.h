@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "player/language/texts.h"
@@ -88,6 +89,8 @@ class MainDisplays {
     std::unique_ptr<SurfaceBuffer> timeBuffer_;
     std::unique_ptr<SurfaceBuffer> titleBuffer_;
     TimeDisplay timeDisplay_;
+    std::optional<TimeOfDay> clockOf_;  // the second clockText_ is of
+    std::string clockText_;
     TitleDisplay titleDisplay_;
     ui::WindowTimer timer4_;
 };

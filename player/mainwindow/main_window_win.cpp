@@ -106,12 +106,13 @@ void Form2::OnLoad() {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     desktopWatch_->Check();
     ApplyLanguageTexts(links_.texts, state.options);
-    ApplyTexts();
     TraceEvent("window loaded", "Form2");
     loadComplete_ = true;
     displays_->DrawTitle();
     DrawTimeDisplay(0);
     controls_->ResetButtons();
+    // The tool tips come after what shows: they load the common controls.
+    ApplyTexts();
 }
 
 // On a monitor of another scale the window draws at that scale, where the

@@ -38,6 +38,9 @@ class DisplayBuffer {
     // Copies the whole buffer onto the display on screen in one block and
     // makes the display visible.
     virtual void Present() = 0;
+    // What the buffer holds now, texts included; an empty block when the
+    // buffer keeps its texts apart from its pixels (then nothing is kept).
+    virtual PixelBlock Read() const = 0;
 };
 
 // Where a display lies on the main window, in pixels.
@@ -118,10 +121,15 @@ class TimeDisplay {
     // written as `clockText`), presents it, then runs the alarm check. What
     // the display already shows is not drawn again (a resting player asks
     // for the same display forty times a second); the check always runs.
+    // What changes at most once a second (backdrop, indicator, clock, mark)
+    // is kept as a layer that a new position text is printed over.
     void Draw(const std::string& text, const PlayerState& state, TimeOfDay now,
               const std::string& clockText);
     // The next Draw draws whatever it is given: the look has changed.
-    void Invalidate() { shown_.reset(); }
+    void Invalidate() {
+        shown_.reset();
+        layer_.reset();
+    }
 
   private:
     // What one drawing depends on besides the look and the place.
@@ -134,6 +142,22 @@ class TimeDisplay {
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> shown_;
+    // The display without its position text, and the drawing it is of.
+    struct Layer {
+        Shown of;  // its text is left empty
+        PixelBlock pixels;
+    };
+    std::optional<Layer> layer_;
+
+    // Draws what lies under the position text into the buffer; false when
+    // the clock or the mark would reach into the position text, which must
+    // then be drawn first (DrawWhole).
+    bool DrawLayer(const Shown& shown);
+    void DrawWhole(const Shown& shown);
+    void PaintBackdropAndIndicator(const Shown& shown);
+    void PrintPosition(const std::string& text);
+    void PrintClock(const std::string& clock);
+    void PaintMark(const Shown& shown);
 
     DisplayBuffer& buffer_;
     const DisplayLook& look_;

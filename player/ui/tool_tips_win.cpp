@@ -4,17 +4,24 @@
 
 namespace tivolane::ui {
 
-ToolTips::ToolTips(HWND owner) : owner_(owner) {
+ToolTips::ToolTips(HWND owner) : owner_(owner) {}
+
+// Made at the first tip, not with the owner: the common controls then load
+// once the window is on screen, not in its way (under Wine they take some
+// 20 ms to start).
+void ToolTips::Create() {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     tips_.Reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
                                 GetModuleHandleW(nullptr), nullptr));
 }
 
 void ToolTips::SetText(HWND tool, const std::wstring& text) {
-    if (!tips_ || !tool) return;
+    if (!tool || (!tips_ && text.empty())) return;
+    if (!tips_) Create();
+    if (!tips_) return;
     TTTOOLINFOW info{};
     info.cbSize = sizeof(info);
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

@@ -1,7 +1,7 @@
 // Tool tips of the child windows of one window: a tip window owned by it,
 // showing each tool's text while the pointer rests on that tool. Setting a
 // tool's text again replaces it (a text that follows the pointer is set on
-// every move).
+// every move). The tip window is made at the first text set.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +22,8 @@ class ToolTips {
     void SetText(HWND tool, const std::wstring& text);
 
   private:
+    void Create();
+
     HWND owner_;
     UniqueWindow tips_;
 };

@@ -42,6 +42,7 @@ void ControlBar::SetPictures(std::array<PixelBlock, kBarButtons> pictures) {
     normal_ = std::move(pictures);
     for (size_t i = 0; i < normal_.size(); ++i)
         hover_[i] = PixelBlock{normal_[i].width, normal_[i].height, HoverPixels(normal_[i].pixels)};
+    shown_.reset();
 }
 
 void ControlBar::OnLoad() {
@@ -59,6 +60,7 @@ void ControlBar::OnLoad() {
 }
 
 void ControlBar::OnUnload() {
+    shown_.reset();
     view_.reset();
     surface_.reset();
 }
@@ -88,7 +90,8 @@ void ControlBar::ShowAt(const VideoRect& place, HWND owner) {
     surface_->SetFont(L"Arial", 14.25);
     view_->Place(0, 0);  // as wide as the bar
     layout_ = LayOutControlBar(width, surface_->TextWidth(kTimeSample));
-    hovered_ = -1;  // shown again, no button is under a pointer it has seen
+    hovered_ = -1;   // shown again, no button is under a pointer it has seen
+    shown_.reset();  // a new size, and the window drawn afresh
     Draw();
 }
 
@@ -100,6 +103,10 @@ void ControlBar::ShowTime(const std::string& text) {
 void ControlBar::Draw() {
     if (!surface_) return;
     const PlayerState& state = links_.state;
+    if (!seeking_) shownSeconds_ = state.media.Position;
+    Shown shown{timeText_, PlayedWidth(layout_, shownSeconds_, state.media.Duration),
+                PauseButtonShown(state.transport), hovered_};
+    if (shown == shown_) return;
     HDC dc = surface_->Dc();
     surface_->ClearTexts();  // at a scale the last time's text is kept apart
     Fill(dc, {0, 0, surface_->Width(), surface_->Height()}, RGB(0, 0, 0));
@@ -107,8 +114,7 @@ void ControlBar::Draw() {
     const VideoRect& bar = layout_.progress;
     Fill(dc, bar, kPlateBorder);
     Fill(dc, {bar.left + 1, bar.top + 1, bar.width - 2, bar.height - 2}, kPlate);
-    if (!seeking_) shownSeconds_ = state.media.Position;
-    const int played = PlayedWidth(layout_, shownSeconds_, state.media.Duration);
+    const int played = shown.played;
     if (played > 0) Fill(dc, {bar.left + 1, bar.top + 1, played, bar.height - 2}, kPlayed);
     {
         ui::UniqueBrush plate(CreateSolidBrush(kPlate));
@@ -121,7 +127,7 @@ void ControlBar::Draw() {
     surface_->PrintText(layout_.time.left, layout_.time.top, ui::Widen(timeText_), kWhite);
     uint32_t* bits = surface_->Bits();
     if (!bits) return;
-    const bool pauseShown = PauseButtonShown(state.transport);
+    const bool pauseShown = shown.pauseShown;
     for (int i = 0; i < kBarButtons; ++i) {
         if (i == (pauseShown ? kBarPlay : kBarPause)) continue;
         const PixelBlock& picture = (i == hovered_ ? hover_ : normal_)[static_cast<size_t>(i)];
@@ -130,6 +136,7 @@ void ControlBar::Draw() {
                    surface_->Height(), at.left, at.top);
     }
     view_->Present();
+    shown_ = std::move(shown);
 }
 
 void ControlBar::Press(int index) {

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/display_scale.h"
@@ -96,6 +97,18 @@ class ControlBar final : public ui::Form, private SeekHost {
     bool seeking_ = false;
     double shownSeconds_ = 0;  // the progress drawn
     std::string timeText_ = "0h00m00s 000";
+    // What the bar shows. The main tick hands it the time every 25 ms; a
+    // drawing that would show the same again (paused, or the same text and
+    // progress) is skipped: under Wine each copy to the window is a trip to
+    // the display.
+    struct Shown {
+        std::string time;
+        int played = 0;
+        bool pauseShown = false;
+        int hovered = -1;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;  // none: the next drawing happens whatever it shows
     std::unique_ptr<ui::Surface> surface_;
     std::unique_ptr<ui::SurfaceWindow> view_;
 };

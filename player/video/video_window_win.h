@@ -70,6 +70,10 @@ class Form1 final : public ui::Form, public VideoView {
 
     // The rest of the start-up, run by the load.
     std::function<void()> onLoad;
+    // The built-in pictures of this window, its control bar and the volume
+    // indicator; the start-up loads them once the main window shows, before
+    // any file opens.
+    void LoadPictures();
 
     // VideoView
     void ShowWindowed(int width, int height) override;

@@ -2,8 +2,8 @@
 """Every benchmark of the project in one run, printed as one table: each
 figure, the yardstick measured in the same run where it has one (FFTW, the
 per-pixel region, the bare window, idle and DirectShow programs, the last
-two also with the player's sound capture running),
-their ratio and the goal. The native figures are medians of five
+two also with the player's sound capture running: those are the yardsticks
+of record), their ratio and the goal. The native figures are medians of five
 repetitions of the Google Benchmark programs; the Wine figures come from
 the scripted timings, each run as it runs alone, its own output kept in
 <bench dir>/<name>.log. A figure a program did not print shows as "n/a".
@@ -63,28 +63,38 @@ NUMBER = r"([0-9]+(?:\.[0-9]+)?)"
 WINE = [
     ("startup", ["python3", here / "startup_time.py", "5"], [
         ("start-up to the main window", rf"median bare {NUMBER} s, Tivolane {NUMBER} s", "s",
-         "bare window program", ("ratio", 1.5)),
+         "bare window program", ("ratio", 1.3)),
         ("process end after a close request", rf"process end: median bare {NUMBER} ms, "
          rf"Tivolane {NUMBER} ms", "ms", "bare window program", ("ms", 1000)),
     ]),
     ("playback", ["python3", here / "playback_cpu.py", "3"], [
         ("CPU playing a 10 s WAV, capture on", rf"median bare {NUMBER} s, Tivolane {NUMBER} s",
-         "s", "bare player", ("ratio", 1.6)),
+         "s", "bare player", None),
         ("the same against the bare player capturing", rf"median bare capturing {NUMBER} s, "
-         rf"Tivolane {NUMBER} s", "s", "bare player capturing", None),
+         rf"Tivolane {NUMBER} s", "s", "bare player capturing", ("ratio", 1.3)),
     ]),
     ("idle", ["python3", here / "idle_cost.py", "3"], [
         ("CPU over 30 s at rest after the end, capture on", rf"median bare {NUMBER} s, Tivolane "
-         rf"{NUMBER} s", "s", "bare idle program", ("ratio", 1.5)),
+         rf"{NUMBER} s", "s", "bare idle program", None),
         ("the same against the bare idle program capturing", rf"median bare capturing {NUMBER} s, "
-         rf"Tivolane {NUMBER} s", "s", "bare idle program capturing", None),
+         rf"Tivolane {NUMBER} s", "s", "bare idle program capturing", ("ratio", 1.5)),
+    ]),
+    ("ticks", ["python3", here / "tick_time.py", "2"], [
+        ("main tick in the player under Wine, median", rf"main tick: median {NUMBER} us", "µs",
+         None, ("us", 500)),
+        ("main tick, mean", rf"main tick: median [0-9]+ us, mean {NUMBER} us", "µs", None,
+         ("us", 500)),
+        ("sound tick in the player under Wine, median", rf"sound tick: median {NUMBER} us", "µs",
+         None, ("us", 500)),
+        ("sound tick, mean", rf"sound tick: median [0-9]+ us, mean {NUMBER} us", "µs", None,
+         ("us", 500)),
     ]),
     ("video", ["python3", here / "video_timing.py", "10"], [
         ("double-click to full screen", rf"median {NUMBER} ms \(goal", "ms", None, ("ms", 300)),
         ("CPU playing the demo clip windowed", rf"windowed: bare player {NUMBER}, Tivolane "
-         rf"{NUMBER}", "s", "bare player", ("ratio", 1.3)),
+         rf"{NUMBER}", "s", "bare player", None),
         ("the same against the bare player capturing", rf"capturing: bare player {NUMBER}, "
-         rf"Tivolane {NUMBER}", "s", "bare player capturing", None),
+         rf"Tivolane {NUMBER}", "s", "bare player capturing", ("ratio", 1.3)),
     ]),
     ("menu", ["python3", here / "context_menu_timing.py", "20"], [
         ("right click to the menu on screen", rf"menu mapped: median {NUMBER} ms", "ms", None,

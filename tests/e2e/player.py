@@ -52,7 +52,7 @@ class Trace:
                  "video placed", "video zoomed", "full screen monitor missing", "full screen",
                  "windowed", "control bar", "cursor", "full-screen playlist", "engine stuck",
                  "build given up", "subtitles loaded", "subtitles refused", "subtitle shown",
-                 "subtitle hidden")
+                 "subtitle hidden", "main window shown", "tick time")
         for line in self.path.read_text("utf-8", "replace").splitlines():
             ms, pid, rest = line.split(" ", 2)
             event = next((k for k in known if rest == k or rest.startswith(k + " ")), rest)

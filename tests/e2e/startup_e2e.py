@@ -4,7 +4,7 @@ import os
 import pathlib
 
 from desktop import expect, wait_until, winpath
-from player import MAIN_TITLE, Player
+from player import MAIN_TITLE, Player, player_sound_flows
 
 
 def _documents() -> pathlib.Path:
@@ -41,6 +41,29 @@ def test_first_start_shows_splash_and_main_window_then_the_splash_fades(desktop)
     expect((_documents() / "Tivolane Capture").is_dir(), "the capture folder exists")
     player.quit(process)
     expect(player.trace.of("quit") and player.trace.of("instance end"), "a clean end")
+
+
+def test_a_file_on_the_command_line_starts_after_the_unseen_work_with_the_capture_on(desktop):
+    # What cannot be seen at start follows the main window, and all of it is
+    # done before the command line's file opens.
+    fixture = pathlib.Path(os.environ["TIVOLANE_FIXTURES_DIR"]) / "a.wav"
+    player = Player(desktop)
+    process = player.launch(winpath(fixture))
+    wait_until(lambda: [r for r in player.trace.of("entry started") if r[3] == "a.wav"], 60,
+               "the command line's file to start")
+    first = player.trace.pids()[0]
+    events = [f"{r[2]} {r[3]}" if r[2] == "tray icon" else r[2]
+              for r in player.trace.events() if r[1] == first]
+    order = ["splash shown", "main window shown", "file types registered", "tray icon added",
+             "capture started", "command line opened", "entry started"]
+    missing = [e for e in order if e not in events]
+    expect(not missing, f"missing {missing} in {events}")
+    places = [events.index(e) for e in order]
+    expect(places == sorted(places), f"start-up order {events}")
+    age = int(player.trace.of("main window shown")[0][3])
+    expect(0 < age < 30000, f"main window shown {age} ms after the process was made")
+    wait_until(player_sound_flows, 10, "the file's sound in the sound server")
+    player.quit(process)
 
 
 def test_a_second_launch_hands_over_its_whole_line_and_shows_nothing(desktop):

@@ -20,7 +20,8 @@ struct PrintedText {
 };
 
 // Text is 6 pixels per character; a frame's texts are those printed since
-// the buffer was last filled.
+// the buffer was last filled. With `inkTexts` a text also paints its width
+// of its top row in its colour, so that pixels tell where texts are.
 class FakeBuffer : public DisplayBuffer {
   public:
     FakeBuffer(int width, int height) : pixels(PixelBlock::Filled(width, height, 0)) {}
@@ -42,9 +43,14 @@ class FakeBuffer : public DisplayBuffer {
     }
     void PrintText(int x, int y, std::string_view text, Colour colour) override {
         texts.push_back({x, y, std::string(text), colour});
+        if (inkTexts)
+            Paint(PixelBlock::Filled(TextWidth(text), 1, colour), 0, 0, TextWidth(text), 1, x, y);
     }
     void Present() override { ++presents; }
+    PixelBlock Read() const override { return textsApart ? PixelBlock{} : pixels; }
 
+    bool inkTexts = false;
+    bool textsApart = false;  // as a scaled screen keeps them: Read gives nothing
     PixelBlock pixels;
     std::vector<PrintedText> texts;
     int presents = 0;
@@ -246,10 +252,11 @@ class TimeDisplayTest : public ::testing::Test {
 TEST_F(TimeDisplayTest, LaysOutTextsClockAndPictures) {
     display.Draw("0h01m23s 500", state, now, "07:30:00");
     const TimeColours& c = look.timeColours;
-    const std::vector<PrintedText> expected = {{81, 1, "~0h01m23s 500~", c.colour4},
-                                               {80, 0, "~0h01m23s 500~", c.colour3},
-                                               {18, 1, "07:30:00", c.colour2},
-                                               {17, 0, "07:30:00", c.colour1}};
+    // The clock first: it belongs to the layer the position is printed over.
+    const std::vector<PrintedText> expected = {{18, 1, "07:30:00", c.colour2},
+                                               {17, 0, "07:30:00", c.colour1},
+                                               {81, 1, "~0h01m23s 500~", c.colour4},
+                                               {80, 0, "~0h01m23s 500~", c.colour3}};
     EXPECT_EQ(buffer.texts, expected);
     EXPECT_EQ(buffer.presents, 1);
     // Not playing: the stopped indicator, right-aligned at y 1.
@@ -266,8 +273,8 @@ TEST_F(TimeDisplayTest, NoShadowsUnlessSwitchedOn) {
     look.timeColours.shadowOn = 2;
     display.Draw("t", state, now, "c");
     ASSERT_EQ(buffer.texts.size(), 2u);
-    EXPECT_EQ(buffer.texts[0].x, 80);
-    EXPECT_EQ(buffer.texts[1].x, 17);
+    EXPECT_EQ(buffer.texts[0].x, 17);
+    EXPECT_EQ(buffer.texts[1].x, 80);
 }
 
 TEST_F(TimeDisplayTest, IndicatorAndMarkFollowTheState) {
@@ -343,6 +350,52 @@ TEST_F(TimeDisplayTest, WhatItAlreadyShowsIsNotDrawnAgain) {
     for (const auto& change : changes) {
         change();
         EXPECT_EQ(buffer.presents, ++presents) << "change " << presents - 1;
+    }
+}
+
+TEST_F(TimeDisplayTest, ANewPositionIsPrintedOverTheKeptClockIndicatorAndMark) {
+    buffer.inkTexts = true;
+    display.Draw("0h00m01s 000", state, now, "07:30:00");
+    buffer.texts.clear();
+    display.Draw("t", state, now, "07:30:00");
+    const TimeColours& c = look.timeColours;
+    EXPECT_EQ(buffer.texts,
+              (std::vector<PrintedText>{{81, 1, "~t~", c.colour4}, {80, 0, "~t~", c.colour3}}))
+        << "only the position is printed again";
+    EXPECT_EQ(buffer.presents, 2);
+    // The same pixels as the display drawn afresh: the longer text before is gone.
+    FakeBuffer fresh{191, 13};
+    fresh.inkTexts = true;
+    TimeDisplay afresh{fresh, look, [] {}};
+    afresh.Draw("t", state, now, "07:30:00");
+    EXPECT_EQ(buffer.pixels.pixels, fresh.pixels.pixels);
+    EXPECT_EQ(buffer.pixels.At(120, 0), look.backColour);
+    EXPECT_EQ(buffer.pixels.At(17, 0), c.colour1);
+    // A new clock second draws the layer again.
+    buffer.texts.clear();
+    display.Draw("t", state, now, "07:30:01");
+    EXPECT_EQ(buffer.texts.size(), 4u);
+}
+
+TEST_F(TimeDisplayTest, AClockReachingThePositionIsDrawnInTheDesignOrderEveryTime) {
+    const std::string clock = "a clock as long as this";  // 23 x 6 pixels from x 17
+    for (const char* position : {"1", "2"}) {
+        buffer.texts.clear();
+        display.Draw(position, state, now, clock);
+        ASSERT_EQ(buffer.texts.size(), 4u) << position;
+        EXPECT_EQ(buffer.texts[1].text, "~" + std::string(position) + "~");
+        EXPECT_EQ(buffer.texts[3].text, clock) << "the clock over the position";
+    }
+}
+
+TEST_F(TimeDisplayTest, ABufferKeepingItsTextsApartGetsTheClockWithEveryPosition) {
+    buffer.textsApart = true;
+    for (const char* position : {"1", "2"}) {
+        buffer.texts.clear();
+        display.Draw(position, state, now, "07:30:00");
+        ASSERT_EQ(buffer.texts.size(), 4u) << position;
+        EXPECT_EQ(buffer.texts[1].text, "07:30:00") << position;
+        EXPECT_EQ(buffer.texts[3].text, "~" + std::string(position) + "~");
     }
 }
 
