@@ -22,6 +22,7 @@
 #include "player/video/full_screen_playlist_win.h"
 #include "player/video/volume_display_win.h"
 #include "tests/unit/playback_fakes.h"
+#include "tests/wine/control_bar_rig.h"
 
 namespace tivolane {
 namespace {
@@ -87,14 +88,7 @@ TEST(ScaledPlaylistWindow, TwiceItsDesignWithItsShapeButtonsAndListOnTheDoubledP
     EXPECT_EQ(asked, (std::vector<int>{kCommandHidePlaylist, kCommandLoopPlaylist}));
 }
 
-class RecordedCommands : public CommandRunner {
-  public:
-    bool Run(int number, double) override {
-        run.push_back(number);
-        return true;
-    }
-    std::vector<int> run;
-};
+using testing::RecordedCommands;
 
 // Lets this thread's window messages run for a while.
 void Pump(DWORD milliseconds) {
@@ -168,25 +162,11 @@ TEST(ScaledOptionsWindow, TwiceItsDesignWithItsPicturesControlsAndKeyLabelsDoubl
     EXPECT_TRUE(rig.Saved());
 }
 
-struct ScaledBarRig {
-    PlayerState state;
-    RecordedCommands commands;
-    testing::FakeEngine engine;
-    testing::FakeView view;
-    Transport transport{state, engine, view};
-    ui::EventQueue events;
-    ControlBar bar{ControlBarLinks{.state = state,
-                                   .commands = commands,
-                                   .transport = transport,
-                                   .events = events,
-                                   .playlistShown = [] { return false; }},
-                   kDouble};
-    ScaledBarRig() {
-        state.transport.Paused = false;  // playing: pause shows in front
-        SetCursorPos(640, 100);          // the real pointer away from the bar
+struct ScaledBarRig : testing::ControlBarParts {
+    ScaledBarRig() : ControlBarParts(kDouble) {
+        SetCursorPos(640, 100);  // the real pointer away from the bar
         bar.ShowAt({0, 1024 - bar.Height(), 1280, bar.Height()}, nullptr);
     }
-    ~ScaledBarRig() { bar.Unload(); }
 };
 
 // The bar spans the screen's width in screen pixels; its layout and its

@@ -13,6 +13,7 @@
 #include "player/video/control_bar_win.h"
 #include "player/video/full_screen_playlist_win.h"
 #include "tests/unit/playback_fakes.h"
+#include "tests/wine/control_bar_rig.h"
 
 namespace tivolane {
 namespace {
@@ -20,14 +21,7 @@ namespace {
 constexpr int kScreenWidth = 1280;
 constexpr VideoRect kBarPlace{0, 955, kScreenWidth, kBarHeight};
 
-class RecordedCommands : public CommandRunner {
-  public:
-    bool Run(int number, double) override {
-        run.push_back(number);
-        return true;
-    }
-    std::vector<int> run;
-};
+using testing::RecordedCommands;
 
 // Lets this thread's window messages run for a while, or until `done`.
 template <typename Done>
@@ -49,26 +43,12 @@ void Pump(DWORD milliseconds) {
     PumpUntil([] { return false; }, milliseconds);
 }
 
-struct BarRig {
-    PlayerState state;
-    RecordedCommands commands;
-    testing::FakeEngine engine;
-    testing::FakeView view;
-    Transport transport{state, engine, view};
-    ui::EventQueue events;
-    ControlBar bar{ControlBarLinks{.state = state,
-                                   .commands = commands,
-                                   .transport = transport,
-                                   .events = events,
-                                   .playlistShown = [] { return false; }}};
-
+struct BarRig : testing::ControlBarParts {
     BarRig() {
-        state.transport.Paused = false;       // playing: pause shows in front
         SetCursorPos(kScreenWidth / 2, 100);  // the real pointer away from the bar
         Pump(50);
         bar.ShowAt(kBarPlace, nullptr);
     }
-    ~BarRig() { bar.Unload(); }
 
     POINT Centre(int button) const {
         const VideoRect& r = bar.Layout().buttons[static_cast<size_t>(button)];
