@@ -23,6 +23,8 @@ class DisplayScale {
     double Factor() const { return quarters_ / 4.0; }
     bool IsOne() const { return quarters_ == 4; }
     bool IsWhole() const { return quarters_ % 4 == 0; }
+    // The resolution the scale stands for, what fonts are made for: 96 x s.
+    int Dpi() const { return 24 * quarters_; }
 
     // A design length or coordinate on screen, halves away from zero
     // (371 at 150 % is 557).

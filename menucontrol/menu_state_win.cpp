@@ -17,10 +17,6 @@ using tivolane::ui::ScreenTwipsPerPixel;
 
 namespace {
 
-// The dots per inch a scale stands for: fonts are made for it, so that text
-// keeps its place in rows of the same scale.
-int DpiOf(DisplayScale scale) { return scale.Quarters() * 24; }
-
 int32_t HeldBytes(int64_t bytes) {
     return static_cast<int32_t>(std::clamp<int64_t>(bytes, INT32_MIN, INT32_MAX));
 }
@@ -136,7 +132,7 @@ HRESULT MenuState::RenderBoth(int index) {
     ItemResources resources;
     resources.font = GdiFontFrom(
         Font(item.style == kStyleTitle ? Property::ItemsTitleFont : Property::ItemsFont),
-        DpiOf(scale));
+        scale.Dpi());
     // Pictures are scaled here, once for both images; hovering only copies
     // the images back.
     if (item.pict) {

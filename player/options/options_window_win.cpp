@@ -105,7 +105,7 @@ void Form5::OnLoad() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     tips_ = std::make_unique<ui::ToolTips>(Hwnd());
     // Made for the scale the controls are laid out at.
-    const int dpi = scale_.ToScreen(96);
+    const int dpi = scale_.Dpi();
     controlFont_ = ui::CreatePointFont(L"Arial", 8.25, false, ANTIALIASED_QUALITY, false, dpi);
     fieldFont_ = ui::CreatePointFont(L"Arial", 8.25, true, ANTIALIASED_QUALITY, false, dpi);
     LoadPictures();

@@ -101,9 +101,7 @@ void Surface::SetFont(const std::wstring& name, double points, bool italic) {
     fontPoints_ = points;
     fontItalic_ = italic;
     // Plain pixels, no smoothing: text keeps exactly the colour it is drawn in.
-    constexpr int kDesignDpi = 96;
-    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic,
-                            scale_.ToScreen(kDesignDpi));
+    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic, scale_.Dpi());
 }
 
 int Surface::TextWidth(const std::wstring& text) const { return TextExtent(text).cx; }

@@ -33,8 +33,8 @@ void FullScreenPlaylist::OnLoad() {
     list1_ = std::make_unique<ui::ListBox>(
         *this, ui::ListBoxDesign{.topTwips = kListTop * 15, .wholeRows = false});
     // Arial 15.75 points: 21 pixels at 96 dots per inch, made for the scale.
-    font_.Reset(CreateFontW(-MulDiv(1575, scale_.ToScreen(96), 7200), 0, 0, 0, FW_NORMAL, FALSE,
-                            FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    font_.Reset(CreateFontW(-MulDiv(1575, scale_.Dpi(), 7200), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                            FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                             DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial"));
     SendMessageW(list1_->Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     listBrush_.Reset(CreateSolidBrush(kPlate));

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/screen_dpi_win.h"
 #include "common/twips.h"
+#include "player/mainwindow/main_window_state.h"
 #include "player/core/trace.h"
 #include "player/playlist/playlist.h"
 #include "player/video/window_layer_win.h"
@@ -162,8 +163,7 @@ void Form1::EnterFullScreen() {
     if (!video.FullScreen) {
         RECT window;
         GetWindowRect(Hwnd(), &window);
-        video.VideoWindowLeft = KeptTwips(window.left, ui::ScreenScale());
-        video.VideoWindowTop = KeptTwips(window.top, ui::ScreenScale());
+        RecordVideoWindowPlace(video, {window.left, window.top}, ui::ScreenScale());
     }
     imageShown_ = false;
     if (state.media.VideoWidth <= 1) {
@@ -397,8 +397,7 @@ void Form1::MouseMoved() {
         RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     GetWindowRect(Hwnd(), &window);
-    video.VideoWindowLeft = KeptTwips(window.left, ui::ScreenScale());
-    video.VideoWindowTop = KeptTwips(window.top, ui::ScreenScale());
+    RecordVideoWindowPlace(video, {window.left, window.top}, ui::ScreenScale());
 }
 
 void Form1::ShowEdgePointer() const { SetCursor(LoadCursorW(nullptr, PointerShape(edgePointer_))); }

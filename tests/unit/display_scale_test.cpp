@@ -22,6 +22,8 @@ TEST(DisplayScale, TheScreenResolutionGoesToTheNearestQuarterNeverBelowOne) {
     EXPECT_TRUE(DisplayScale::ForDpi(192).IsWhole());
     EXPECT_FALSE(DisplayScale::ForDpi(144).IsWhole());
     EXPECT_TRUE(DisplayScale().IsOne());
+    EXPECT_EQ(DisplayScale::ForDpi(144).Dpi(), 144);
+    EXPECT_EQ(DisplayScale::ForDpi(110).Dpi(), 120);
 }
 
 TEST(DisplayScale, LengthsGoToTheScreenAndPointsBackToTheDesignPixelTheyLieIn) {

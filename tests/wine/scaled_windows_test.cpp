@@ -23,6 +23,7 @@
 #include "player/video/volume_display_win.h"
 #include "tests/unit/playback_fakes.h"
 #include "tests/wine/control_bar_rig.h"
+#include "tests/wine/message_pump.h"
 
 namespace tivolane {
 namespace {
@@ -90,18 +91,7 @@ TEST(ScaledPlaylistWindow, TwiceItsDesignWithItsShapeButtonsAndListOnTheDoubledP
 
 using testing::RecordedCommands;
 
-// Lets this thread's window messages run for a while.
-void Pump(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        Sleep(10);
-    } while (GetTickCount() - start < milliseconds);
-}
+using testing::Pump;
 
 struct OptionsRig {
     PlayerState state;

@@ -14,6 +14,7 @@
 #include "player/video/full_screen_playlist_win.h"
 #include "tests/unit/playback_fakes.h"
 #include "tests/wine/control_bar_rig.h"
+#include "tests/wine/message_pump.h"
 
 namespace tivolane {
 namespace {
@@ -23,25 +24,8 @@ constexpr VideoRect kBarPlace{0, 955, kScreenWidth, kBarHeight};
 
 using testing::RecordedCommands;
 
-// Lets this thread's window messages run for a while, or until `done`.
-template <typename Done>
-bool PumpUntil(Done done, DWORD milliseconds = 2000) {
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        if (done()) return true;
-        Sleep(10);
-    } while (GetTickCount() - start < milliseconds);
-    return done();
-}
-
-void Pump(DWORD milliseconds) {
-    PumpUntil([] { return false; }, milliseconds);
-}
+using testing::Pump;
+using testing::PumpUntil;
 
 struct BarRig : testing::ControlBarParts {
     BarRig() {
