@@ -27,10 +27,12 @@ set_property(SOURCE player/resources/tivolane.rc APPEND PROPERTY OBJECT_DEPENDS
     ${CMAKE_SOURCE_DIR}/player/resources/tivolane.manifest)
 
 # The helper that tries media files out of the player's process; it ships
-# next to Tivolane.exe.
+# next to Tivolane.exe. A windowed program: it speaks through the pipes it
+# is given and needs no console, which the system would otherwise make for
+# it (under Wine a console host process at each start).
 add_executable(TivolaneCheck player/playback/file_check_helper_win.cpp)
 target_link_libraries(TivolaneCheck PRIVATE tivolane_win32)
-target_link_options(TivolaneCheck PRIVATE -municode)
+target_link_options(TivolaneCheck PRIVATE -municode -Wl,--subsystem,windows)
 add_dependencies(Tivolane TivolaneCheck)
 
 # GoogleTest from the system's sources, built with this toolchain.
