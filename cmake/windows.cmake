@@ -54,7 +54,7 @@ target_link_options(probe PRIVATE -municode)
 
 add_executable(bare_player tests/bench/bare_player.cpp)
 target_compile_definitions(bare_player PRIVATE ${win_defs})
-target_link_libraries(bare_player PRIVATE ole32 strmiids winmm)
+target_link_libraries(bare_player PRIVATE ole32 strmiids winmm gdi32)
 target_link_options(bare_player PRIVATE -municode)
 
 add_executable(bare_window WIN32 tests/bench/bare_window.cpp)

@@ -2,7 +2,9 @@
 // DirectShow, runs it to its end and exits. With "--window", the picture is
 // drawn into a plain window of the picture's size (the message loop runs
 // until the end), as a player's video window would show it. With
-// "--capture", the player's sound capture runs meanwhile (bare_capture.h).
+// "--capture", the player's sound capture runs meanwhile (bare_capture.h);
+// with "--displays", so do the least its live displays must draw
+// (bare_displays.h).
 // With "--repeat N", it does so N times, each with a graph of its own that
 // is released before the next, as a player does for each entry, and writes
 // "round <n>" after each (the yardstick for what a process keeps per graph).
@@ -15,6 +17,7 @@
 #include <memory>
 
 #include "bare_capture.h"
+#include "bare_displays.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ void PlayInWindow(IGraphBuilder* graph, IMediaControl* control, IMediaEvent* eve
 
 // One round: a graph for the file, run to its end and released; 0 when it
 // played, 2 or 3 when the graph could not be made or built.
-int PlayOnce(const wchar_t* file, bool inWindow, bool capturing) {
+int PlayOnce(const wchar_t* file, bool inWindow, bool capturing, bool displaying) {
     IGraphBuilder* graph = nullptr;
     if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                 reinterpret_cast<void**>(&graph)))) {
@@ -103,6 +106,7 @@ int PlayOnce(const wchar_t* file, bool inWindow, bool capturing) {
     }
     if (SUCCEEDED(graph->RenderFile(file, nullptr))) {
         const auto capture = capturing ? std::make_unique<BareCapture>() : nullptr;
+        const auto displays = displaying ? std::make_unique<BareDisplays>() : nullptr;
         if (inWindow) {
             PlayInWindow(graph, control, events, capture.get());
         } else {
@@ -123,17 +127,19 @@ int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return 1;
     bool inWindow = false;
     bool capturing = false;
+    bool displaying = false;
     int rounds = 1;
     for (int i = 2; i < argc; ++i) {
         inWindow = inWindow || std::wcscmp(argv[i], L"--window") == 0;
         capturing = capturing || std::wcscmp(argv[i], L"--capture") == 0;
+        displaying = displaying || std::wcscmp(argv[i], L"--displays") == 0;
         if (std::wcscmp(argv[i], L"--repeat") == 0 && i + 1 < argc)
             rounds = std::max(1, _wtoi(argv[i + 1]));
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int result = 0;
     for (int round = 1; round <= rounds && result == 0; ++round) {
-        result = PlayOnce(argv[1], inWindow, capturing);
+        result = PlayOnce(argv[1], inWindow, capturing, displaying);
         if (rounds > 1) {
             std::printf("round %d\n", round);
             std::fflush(stdout);

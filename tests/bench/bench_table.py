@@ -72,6 +72,11 @@ WINE = [
          "s", "bare player", None),
         ("the same against the bare player capturing", rf"median bare capturing {NUMBER} s, "
          rf"Tivolane {NUMBER} s", "s", "bare player capturing", ("ratio", 1.3)),
+        ("the bare player capturing with the least live displays", rf"median bare capturing "
+         rf"{NUMBER} s, with displays {NUMBER} s", "s", "bare player capturing", None),
+        ("Tivolane against the bare player capturing with displays", rf"median bare capturing "
+         rf"with displays {NUMBER} s, Tivolane {NUMBER} s", "s", "bare player with displays",
+         None),
     ]),
     ("idle", ["python3", here / "idle_cost.py", "3"], [
         ("CPU over 30 s at rest after the end, capture on", rf"median bare {NUMBER} s, Tivolane "

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """CPU seconds used while playing a 10 s WAV: Tivolane.exe (closed once the
 file has ended) against bare_player.exe (renders and runs the same file
-with DirectShow), and against it with the player's sound capture running
-("--capture"), side by side in one run, median of N runs each."""
+with DirectShow), against it with the player's sound capture running
+("--capture"), and with the capture and the least the player's live
+displays draw ("--capture --displays": the floor under any player showing
+them), side by side in one run, median of N runs each."""
 import os
 import pathlib
 import resource
@@ -52,22 +54,28 @@ def main():
         subprocess.run(["wine", str(build / "probe.exe"), "close", "Tivolane2010"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    bare, capturing, player = [], [], []
+    bare, capturing, displaying, player = [], [], [], []
     for _ in range(runs):
         bare.append(cpu_of(["wine", str(build / "bare_player.exe"), winpath(clip)]))
         capturing.append(cpu_of(["wine", str(build / "bare_player.exe"), winpath(clip),
                                  "--capture"]))
+        displaying.append(cpu_of(["wine", str(build / "bare_player.exe"), winpath(clip),
+                                  "--capture", "--displays"]))
         trace.unlink(missing_ok=True)
         env = dict(os.environ, TIVOLANE_TRACE=winpath(trace))
         player.append(cpu_of(["wine", str(build / "Tivolane.exe"), winpath(clip)], env,
                              close_after_end))
         time.sleep(0.5)
     b, c, p = statistics.median(bare), statistics.median(capturing), statistics.median(player)
+    d = statistics.median(displaying)
     print("bare player CPU s:  " + " ".join(f"{v:.2f}" for v in bare))
     print("capturing CPU s:    " + " ".join(f"{v:.2f}" for v in capturing))
+    print("with displays CPU s: " + " ".join(f"{v:.2f}" for v in displaying))
     print("Tivolane CPU s:     " + " ".join(f"{v:.2f}" for v in player))
     print(f"median bare {b:.2f} s, Tivolane {p:.2f} s, ratio {p / b:.2f}")
     print(f"median bare capturing {c:.2f} s, Tivolane {p:.2f} s, ratio {p / c:.2f}")
+    print(f"median bare capturing {c:.2f} s, with displays {d:.2f} s, ratio {d / c:.2f}")
+    print(f"median bare capturing with displays {d:.2f} s, Tivolane {p:.2f} s, ratio {p / d:.2f}")
 
 
 if __name__ == "__main__":
