@@ -181,7 +181,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                          .settings = settings_,
                          .openCommandLine = [this](const std::string& line) { OpenLine(line); },
                          .entryStarting = [this] { return opening_.Loading(); },
-                         .loadWindows = [this] { form1_.Load(); },
+                         .loadWindows = [this] { LoadWindows(); },
                          .events = events_}),
       waveIn_(analysis_, state_.options),
       sound_(state_, analysis_,
@@ -197,7 +197,6 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                     .currentEntryPath = [this] { return CurrentEntryPath(); }}),
       // The wheel over any of these windows: the volume, or the zoom with its key held.
       wheel_(state_.transport, {&form2_, &form1_, &form4_, &form1_.ControlBarForm()}) {
-    form1_.onLoad = [this] { LoadWindows(); };
     form2_.onTimeShown = [this](const std::string& text) { form1_.ShowBarTime(text); };
     transport_.onVolumeSet = [this](int level) { form1_.ShowVolumeIndicator(level); };
     opening_.onLoadingEnded.push_back([this] { form1_.OpenWaitingDrops(); });
@@ -271,8 +270,8 @@ void PlayerApp::CloseRequested() {
     if (form2_.IsLoaded()) PostMessageW(form2_.Hwnd(), WM_CLOSE, 0, 0);
 }
 
-// The video window's load: the splash, the main window, the hidden windows,
-// then the program's own command line.
+// The start-up's windows: the splash, the main window, then the hidden ones
+// (the video window first), then the program's own command line.
 void PlayerApp::LoadWindows() {
     splash_.Show();
     form2_.Load();
@@ -280,6 +279,7 @@ void PlayerApp::LoadWindows() {
     // What cannot be seen yet follows the main window, and all of it comes
     // before the command line's file opens: a window made here (the tray
     // icon's) then never comes over a file shown full screen.
+    form1_.Load();
     form1_.LoadPictures();
     fileCheck_.StartHelper();
     RegisterPlayerFileTypes();

@@ -27,7 +27,7 @@ struct DemarrageLinks {
     std::function<void(const std::string&)> openCommandLine;
     // True while an entry's start is under way: lines wait for its end.
     std::function<bool()> entryStarting;
-    // Loads the video window, which loads the others.
+    // Loads the windows: the splash and the main window first.
     std::function<void()> loadWindows;
     // Where opening the waiting lines is posted, to run after what runs now.
     PendingEvents& events;

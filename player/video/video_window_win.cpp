@@ -79,7 +79,6 @@ Form1::~Form1() = default;
 void Form1::OnLoad() {
     dropTarget_ = std::make_unique<ui::FileDropTarget>(
         Hwnd(), [this](std::vector<std::string> paths) { FilesDropped(std::move(paths)); });
-    if (onLoad) onLoad();
 }
 
 void Form1::LoadPictures() {

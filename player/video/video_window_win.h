@@ -9,7 +9,6 @@
 // and opens the playable files dropped on it; a subtitle file dropped on it
 // goes to the entry's subtitles, which it keeps over the picture. The cursor timer of the main
 // window hides the cursor at rest and shows the control bar (CursorTick).
-// Its load drives the start-up of the first instance (onLoad).
 #pragma once
 
 #include <functional>
@@ -68,8 +67,6 @@ class Form1 final : public ui::Form, public VideoView {
     explicit Form1(VideoLinks links);
     ~Form1() override;
 
-    // The rest of the start-up, run by the load.
-    std::function<void()> onLoad;
     // The built-in pictures of this window, its control bar and the volume
     // indicator; the start-up loads them once the main window shows, before
     // any file opens.
