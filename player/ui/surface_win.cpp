@@ -155,7 +155,11 @@ void SurfaceWindow::CopyTo(HDC dc) const { surface_.Paint(dc); }
 
 void SurfaceWindow::Present() {
     if (!window_) return;
-    if (!IsWindowVisible(window_.Get())) ShowWindow(window_.Get(), SW_SHOWNA);
+    // Its own visibility, not its parent's: a window drawn before its parent
+    // shows is already visible and needs no showing (each costs the system
+    // a round of window positioning).
+    if (!(GetWindowLongPtrW(window_.Get(), GWL_STYLE) & WS_VISIBLE))
+        ShowWindow(window_.Get(), SW_SHOWNA);
     GdiFlush();
     WindowDc dc(window_.Get());
     if (dc.Get()) CopyTo(dc.Get());
