@@ -280,7 +280,6 @@ void PlayerApp::LoadWindows() {
     // before the command line's file opens: a window made here (the tray
     // icon's) then never comes over a file shown full screen.
     form1_.Load();
-    form1_.LoadPictures();
     fileCheck_.StartHelper();
     RegisterPlayerFileTypes();
     tray_.emplace(form2_.Hwnd());

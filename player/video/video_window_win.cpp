@@ -77,11 +77,6 @@ Form1::Form1(VideoLinks links)
 Form1::~Form1() = default;
 
 void Form1::OnLoad() {
-    dropTarget_ = std::make_unique<ui::FileDropTarget>(
-        Hwnd(), [this](std::vector<std::string> paths) { FilesDropped(std::move(paths)); });
-}
-
-void Form1::LoadPictures() {
     idle_ = links_.loadPicture(L"ECRANIDLE");
     std::array<PixelBlock, kBarButtons> buttons;
     for (int i = 0; i < kBarButtons; ++i)
@@ -89,6 +84,8 @@ void Form1::LoadPictures() {
             links_.loadPicture((L"CTRLBTN" + std::to_wstring(i)).c_str());
     controlBar_.SetPictures(std::move(buttons));
     links_.volumeIndicator.SetPicture(links_.loadPicture(L"VOLUMEICON"));
+    dropTarget_ = std::make_unique<ui::FileDropTarget>(
+        Hwnd(), [this](std::vector<std::string> paths) { FilesDropped(std::move(paths)); });
 }
 
 void Form1::OnUnload() {

@@ -67,11 +67,6 @@ class Form1 final : public ui::Form, public VideoView {
     explicit Form1(VideoLinks links);
     ~Form1() override;
 
-    // The built-in pictures of this window, its control bar and the volume
-    // indicator; the start-up loads them once the main window shows, before
-    // any file opens.
-    void LoadPictures();
-
     // VideoView
     void ShowWindowed(int width, int height) override;
     void AttachPicture() override;
