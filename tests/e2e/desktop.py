@@ -24,14 +24,16 @@ def expect(condition, message):
         raise Check(message)
 
 
-def wait_until(condition, timeout, what):
+def wait_until(condition, timeout, what, seen=None):
+    """`seen`, if given, tells on a time-out what there was instead."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         value = condition()
         if value:
             return value
         time.sleep(0.05)
-    raise Check(f"timed out after {timeout} s waiting for {what}")
+    instead = f" (seen: {seen()!r})" if seen else ""
+    raise Check(f"timed out after {timeout} s waiting for {what}{instead}")
 
 
 def winpath(path) -> str:

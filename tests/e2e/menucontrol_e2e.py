@@ -70,7 +70,30 @@ class Host:
         return left + x, top + y
 
     def wait_for(self, line):
-        wait_until(lambda: line in self.lines(), 10, f"'{line}' from the host")
+        wait_until(lambda: line in self.lines(), 10, f"'{line}' from the host",
+                   seen=self.lines)
+
+    def click(self, point):
+        """Clicks there once the display shows the menu's window under the
+        pointer: the host is ready before the display has mapped it."""
+        subprocess.run(["xdotool", "mousemove", *map(str, point)], check=True)
+        wait_until(lambda: _window_under_pointer() == self.menu, 10, "the menu under the pointer",
+                   seen=_window_under_pointer)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+
+
+def _window_under_pointer():
+    """(left, top, width, height) of the window the pointer is over."""
+    def shell(command, *args):
+        out = subprocess.run(["xdotool", command, "--shell", *args], capture_output=True,
+                             text=True).stdout
+        return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+    window = shell("getmouselocation").get("WINDOW")
+    geometry = shell("getwindowgeometry", window) if window else {}
+    try:
+        return tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    except (KeyError, ValueError):
+        return None
 
 
 def test_menucontrol_script_host(desktop):
@@ -140,9 +163,7 @@ def test_menucontrol_window_hover_and_click(desktop):
                                 shown((0x40, 0x40, 0x40))), 5, "the normal image back")
 
         # A click reports the item's Retour and hides the menu.
-        subprocess.run(["xdotool", "mousemove", *map(str, host.item_point(1, 150, 10))], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "click", "1"], check=True)
+        host.click(host.item_point(1, 150, 10))
         host.wait_for("MouseClick 12")
         host.wait_for("visible 0")
         expect(host.lines().index("MouseClick 12") < host.lines().index("visible 0"),
@@ -171,9 +192,7 @@ def test_menucontrol_unregistered_from_file(desktop):
     left, top, width, height = host.menu
     expect(top + height == 1024, f"menu not at the screen bottom: {host.menu}")
     # The title has Retour 0: no hover, yet a click reports 0 and closes.
-    subprocess.run(["xdotool", "mousemove", *map(str, host.item_point(0, 150, 10))], check=True)
-    time.sleep(0.3)
-    subprocess.run(["xdotool", "click", "1"], check=True)
+    host.click(host.item_point(0, 150, 10))
     host.wait_for("MouseClick 0")
     host.wait_for("visible 0")
 

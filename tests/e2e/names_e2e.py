@@ -24,8 +24,8 @@ def _items(desktop):
     return boxes["0"], boxes["1"]
 
 
-def _started(player, since=0):
-    return [r[3] for r in player.trace.of("entry started") if r[0] > since]
+def _started(player):
+    return [r[3] for r in player.trace.of("entry started")]
 
 
 def test_names_in_four_scripts_play_are_saved_and_load_back(desktop):
@@ -57,13 +57,15 @@ def test_names_in_four_scripts_play_are_saved_and_load_back(desktop):
 
     _click(window, CLEAR)
     wait_until(lambda: _items(desktop) == ([], []), 5, "the list to be cleared")
+    # Counted, not timed: each process stamps its trace lines with its own clock.
+    played = len(_started(player))
     player.hand_over(winpath(listed))
     wait_until(lambda: _items(desktop) == (NAMES, paths), 15, "the saved list loaded back")
-    since = player.trace.events()[-1][0]
     _xdotool("mousemove", *_row_centre(window, 0, ROW), "click", "--repeat", "2", "--delay", "80",
              "1")
-    wait_until(lambda: _started(player, since) == NAMES, 40,
-               "each entry of the list loaded back to play in turn")
+    wait_until(lambda: _started(player)[played:] == NAMES, 40,
+               "each entry of the list loaded back to play in turn",
+               seen=lambda: _started(player)[played:])
     player.quit(process)
 
 
