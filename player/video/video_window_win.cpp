@@ -7,8 +7,8 @@
 #include "common/paths.h"
 #include "common/screen_dpi_win.h"
 #include "common/twips.h"
-#include "player/mainwindow/main_window_state.h"
 #include "player/core/trace.h"
+#include "player/mainwindow/main_window_state.h"
 #include "player/playlist/playlist.h"
 #include "player/video/window_layer_win.h"
 

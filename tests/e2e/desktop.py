@@ -36,6 +36,13 @@ def wait_until(condition, timeout, what, seen=None):
     raise Check(f"timed out after {timeout} s waiting for {what}{instead}")
 
 
+def xdotool_shell(command, *args):
+    """What an xdotool query prints with --shell, as a dict ("X" -> "12")."""
+    out = subprocess.run(["xdotool", command, "--shell", *map(str, args)], capture_output=True,
+                         text=True).stdout
+    return dict(line.split("=", 1) for line in out.split() if "=" in line)
+
+
 def winpath(path) -> str:
     return "Z:" + str(path).replace("/", "\\")
 

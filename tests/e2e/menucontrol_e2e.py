@@ -7,7 +7,7 @@ import re
 import subprocess
 import time
 
-from desktop import expect, wait_until, winpath
+from desktop import expect, wait_until, winpath, xdotool_shell
 
 CLSID = "{DC75F893-0715-4721-835E-C6900914A961}"
 BACKGROUND = (0x80, 0x60, 0x40)
@@ -84,12 +84,8 @@ class Host:
 
 def _window_under_pointer():
     """(left, top, width, height) of the window the pointer is over."""
-    def shell(command, *args):
-        out = subprocess.run(["xdotool", command, "--shell", *args], capture_output=True,
-                             text=True).stdout
-        return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-    window = shell("getmouselocation").get("WINDOW")
-    geometry = shell("getwindowgeometry", window) if window else {}
+    window = xdotool_shell("getmouselocation").get("WINDOW")
+    geometry = xdotool_shell("getwindowgeometry", window) if window else {}
     try:
         return tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
     except (KeyError, ValueError):

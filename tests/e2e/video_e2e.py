@@ -10,7 +10,7 @@ import subprocess
 import time
 
 from contextmenu_e2e import _choose, _open_menu
-from desktop import Skip, expect, wait_until, winpath
+from desktop import Skip, expect, wait_until, winpath, xdotool_shell
 from pictures import read_bmp, screen_rect
 from player import MAIN_TITLE, Player
 from pointer import pointer_pixels
@@ -66,9 +66,7 @@ def _xdotool(*args):
 def _move(x, y):
     """The pointer to (x, y); waiting for the move only when it goes somewhere
     (a move to where it already is never comes)."""
-    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True,
-                         text=True).stdout
-    here = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    here = xdotool_shell("getmouselocation")
     if (int(here.get("X", -1)), int(here.get("Y", -1))) == (x, y):
         return
     _xdotool("mousemove", "--sync", x, y)
