@@ -14,6 +14,12 @@ std::string_view FolderOf(std::string_view path) {
     return slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash + 1);
 }
 
+bool IsAbsolutePath(std::string_view path) {
+    if (path.starts_with("\\\\")) return true;
+    return path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' &&
+           (path[2] == '\\' || path[2] == '/');
+}
+
 bool IsListPath(std::string_view path) {
     return EndsWithIgnoringCase(path, ".m3u") || IsUtf8ListPath(path);
 }

@@ -12,6 +12,11 @@ namespace tivolane {
 std::string_view TitleOf(std::string_view path);
 // The path up to and including its last backslash ("" when it has none).
 std::string_view FolderOf(std::string_view path);
+// True when the path names its place whole: it starts with "\\" (a network
+// share) or with a drive letter followed by ":\" or ":/". A name relative
+// to a folder, to the drive's root ("\a.mp3") or to a drive's own folder
+// ("C:a.mp3") is not.
+bool IsAbsolutePath(std::string_view path);
 // True when the path names a list file: it ends in ".m3u" or ".m3u8", in
 // any case.
 bool IsListPath(std::string_view path);

@@ -38,9 +38,12 @@ std::vector<std::string> PlaylistFileEntries(std::string_view text, std::string_
     // Comments name nothing (a title may even hold a drive).
     std::erase_if(lines, IsComment);
     // Lists written by the player hold absolute paths; one ":\" on any line
-    // means every line is taken as it stands.
-    const bool absolute = std::ranges::any_of(
-        lines, [](std::string_view line) { return line.find(":\\") != std::string_view::npos; });
+    // means every line is taken as it stands. So does one line that starts
+    // as a network share or as a drive with a forward slash, as other
+    // programs write them: no folder goes before such a name.
+    const bool absolute = std::ranges::any_of(lines, [](std::string_view line) {
+        return line.find(":\\") != std::string_view::npos || IsAbsolutePath(line);
+    });
     const std::string_view folder = absolute ? std::string_view{} : FolderOf(listPath);
     std::vector<std::string> paths;
     paths.reserve(lines.size());

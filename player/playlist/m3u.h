@@ -16,8 +16,9 @@ namespace tivolane {
 // The paths a list file's text names, in file order. Lines end at CR, CR LF
 // or LF, mixed as they come, and a last line needs no end. "#EXTM3U" and
 // "#EXTINF" lines (blanks and tabs before them allowed) are comments. When
-// no other line holds ":\", every line is taken relative to the list's own
-// folder. Blank lines are left out.
+// no other line holds ":\" or starts as an absolute path (IsAbsolutePath),
+// every line is taken relative to the list's own folder. Blank lines are
+// left out.
 std::vector<std::string> PlaylistFileEntries(std::string_view text, std::string_view listPath);
 
 // The text of a list file: each path followed by LF, then CR LF.

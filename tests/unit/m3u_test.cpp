@@ -38,15 +38,29 @@ TEST(PlaylistFileEntries, LineEnds) {
     }
 }
 
-TEST(PlaylistFileEntries, RelativeNamesOnlyWhenTheTextHoldsNoDrive) {
-    EXPECT_EQ(PlaylistFileEntries("a.mp3\r\nsub\\b.mp3\r\n", "D:\\music\\list.m3u"),
-              (Paths{"D:\\music\\a.mp3", "D:\\music\\sub\\b.mp3"}));
-    EXPECT_EQ(PlaylistFileEntries("a.mp3\r\nE:\\b.mp3\r\n", "D:\\music\\list.m3u"),
-              (Paths{"a.mp3", "E:\\b.mp3"}));
+TEST(PlaylistFileEntries, RelativeNamesOnlyWhenNoLineNamesAPlaceWhole) {
+    const std::pair<const char*, Paths> cases[] = {
+        {"a.mp3\r\nsub\\b.mp3\r\n", {"D:\\music\\a.mp3", "D:\\music\\sub\\b.mp3"}},
+        {"a.mp3\r\nE:\\b.mp3\r\n", {"a.mp3", "E:\\b.mp3"}},
+        // Network shares and drives with forward slashes, as other programs
+        // write them, are names of their own too.
+        {"\\\\srv\\share\\a.mp3\r\n\\\\srv\\b.mp3\r\n",
+         {"\\\\srv\\share\\a.mp3", "\\\\srv\\b.mp3"}},
+        {"C:/music/a.mp3\nc:/b.mp3\n", {"C:/music/a.mp3", "c:/b.mp3"}},
+        {"a.mp3\n\\\\srv\\b.mp3\n", {"a.mp3", "\\\\srv\\b.mp3"}},
+        // Neither the root of a drive, nor a drive's own folder, nor a
+        // scheme or a digit before the colon names a place whole.
+        {"\\a.mp3\nC:a.mp3\nhttp://h/a.mp3\n1:/a.mp3\n",
+         {"D:\\music\\\\a.mp3", "D:\\music\\C:a.mp3", "D:\\music\\http://h/a.mp3",
+          "D:\\music\\1:/a.mp3"}},
+        // A title may hold a drive; it says nothing of the names.
+        {"#EXTM3U\r\n#EXTINF:3,C:\\x\r\na.mp3\r\n", {"D:\\music\\a.mp3"}},
+    };
+    for (const auto& [text, paths] : cases) {
+        EXPECT_EQ(PlaylistFileEntries(text, "D:\\music\\list.m3u"), paths)
+            << testing::PrintToString(std::string(text));
+    }
     EXPECT_EQ(PlaylistFileEntries("a.mp3\n", "list.m3u"), (Paths{"a.mp3"}));
-    // A title may hold a drive; it says nothing of the names.
-    EXPECT_EQ(PlaylistFileEntries("#EXTM3U\r\n#EXTINF:3,C:\\x\r\na.mp3\r\n", "D:\\l.m3u"),
-              (Paths{"D:\\a.mp3"}));
 }
 
 TEST(PlaylistFileText, EachPathThenLfThenCrLf) {
