@@ -14,6 +14,7 @@ set(TIVOLANE_PORTABLE_SOURCES
 
 set(TIVOLANE_WIN32_SOURCES
     player/mainwindow/main_window_win.cpp
+    player/startup/command_line_win.cpp
     player/startup/demarrage_win.cpp
     player/startup/instance_handoff_win.cpp
     player/startup/settings_win.cpp

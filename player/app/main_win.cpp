@@ -7,6 +7,7 @@
 #include "player/app/trace_file_win.h"
 #include "player/core/trace.h"
 #include "player/startup/command_line.h"
+#include "player/startup/command_line_win.h"
 #include "player/startup/instance_handoff_win.h"
 #include "player/ui/application_window_win.h"
 #include "player/ui/call_answering_win.h"
@@ -16,8 +17,10 @@ using namespace tivolane;
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     StartTraceFromEnvironment();
-    const std::string commandLine = ArgumentsOfCommandLine(ui::Narrow(GetCommandLineW()));
-    TraceEvent("instance start", commandLine);
+    const std::string arguments = ArgumentsOfCommandLine(ui::Narrow(GetCommandLineW()));
+    TraceEvent("instance start", arguments);
+    // Handed over or queued, the line names the same files as here.
+    const std::string commandLine = WithFullPathNames(arguments);
     // OLE, not COM alone: the main window is a target of file drags.
     const HRESULT com = OleInitialize(nullptr);
     int exitCode = 0;

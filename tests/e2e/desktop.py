@@ -58,11 +58,12 @@ class Desktop:
         self.processes = []
 
     # --- processes -------------------------------------------------------
-    def start(self, exe: str, *args, env=None):
+    def start(self, exe: str, *args, env=None, cwd=None):
+        """`cwd`: the program's working folder (this process's by default)."""
         environment = dict(os.environ)
         environment.update(env or {})
         process = subprocess.Popen(["wine", str(self.build / exe), *args], env=environment,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(process)
         return process
 

@@ -74,22 +74,22 @@ class Player:
         self.exe = exe
         self.trace = Trace(desktop.work / f"{name}.txt")
 
-    def launch(self, *args, extra_env=None):
+    def launch(self, *args, extra_env=None, cwd=None):
         env = {"TIVOLANE_TRACE": winpath(self.trace.path), "TIVOLANE_NO_SHUTDOWN": "1"}
         env.update(extra_env or {})
-        return self.desktop.start(self.exe, *args, env=env)
+        return self.desktop.start(self.exe, *args, env=env, cwd=cwd)
 
-    def start_first(self, *args, extra_env=None):
-        process = self.launch(*args, extra_env=extra_env)
+    def start_first(self, *args, extra_env=None, cwd=None):
+        process = self.launch(*args, extra_env=extra_env, cwd=cwd)
         wait_until(lambda: self.trace.of("window loaded", None) and
                    any(r[3] == "Form1" for r in self.trace.of("window loaded")),
                    30, "the first instance to load")
         return process
 
-    def hand_over(self, *args, timeout=20):
+    def hand_over(self, *args, timeout=20, cwd=None):
         """A later launch; returns its run time in seconds."""
         begin = time.monotonic()
-        process = self.launch(*args)
+        process = self.launch(*args, cwd=cwd)
         try:
             process.wait(timeout=timeout)
         except Exception:

@@ -105,19 +105,44 @@ def test_hand_overs_during_loading_open_in_arrival_order_after_loading(desktop):
     for own in (["own.mp3"], []):
         player = Player(desktop, f"trace-{len(own)}")
         slow = {"TIVOLANE_LOAD_PAUSE_MS": "4000"}
-        process = player.launch(*own, extra_env=slow)
+        process = player.launch(*own, extra_env=slow, cwd=desktop.work)
         wait_until(lambda: player.trace.of("splash shown"), 30, "loading to begin")
-        player.hand_over("one.mp3")
-        player.hand_over("two.mp3")
+        player.hand_over("one.mp3", cwd=desktop.work)
+        player.hand_over("two.mp3", cwd=desktop.work)
         expect(not player.trace.of("window loaded"), "hand-overs arrived while loading")
         wait_until(lambda: len(player.trace.of("command line opened")) == len(own) + 2, 30,
                    "every line to open")
         opened = [r[3] for r in player.trace.of("command line opened")]
-        expect(opened == own + ["one.mp3", "two.mp3"], f"opened {opened}")
+        names = own + ["one.mp3", "two.mp3"]
+        expect(opened == [f'"{winpath(desktop.work / n)}"' for n in names], f"opened {opened}")
         loaded = player.trace.of("window loaded")[-1][0]
         expect(all(r[0] >= loaded for r in player.trace.of("command line opened")),
                "everything opens after loading")
         player.quit(process)
+
+
+def test_relative_names_are_taken_in_the_folder_each_launch_started_in(desktop):
+    # The first instance and a later launch start in folders of their own;
+    # the running player, in neither, finds both files, and its list keeps
+    # their whole paths.
+    fixtures = pathlib.Path(os.environ["TIVOLANE_FIXTURES_DIR"])
+    other = desktop.work / "other folder"
+    other.mkdir()
+    (other / "x y.wav").write_bytes((fixtures / "a.wav").read_bytes())
+    player = Player(desktop)
+    process = player.start_first("a.wav", cwd=fixtures)
+    wait_until(lambda: [r for r in player.trace.of("entry started") if r[3] == "a.wav"], 60,
+               "the first instance's own file to start")
+    player.hand_over("x y.wav", cwd=other)
+    wait_until(lambda: len(player.trace.of("command line opened")) == 2, 10,
+               "the hand-over to open")
+    opened = [r[3] for r in player.trace.of("command line opened")]
+    paths = [winpath(fixtures / "a.wav"), winpath(other / "x y.wav")]
+    expect(opened == [f'"{p}"' for p in paths], f"opened {opened}")
+    listed = [line.rstrip("\r").split("\t", 1)[-1]
+              for line in desktop.probe("list-items", "Playliste").splitlines()]
+    expect(all(p in listed for p in paths), f"the list holds {listed}")
+    player.quit(process)
 
 
 def test_stale_rendezvous_and_huge_hand_over_leave_the_player_working(desktop):

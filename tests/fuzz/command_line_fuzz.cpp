@@ -1,9 +1,10 @@
 // A command line and the text a later launch hands over: the program's
-// arguments are the end of the line without leading blanks; quotes go
-// whole; the paths a line is cut into give the line back with one character
-// between them, each after the first starting with the line's first three;
-// a cut to N UTF-16 units is the text's start and holds at most N; opening
-// the text adds no more entries than it names paths.
+// arguments are the end of the line without leading blanks; made absolute,
+// they hold no relative path; quotes go whole; the paths a line is cut into
+// give the line back with one character between them, each after the first
+// starting with the line's first three; a cut to N UTF-16 units is the
+// text's start and holds at most N; opening the text adds no more entries
+// than it names paths.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -45,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string arguments = tivolane::ArgumentsOfCommandLine(text);
     FUZZ_CHECK(text.ends_with(arguments));
     FUZZ_CHECK(arguments.empty() || (arguments[0] != ' ' && arguments[0] != '\t'));
+
+    // Made absolute, a line has no relative path left.
+    const auto absolute = [](const std::string& path) { return "C:\\" + path; };
+    const std::string made = tivolane::WithAbsolutePaths(arguments, absolute);
+    FUZZ_CHECK(tivolane::WithAbsolutePaths(made, [](const std::string&) {
+                   FUZZ_CHECK(false);
+                   return std::string();
+               }) == made);
 
     const std::string line = tivolane::WithoutQuotes(text);
     FUZZ_CHECK(line.size() + std::count(text.begin(), text.end(), '"') == text.size());
