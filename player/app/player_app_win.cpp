@@ -271,10 +271,14 @@ void PlayerApp::CloseRequested() {
 }
 
 // The start-up's windows: the splash, the main window, then the hidden ones
-// (the video window first), then the program's own command line.
+// (the video window first), then the program's own command line. A quit may
+// run inside it (a close request or the end of the session, answered while
+// the main window loads, while the shell adds the tray icon or while the
+// capture's error box shows): the start then stops there.
 void PlayerApp::LoadWindows() {
     splash_.Show();
     form2_.Load();
+    if (state_.transport.Quitting) return;
     TraceEvent("main window shown", std::to_string(ProcessAgeMs()));
     // What cannot be seen yet follows the main window, and all of it comes
     // before the command line's file opens: a window made here (the tray
@@ -283,9 +287,11 @@ void PlayerApp::LoadWindows() {
     fileCheck_.StartHelper();
     RegisterPlayerFileTypes();
     tray_.emplace(form2_.Hwnd());
+    if (state_.transport.Quitting) return;
     mediaKeys_.emplace(form2_, commands_, state_.transport);
     form5_.Load();
     StartCapture();
+    if (state_.transport.Quitting) return;
     form5_.ShowDevices(inputDevices_);
     form4_.Load();
     form3_.Load();
@@ -294,6 +300,7 @@ void PlayerApp::LoadWindows() {
     form3_.SetToolTips(texts_);
     TraceEvent("window loaded", "Form1");
     if (!commandLine_.empty()) OpenLine(commandLine_);
+    if (state_.transport.Quitting) return;
     state_.video.VideoFormReady = true;
 }
 

@@ -96,12 +96,16 @@ void Form2::OnLoad() {
         GetSystemMetrics(SM_CYSCREEN) / 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     controls_->ShapeWindow();
     ui::LetPendingEventsRun();
+    // A quit answered meanwhile (a close request, the end of the session)
+    // has unloaded this window.
+    if (state.transport.Quitting) return;
     // Settings, then the texts in the chosen language.
     LoadOptions(state, links_.settings, links_.folders, links_.timeFormat);
     TraceEvent("settings loaded", DescribeOptions(state));
     ShowAutoVolumeTick(static_cast<bool>(state.volume.AutoVolume));
     ui::LetPendingEventsRun();
     PauseForLoadTesting();
+    if (state.transport.Quitting) return;
     SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     desktopWatch_->Check();

@@ -146,7 +146,12 @@ void Form5::LoadPictures() {
     mixer_->window.onClick = [this] { StartMixer(); };
     exit_ = Picture(L"OPTIONSEXIT", kExit.x, kExit.y);
     exit_->window.onMouseUp = [this](int button, int x, int y) {
-        if (LeftReleasedInside(exit_->surface, button, x, y)) Exit();
+        // Run once the button's own handling is over: a quit inside the exit
+        // unloads the button too.
+        if (LeftReleasedInside(exit_->surface, button, x, y))
+            links_.events.Post([this] {
+                if (IsVisible()) Exit();
+            });
     };
     for (int language = 0; language < 2; ++language) {
         auto& flag = flags_[static_cast<size_t>(language)];
@@ -456,6 +461,9 @@ void Form5::KeyTick() {
 void Form5::Exit() {
     links_.settings.SaveSettings();
     links_.events.LetPendingEventsRun();
+    // A quit that ran meanwhile (a close request, the end of the session)
+    // has unloaded this window: nothing of it is left to close.
+    if (links_.state.transport.Quitting) return;
     timer1_->SetEnabled(false);
     // A key being chosen is given up.
     if (captureSlot_ >= 0) {

@@ -48,6 +48,7 @@ void Demarrage::OnLoad() {
     ui::LetPendingEventsRun();
     if (!commandLine_.empty()) list1_.QueueOwnLine(commandLine_);
     links_.loadWindows();
+    if (links_.state.transport.Quitting) return;  // the player closed while it loaded
     opening_ = true;
     list1_.OpenWaiting(links_.openCommandLine);
     opening_ = false;
@@ -57,10 +58,11 @@ void Demarrage::OnLoad() {
 void Demarrage::QueueCommandLine(const std::string& text) {
     // A line arrives while window messages run, possibly in the middle of
     // opening a file; it is opened from the message loop, after what runs.
-    list1_.Queue(text, static_cast<bool>(links_.state.video.VideoFormReady), [this](const std::string& line) {
-        waiting_.push_back(line);
-        PostOpenWaitingLines();
-    });
+    list1_.Queue(text, static_cast<bool>(links_.state.video.VideoFormReady),
+                 [this](const std::string& line) {
+                     waiting_.push_back(line);
+                     PostOpenWaitingLines();
+                 });
 }
 
 void Demarrage::OpenWaitingLines() {

@@ -1,6 +1,7 @@
 """The end of the player as a user meets it: a close request ends the
-process at once, and a close that arrives while an entry double-clicked in
-the playlist window is starting ends the player cleanly."""
+process at once, a close that arrives while an entry double-clicked in
+the playlist window is starting ends the player cleanly, and so does one
+that arrives while the player starts, which then goes no further."""
 import os
 import pathlib
 import subprocess
@@ -138,3 +139,22 @@ def test_a_close_while_a_double_clicked_entry_starts_ends_cleanly(desktop):
                    f"round {round_}: the double-clicked entry to start")
         closer.close()
         _ends_cleanly(player, process, f"round {round_}")
+
+
+def test_a_close_while_the_main_window_loads_ends_the_start_there(desktop):
+    player = Player(desktop)
+    process = player.launch(winpath(_fixtures() / "a.wav"),
+                            extra_env={"TIVOLANE_LOAD_PAUSE_MS": "8000"})
+    wait_until(lambda: player.trace.of("skin loaded"), 60, "the main window to be made")
+    closer = Closer(desktop)
+    wait_until(lambda: player.trace.of("settings loaded"), 30, "the main window's load")
+    expect(not player.trace.of("window loaded"), "the close comes while the main window loads")
+    closer.close()
+    _ends_cleanly(player, process, "a close while starting")
+    rows = player.trace.events()
+    quit_at = next(i for i, r in enumerate(rows) if r[2] == "quit")
+    after = [f"{r[2]} {r[3]}".strip() for r in rows[quit_at:]]
+    late = [e for e in after if e.startswith(("window loaded", "main window shown",
+                                             "tray icon added", "command line opened",
+                                             "entry started", "capture started"))]
+    expect(not late, f"the start went on after the quit: {after}")

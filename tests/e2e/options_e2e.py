@@ -5,7 +5,8 @@ pressing the key, kept by the exit button and acting in the running
 player; the alarm fields' rules; English chosen and applied to the menu,
 the tool tips and the next start; the shutdown question; the alarm
 starting the playlist with the volume rising from nothing; a close request
-leaving as the exit button does; and the device box's title and tool tip
+leaving as the exit button does, and a quit inside it ending the player
+cleanly; and the device box's title and tool tip
 without any sound input."""
 import os
 import pathlib
@@ -13,7 +14,7 @@ import subprocess
 import time
 
 from contextmenu_e2e import IDNO, WM_COMMAND, _choose, _open_menu
-from desktop import expect, wait_until, winpath
+from desktop import Check, expect, wait_until, winpath
 from mainwindow_e2e import _long_wav, _sound_level, _start_ready
 from pictures import key_pixels_around, read_bmp, screen_rect
 from player import MAIN_TITLE
@@ -343,6 +344,25 @@ def test_a_close_request_leaves_as_the_exit_button_does(desktop):
     expect(len(player.trace.of("key assigned")) == assigned,
            f"no key taken after the close: {player.trace.of('key assigned')}")
     player.quit(process)
+
+
+def test_a_quit_inside_the_close_of_the_window_ends_the_player_cleanly(desktop):
+    # As a program closing every window of the player does: the options
+    # window's close saves and lets events run, the main window's close
+    # among them, which quits and unloads this window too.
+    desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
+    player, process, main = _start_ready(desktop)
+    _show_options(desktop, player, main)
+    saved = len(player.trace.of("settings saved"))
+    desktop.probe("close", TITLE, MAIN_TITLE)
+    try:
+        code = process.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        raise Check("the player did not end after the close requests")
+    expect(not player.trace.of("fatal"), f"a fault: {player.trace.of('fatal')}")
+    expect(code == 0, f"exit code {code}")
+    expect(len(player.trace.of("settings saved")) > saved and player.trace.of("quit"),
+           "the options saved, then the quit")
 
 
 def test_without_a_sound_input_the_device_box_shows_its_title_and_its_tip_all_over(desktop):

@@ -3,7 +3,8 @@
 //   probe windows              list top-level windows: hwnd pid visible x y w h class title
 //                              iconic
 //   probe foreground           the caption of the foreground window
-//   probe close <caption>      post WM_CLOSE to the top-level window with that caption
+//   probe close <caption>...   post WM_CLOSE to the top-level windows with these
+//                              captions, in order and back to back
 //   probe close-on-input <caption>
 //                              find that window and print "ready", then post it
 //                              WM_CLOSE as soon as a line arrives on standard input
@@ -523,10 +524,22 @@ int wmain(int argc, wchar_t** argv) {
         if (!std::fgets(line, sizeof(line), stdin)) return 3;
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 3;
     }
-    if (command == L"close" || command == L"activate") {
+    if (command == L"close" && argc >= 3) {
+        // Every window named, then one close request each, back to back: the
+        // first cannot be handled before the last is waiting.
+        std::vector<HWND> windows;
+        for (int i = 2; i < argc; ++i) {
+            windows.push_back(FindWindowW(nullptr, argv[i]));
+            if (!windows.back()) return 2;
+        }
+        for (HWND window : windows) {
+            if (!PostMessageW(window, WM_CLOSE, 0, 0)) return 3;
+        }
+        return 0;
+    }
+    if (command == L"activate") {
         HWND window = FindWindowW(nullptr, argv[2]);
         if (!window) return 2;
-        if (command == L"close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 3;
         return SetForegroundWindow(window) ? 0 : 3;
     }
     if (command == L"post" && argc >= 6) {
