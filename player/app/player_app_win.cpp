@@ -347,7 +347,10 @@ void PlayerApp::UnloadWindows() {
     for (const auto& [name, form] : order) {
         if (form == &form2_) {
             // The media keys and the tray icon belong to the main window and
-            // go with it; it leaves the screen first, as the others did.
+            // go with it. The icon's removal is on its way to the shell while
+            // the window still shows; the window then leaves the screen, as
+            // the others did, and only then is the shell's answer awaited.
+            if (tray_) tray_->SendRemoval();
             form2_.Hide();
             mediaKeys_.reset();
             tray_.reset();

@@ -3,7 +3,6 @@
 #include <cwchar>
 
 #include "player/core/trace.h"
-#include "player/ui/call_answering_win.h"
 
 namespace tivolane {
 namespace {
@@ -26,15 +25,19 @@ TrayIcon::TrayIcon(HWND window) {
     TraceEvent("tray icon", added_ ? "added" : "not added");
 }
 
-TrayIcon::~TrayIcon() {
-    if (!added_) return;
+void TrayIcon::SendRemoval() {
+    if (!added_ || removal_) return;
     // The shell answers once it has dealt with the removal; under Wine on a
     // display without a window manager that takes it 2 s (it waits to see its
     // icon's window withdrawn), and a program on its way out must not wait
-    // for it: the request is sent from a thread of its own, whose answer is
-    // awaited only a short while.
-    const bool answered = ui::CallAnswering(
-        [data = data_]() mutable { Shell_NotifyIconW(NIM_DELETE, &data); }, kRemovalAnswerMs);
+    // for it: the request is sent from a thread of its own.
+    removal_.emplace([data = data_]() mutable { Shell_NotifyIconW(NIM_DELETE, &data); });
+}
+
+TrayIcon::~TrayIcon() {
+    if (!added_) return;
+    SendRemoval();
+    const bool answered = removal_->Wait(kRemovalAnswerMs);
     TraceEvent("tray icon", answered ? "removed" : "removal sent");
 }
 

@@ -14,9 +14,9 @@ std::atomic<bool> callsLeftBehind{false};
 
 }  // namespace
 
-bool CallAnswering(std::function<void()> call, DWORD limitMs, const std::function<bool()>& giveUp) {
+StartedCall::StartedCall(std::function<void()> call) {
     auto* owned = new std::function<void()>(std::move(call));
-    const HANDLE thread = CreateThread(
+    thread_.Reset(CreateThread(
         nullptr, 0,
         [](void* work) -> DWORD {
             const std::unique_ptr<std::function<void()>> call(
@@ -24,24 +24,34 @@ bool CallAnswering(std::function<void()> call, DWORD limitMs, const std::functio
             (*call)();
             return 0;
         },
-        owned, 0, nullptr);
-    if (!thread) {
+        owned, 0, nullptr));
+    if (!thread_) {
         const std::unique_ptr<std::function<void()>> here(owned);
         (*here)();
-        return true;
+        ended_ = true;
     }
+}
+
+StartedCall::~StartedCall() {
+    if (!ended_ && WaitForSingleObject(thread_.Get(), 0) != WAIT_OBJECT_0) callsLeftBehind = true;
+}
+
+bool StartedCall::Wait(DWORD limitMs, const std::function<bool()>& giveUp) {
+    const HANDLE thread = thread_.Get();
     const DWORD start = GetTickCount();
-    bool ended = false;
-    for (DWORD spent = 0; !ended && spent < limitMs && !(giveUp && giveUp());
+    for (DWORD spent = 0; !ended_ && spent < limitMs && !(giveUp && giveUp());
          spent = GetTickCount() - start) {
         const DWORD wait = giveUp ? std::min(kGiveUpPollMs, limitMs - spent) : limitMs - spent;
-        ended = MsgWaitForMultipleObjects(1, &thread, FALSE, wait, QS_SENDMESSAGE) == WAIT_OBJECT_0;
+        ended_ =
+            MsgWaitForMultipleObjects(1, &thread, FALSE, wait, QS_SENDMESSAGE) == WAIT_OBJECT_0;
         MSG message;
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
-    CloseHandle(thread);
-    if (!ended) callsLeftBehind = true;
-    return ended;
+    return ended_;
+}
+
+bool CallAnswering(std::function<void()> call, DWORD limitMs, const std::function<bool()>& giveUp) {
+    return StartedCall(std::move(call)).Wait(limitMs, giveUp);
 }
 
 bool CallsLeftBehind() { return callsLeftBehind; }

@@ -9,7 +9,29 @@
 
 #include <functional>
 
+#include "common/handles_win.h"
+
 namespace tivolane::ui {
+
+// A call started on a thread of its own at once and waited for later, so
+// that the caller does other work meanwhile. Wait waits as CallAnswering
+// does; a call not waited for to its end is left to run on its own.
+class StartedCall {
+  public:
+    explicit StartedCall(std::function<void()> call);
+    ~StartedCall();
+    StartedCall(const StartedCall&) = delete;
+    StartedCall& operator=(const StartedCall&) = delete;
+
+    // true once the call has ended (at once when no thread could be made and
+    // it ran in the constructor); false when it has not within limitMs, or
+    // `giveUp` said so first.
+    bool Wait(DWORD limitMs, const std::function<bool()>& giveUp = {});
+
+  private:
+    UniqueKernelHandle thread_;
+    bool ended_ = false;
+};
 
 // Runs `call` on a thread of its own and waits for it, answering sent
 // messages meanwhile. false when it has not ended within limitMs, or

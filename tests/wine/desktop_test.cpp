@@ -1,10 +1,11 @@
 // The desktop adapters against the real system: frames decoded by the AVI
-// file library, JPEG by GDI+, string values of the registry, and the screen
-// saver switches held and given back, and the wheel over the player's
-// windows.
+// file library, JPEG by GDI+, string values of the registry, the screen
+// saver switches held and given back, the wheel over the player's windows,
+// and the tray icon's removal as the shell sees it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +13,12 @@
 #include <optional>
 #include <vector>
 
+#include "player/core/trace.h"
 #include "player/desktop/desktop_input_win.h"
 #include "player/desktop/desktop_win.h"
 #include "player/desktop/file_types_win.h"
 #include "player/desktop/screenshot_win.h"
+#include "player/desktop/tray_icon_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -108,6 +111,102 @@ TEST(SystemRegistry, ReadsBackWhatItWritesOnlyStringsAndSeesEveryValue) {
     EXPECT_FALSE(registry.Exists(RegistryRoot::CurrentUser, key, ".avi"));
     EXPECT_FALSE(registry.Exists(RegistryRoot::CurrentUser, key + "\\None", ""));
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\TivolaneDesktopTest");
+}
+
+// The shell's notification area as the icon's calls reach it: a window of
+// the shell's class, on a thread of its own, that answers a removal only
+// once it is let go.
+class SpyShell {
+  public:
+    SpyShell() {
+        thread_ = CreateThread(nullptr, 0, &SpyShell::Run, this, 0, nullptr);
+        WaitForSingleObject(ready_, 5000);
+    }
+    ~SpyShell() {
+        SetEvent(letGo_);
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+        WaitForSingleObject(thread_, 5000);
+        for (HANDLE h : {thread_, ready_, added_, removing_, letGo_}) CloseHandle(h);
+    }
+    // The shell's calls find this window first.
+    bool First() const {
+        return FindWindowExW(nullptr, nullptr, L"Shell_TrayWnd", nullptr) == window_;
+    }
+    bool Added() const { return WaitForSingleObject(added_, 5000) == WAIT_OBJECT_0; }
+    bool Removing() const { return WaitForSingleObject(removing_, 5000) == WAIT_OBJECT_0; }
+    bool Answered() const { return answered_; }
+    void LetGo() const { SetEvent(letGo_); }
+
+  private:
+    static DWORD WINAPI Run(void* self) {
+        auto* spy = static_cast<SpyShell*>(self);
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &SpyShell::WindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"Shell_TrayWnd";
+        RegisterClassW(&windowClass);
+        spy->window_ =
+            CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"Shell_TrayWnd", L"", WS_POPUP, 0, 0,
+                            1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(spy->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(spy));
+        SetEvent(spy->ready_);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+        UnregisterClassW(L"Shell_TrayWnd", GetModuleHandleW(nullptr));
+        return 0;
+    }
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* spy = reinterpret_cast<SpyShell*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (message == WM_COPYDATA && spy) {
+            const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            if (data->dwData == NIM_ADD) SetEvent(spy->added_);
+            if (data->dwData == NIM_DELETE) {
+                SetEvent(spy->removing_);
+                WaitForSingleObject(spy->letGo_, 10000);
+                spy->answered_ = true;
+            }
+            return TRUE;
+        }
+        if (message == WM_CLOSE) {
+            DestroyWindow(window);
+            PostQuitMessage(0);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HANDLE thread_ = nullptr;
+    HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE added_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE removing_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE letGo_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HWND window_ = nullptr;
+    std::atomic<bool> answered_{false};
+};
+
+// On a quit the icon's removal reaches the shell while the main window
+// still shows; the shell's answer is awaited after, a short while only.
+TEST(TrayIcon, TheRemovalIsSentAheadAndItsAnswerAwaitedAtTheEnd) {
+    std::vector<std::string> trace;
+    SetTraceSink([&](const std::string& line) { trace.push_back(line); });
+    for (const bool answers : {true, false}) {
+        SpyShell shell;
+        ASSERT_TRUE(shell.First()) << "another notification area comes first";
+        const HWND owner = CreateWindowExW(0, L"STATIC", L"Owner", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                           nullptr, GetModuleHandleW(nullptr), nullptr);
+        trace.clear();
+        {
+            TrayIcon icon(owner);
+            ASSERT_TRUE(shell.Added());
+            icon.SendRemoval();
+            EXPECT_TRUE(shell.Removing()) << "the removal is on its way";
+            EXPECT_FALSE(shell.Answered()) << "sending it waited for no answer";
+            if (answers) shell.LetGo();
+        }
+        EXPECT_EQ(trace.back(), answers ? "tray icon removed" : "tray icon removal sent");
+        DestroyWindow(owner);
+    }
+    SetTraceSink(nullptr);
 }
 
 struct NoTimers : PlayerTimers {
