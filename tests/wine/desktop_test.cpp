@@ -19,6 +19,7 @@
 #include "player/desktop/file_types_win.h"
 #include "player/desktop/screenshot_win.h"
 #include "player/desktop/tray_icon_win.h"
+#include "player/ui/call_answering_win.h"
 #include "player/ui/text_win.h"
 
 namespace tivolane {
@@ -185,27 +186,27 @@ class SpyShell {
 };
 
 // On a quit the icon's removal reaches the shell while the main window
-// still shows; the shell's answer is awaited after, a short while only.
+// still shows; the shell's answer is awaited after. (A shell that never
+// answers would leave the call behind for the rest of this process.)
 TEST(TrayIcon, TheRemovalIsSentAheadAndItsAnswerAwaitedAtTheEnd) {
     std::vector<std::string> trace;
     SetTraceSink([&](const std::string& line) { trace.push_back(line); });
-    for (const bool answers : {true, false}) {
-        SpyShell shell;
-        ASSERT_TRUE(shell.First()) << "another notification area comes first";
-        const HWND owner = CreateWindowExW(0, L"STATIC", L"Owner", WS_POPUP, 0, 0, 10, 10, nullptr,
-                                           nullptr, GetModuleHandleW(nullptr), nullptr);
-        trace.clear();
-        {
-            TrayIcon icon(owner);
-            ASSERT_TRUE(shell.Added());
-            icon.SendRemoval();
-            EXPECT_TRUE(shell.Removing()) << "the removal is on its way";
-            EXPECT_FALSE(shell.Answered()) << "sending it waited for no answer";
-            if (answers) shell.LetGo();
-        }
-        EXPECT_EQ(trace.back(), answers ? "tray icon removed" : "tray icon removal sent");
-        DestroyWindow(owner);
+    SpyShell shell;
+    ASSERT_TRUE(shell.First()) << "another notification area comes first";
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"Owner", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+    {
+        TrayIcon icon(owner);
+        ASSERT_TRUE(shell.Added());
+        icon.SendRemoval();
+        EXPECT_TRUE(shell.Removing()) << "the removal is on its way";
+        EXPECT_FALSE(shell.Answered()) << "sending it waited for no answer";
+        shell.LetGo();
+        for (int waited = 0; waited < 5000 && !shell.Answered(); waited += 10) Sleep(10);
     }
+    EXPECT_EQ(trace.back(), "tray icon removed");
+    EXPECT_FALSE(ui::CallsLeftBehind());
+    DestroyWindow(owner);
     SetTraceSink(nullptr);
 }
 
