@@ -69,7 +69,10 @@ void Surface::Compose() const {
     uint32_t* screen = shown_.Pixels();
     if (!screen) return;
     std::copy(scaledPixels_.begin(), scaledPixels_.end(), screen);
-    for (const Text& text : texts_) PrintScaled(shown_.Dc(), text);
+    for (const Text& text : texts_) {
+        Print(shown_.Dc(), scale_.ToScreen(text.x), scale_.ToScreen(text.y), text.text,
+              text.colour);
+    }
     GdiFlush();
     shownTexts_ = texts_;
 }
@@ -98,11 +101,7 @@ void Surface::SetFont(const std::wstring& name, double points, bool italic) {
     fontPoints_ = points;
     fontItalic_ = italic;
     // Plain pixels, no smoothing: text keeps exactly the colour it is drawn in.
-    designFont_ =
-        CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic, DisplayScale().Dpi());
-    font_ = scale_.IsOne() ? UniqueFont()
-                           : CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic,
-                                             scale_.Dpi());
+    font_ = CreatePointFont(name, points, false, NONANTIALIASED_QUALITY, italic, scale_.Dpi());
 }
 
 int Surface::TextWidth(const std::wstring& text) const { return TextExtent(text).cx; }
@@ -110,11 +109,11 @@ int Surface::TextWidth(const std::wstring& text) const { return TextExtent(text)
 SIZE Surface::TextExtent(const std::wstring& text) const {
     SIZE size{};
     if (!Dc() || text.empty()) return size;
-    SelectedObject font(Dc(), designFont_.Get());
+    SelectedObject font(Dc(), font_.Get());
     if (!GetTextExtentPoint32W(Dc(), text.c_str(), static_cast<int>(text.size()), &size)) {
         return SIZE{};
     }
-    return size;
+    return SIZE{scale_.LengthToDesign(size.cx), scale_.LengthToDesign(size.cy)};
 }
 
 void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour) {
@@ -126,49 +125,12 @@ void Surface::PrintText(int x, int y, const std::wstring& text, COLORREF colour)
     }
 }
 
-namespace {
-
-// Text in `colour` over what lies under it, its top-left corner at the point given.
-void PrepareText(HDC dc, COLORREF colour) {
+void Surface::Print(HDC dc, int x, int y, const std::wstring& text, COLORREF colour) const {
+    SelectedObject font(dc, font_.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-}
-
-}  // namespace
-
-void Surface::Print(HDC dc, int x, int y, const std::wstring& text, COLORREF colour) const {
-    SelectedObject font(dc, designFont_.Get());
-    PrepareText(dc, colour);
     TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
-}
-
-// A font made for a scale is not the design's font scaled: at small sizes
-// its characters round to whole pixels that grow faster than the scale (a
-// clock at 150 % ran into the text beside it). Each character goes where
-// the design's font puts it, scaled, in the scale's font.
-void Surface::PrintScaled(HDC dc, const Text& text) const {
-    const int length = static_cast<int>(text.text.size());
-    std::vector<int> ends(text.text.size());
-    SIZE size{};
-    {
-        SelectedObject font(Dc(), designFont_.Get());
-        if (!GetTextExtentExPointW(Dc(), text.text.c_str(), length, 0, nullptr, ends.data(),
-                                   &size)) {
-            return;
-        }
-    }
-    std::vector<int> advances(text.text.size());
-    int start = scale_.ToScreen(text.x);
-    for (size_t i = 0; i < ends.size(); ++i) {
-        const int end = scale_.ToScreen(text.x + ends[i]);
-        advances[i] = end - start;
-        start = end;
-    }
-    SelectedObject font(dc, font_.Get());
-    PrepareText(dc, text.colour);
-    ExtTextOutW(dc, scale_.ToScreen(text.x), scale_.ToScreen(text.y), 0, nullptr, text.text.c_str(),
-                static_cast<UINT>(length), advances.data());
 }
 
 SurfaceWindow::SurfaceWindow(HWND parent, int x, int y, const Surface& surface, bool visible)

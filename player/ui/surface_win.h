@@ -7,14 +7,11 @@
 // surface shows as it is; at other scales the pixels show scaled
 // (common/pixel_scaling.h) and every text printed since the last ClearTexts
 // is drawn over them in a font made for the scale, never scaled as a
-// picture. Texts are measured and laid out in the design's font (made for
-// 96 dots per inch): at a scale each character is drawn where the design
-// puts it, scaled, so a text takes its design width times the scale and fits
-// the box the design gives it, however the font grows at that size. The
-// scaled picture is made again only when the pixels or the texts changed. A SurfaceWindow is a
-// child window that shows a Surface at its scale: every paint, and every Present, copies the whole
-// picture onto the window in one BitBlt; its place is given, and pointer positions are reported, in
-// design pixels.
+// picture. The scaled picture is made again only when the pixels or the
+// texts changed. A SurfaceWindow is a child window that shows a Surface at
+// its scale: every paint, and every Present, copies the whole picture onto
+// the window in one BitBlt; its place is given, and pointer positions are
+// reported, in design pixels.
 #pragma once
 
 #include <windows.h>
@@ -66,11 +63,11 @@ class Surface {
     // what lies outside the surface is left out. false when the surface held
     // exactly that already.
     bool ShowBlock(const PixelBlock& block);
-    // The font: the design's, and one made for the scale.
+    // The font, sized for the scale.
     void SetFont(const std::wstring& name, double points, bool italic = false);
-    // In design pixels, in the design's font.
+    // In design pixels (at a scale, the printed width rounded up).
     int TextWidth(const std::wstring& text) const;
-    // Width and height of the text in the design's font (0 x 0 for none),
+    // Width and height of the text in the surface's font (0 x 0 for none),
     // in design pixels.
     SIZE TextExtent(const std::wstring& text) const;
     // At (x, y) in design pixels.
@@ -87,15 +84,12 @@ class Surface {
         friend bool operator==(const Text&, const Text&) = default;
     };
     void Print(HDC dc, int x, int y, const std::wstring& text, COLORREF colour) const;
-    // At the scale, each character where the design's font puts it.
-    void PrintScaled(HDC dc, const Text& text) const;
     void Compose() const;
 
     DibSurface pixels_;
     DisplayScale scale_;
     std::optional<Colour> key_;
-    UniqueFont designFont_;
-    UniqueFont font_;  // made for the scale (the design's own at 100 %)
+    UniqueFont font_;
     std::wstring fontName_;
     double fontPoints_ = 0;
     bool fontItalic_ = false;

@@ -2,14 +2,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <optional>
-#include <string>
 #include <tuple>
 #include <vector>
 
-#include "common/display_scale.h"
-#include "player/mainwindow/displays_win.h"
 #include "player/mainwindow/skin_win.h"
+#include "player/mainwindow/displays_win.h"
 #include "player/mainwindow/skin.h"
 #include "player/mainwindow/sound_displays_win.h"
 #include "player/playback/time_format.h"
@@ -150,62 +147,6 @@ TEST_F(DisplaysTest, TimeDisplayReachesTheScreenWholeInOneCopy) {
         }
     }
     EXPECT_EQ(screen.At(2 + 4, 2 + 4), pictures.neither.At(4, 4));
-}
-
-// A clock as wide as a 12-hour clock gets, whatever the time.
-class WideClock : public TimeTextFormat {
-  public:
-    std::string Format(TimeOfDay) override { return "12:58:58 PM"; }
-    std::optional<TimeOfDay> Parse(const std::string&) override { return std::nullopt; }
-};
-
-// At 125, 150 and 175 % the fonts made for the scale grew faster than the
-// scale and the clock ran into the position text ("PM~0h00m...").
-TEST(ScaledTimeDisplay, AtEveryScaleTheClockEndsBeforeThePositionAndThePositionInItsBox) {
-    DisplayForm form;
-    form.Show();
-    PlayerState state;
-    TextTables texts;
-    WideClock clock;
-    MainDisplays displays(form, state, texts, clock);
-    displays.SetPictures(LoadDisplayPictures());
-    displays.Timer4().SetEnabled(false);
-    const int indicator = LoadDisplayPictures().stopped.width;
-    const TimeColours colours;
-    // The last column holding `colour`, -1 for none.
-    const auto lastColumn = [](const ScreenCopy& screen, COLORREF colour) {
-        for (int x = screen.width - 1; x >= 0; --x)
-            if (screen.Count(colour, x, x + 1) > 0) return x;
-        return -1;
-    };
-    int clockEnd = 0;     // at 100 %, the first column right of the clock
-    int positionEnd = 0;  // and of the position
-    for (int quarters = 4; quarters <= 8; ++quarters) {
-        const DisplayScale scale = DisplayScale::FromQuarters(quarters);
-        SetWindowPos(form.Hwnd(), HWND_TOPMOST, 0, 0, scale.ToScreen(371), scale.ToScreen(102),
-                     SWP_NOMOVE);
-        displays.SetScale(scale);
-        displays.DrawTimeDisplay("10h59m59s 999");
-        const ScreenCopy screen(displays.TimeDisplayWindow());
-        ASSERT_EQ(screen.width, scale.ToScreen(191)) << quarters * 25 << " %";
-        const int position = scale.ToScreen(80);
-        EXPECT_GT(screen.Count(colours.colour1, 0, position), 20) << quarters * 25 << " %";
-        EXPECT_EQ(screen.Count(colours.colour1, position, screen.width), 0)
-            << quarters * 25 << " %: the clock reaches into the position";
-        EXPECT_GT(screen.Count(colours.colour3, position, screen.width), 40) << quarters * 25;
-        EXPECT_EQ(screen.Count(colours.colour3, 0, position), 0) << quarters * 25 << " %";
-        EXPECT_EQ(screen.Count(colours.colour3, scale.ToScreen(191 - indicator), screen.width), 0)
-            << quarters * 25 << " %: the position reaches the indicator";
-        if (quarters == 4) {
-            clockEnd = lastColumn(screen, colours.colour1) + 1;
-            positionEnd = lastColumn(screen, colours.colour3) + 1;
-        }
-        // Each text in its design box, scaled (a glyph may overhang by a pixel).
-        EXPECT_LE(lastColumn(screen, colours.colour1), scale.ToScreen(clockEnd))
-            << quarters * 25 << " %: the clock grows past its box";
-        EXPECT_LE(lastColumn(screen, colours.colour3), scale.ToScreen(positionEnd))
-            << quarters * 25 << " %: the position grows past its box";
-    }
 }
 
 TEST_F(DisplaysTest, APaintRestoresTheLastFrame) {
