@@ -38,7 +38,9 @@ int DisplayScale::ToScreen(int design) const {
 }
 
 int DisplayScale::ToDesign(int screen) const {
-    return Clamp(FloorDivide(int64_t{screen} * 4, quarters_));
+    // The centre of screen pixel X lies at design coordinate (X + 1/2) / s,
+    // that is (4X + 2) / q.
+    return Clamp(FloorDivide(int64_t{screen} * 4 + 2, quarters_));
 }
 
 int DisplayScale::LengthToDesign(int screen) const {

@@ -29,8 +29,10 @@ class DisplayScale {
     // A design length or coordinate on screen, halves away from zero
     // (371 at 150 % is 557).
     int ToScreen(int design) const;
-    // The design coordinate of the screen pixel at `screen`: the design
-    // pixel it lies in (rounded down, also below zero).
+    // The design pixel of the screen pixel at `screen`: the one under the
+    // screen pixel's centre (also below zero). Drawing, window shapes and
+    // pointer positions all take this one rule, so a screen pixel drawn as
+    // part of a picture is inside its shape and a click on it hits it.
     int ToDesign(int screen) const;
     // A screen length as design units, rounded up, so that what fits the
     // screen length fits the design length (text widths).

@@ -16,6 +16,11 @@ struct Cover {
     int second = 0;
     int firstWeight = 0;
     int secondWeight = 0;
+    // The picture pixel under the screen pixel's centre is `second`
+    // (display_scale.h's one rule); else it is `first`.
+    bool centreInSecond = false;
+    // The last screen pixel's centre may lie past the picture's end.
+    bool centreOutside = false;
 };
 
 std::vector<Cover> Covers(int length, DisplayScale scale) {
@@ -31,10 +36,12 @@ std::vector<Cover> Covers(int length, DisplayScale scale) {
         cover.first = first;
         cover.second = first;
         cover.firstWeight = 4;
+        cover.centreOutside = scale.ToDesign(p) >= length;
         if (firstEnd < start + 4 && first + 1 < length) {
             cover.second = first + 1;
             cover.firstWeight = static_cast<int>(firstEnd - start);
             cover.secondWeight = 4 - cover.firstWeight;
+            cover.centreInSecond = scale.ToDesign(p) > first;
         }
     }
     return covers;
@@ -84,14 +91,26 @@ void AreaInto(const PixelBlock& picture, DisplayScale scale, std::optional<Colou
                 static_cast<uint32_t>(column.secondWeight * row.firstWeight),
                 static_cast<uint32_t>(column.firstWeight * row.secondWeight),
                 static_cast<uint32_t>(column.secondWeight * row.secondWeight)};
+            const auto isKey = [&keyPixel](uint32_t pixel) {
+                return keyPixel && (pixel & 0xFFFFFF) == *keyPixel;
+            };
+            // The key under its centre: the screen pixel is the key, as the
+            // shape leaves it out and a click there misses the picture.
+            const uint32_t centre =
+                pixels[(row.centreInSecond ? 2 : 0) + (column.centreInSecond ? 1 : 0)];
+            if (isKey(centre)) {
+                *target++ = centre;
+                continue;
+            }
+            if (keyPixel && (row.centreOutside || column.centreOutside)) {
+                *target++ = *keyPixel;
+                continue;
+            }
             Sum sum;
             for (int i = 0; i < 4; ++i) {
-                if (weights[i] && (!keyPixel || (pixels[i] & 0xFFFFFF) != *keyPixel)) {
-                    sum.Add(pixels[i], weights[i]);
-                }
+                if (weights[i] && !isKey(pixels[i])) sum.Add(pixels[i], weights[i]);
             }
-            // Only key pixels under it: the screen pixel is the key too.
-            *target++ = sum.weight ? sum.Pixel() : pixels[0];
+            *target++ = sum.Pixel();
         }
     }
 }

@@ -5,7 +5,9 @@
 // pixel it covers (area averaging): flat colours stay exactly as they are,
 // an edge blends over at most one screen pixel, and nothing rings or
 // overshoots as with wider filters. A key colour (the see-through colour of a
-// shaped picture) never blends into the pixels beside it. Portable.
+// shaped picture) never blends into the pixels beside it, and a screen pixel
+// is the key exactly when the picture's pixel under its centre is, as in the
+// picture's shape (common/window_shape.h). Portable.
 #pragma once
 
 #include <cstdint>

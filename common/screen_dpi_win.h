@@ -22,6 +22,10 @@ int ScreenTwipsPerPixel(int axis);
 
 // The scale of the system's resolution.
 DisplayScale ScreenScale();
+// The one scale window places kept in settings (common/twips.h) are written
+// and read at, whichever window writes or reads them: the system's, which
+// no move to a monitor of another scale changes.
+inline DisplayScale KeptPlaceScale() { return ScreenScale(); }
 // The scale of the monitor that holds the point (the nearest one when none does).
 DisplayScale MonitorScaleAt(POINT point);
 

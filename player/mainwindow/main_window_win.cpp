@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "common/screen_dpi_win.h"
 #include "player/core/trace.h"
 #include "player/mainwindow/main_buttons.h"
 #include "player/mainwindow/main_controls.h"
@@ -120,9 +121,10 @@ void Form2::OnLoad() {
 }
 
 // On a monitor of another scale the window draws at that scale, where the
-// system suggests (its size follows from the skin).
+// system suggests (its size follows from the skin), and the playlist window
+// docks below its new size.
 void Form2::OnDisplayScaleChanged(DisplayScale scale, const RECT* suggested) {
-    if (!controls_) return ui::Form::OnDisplayScaleChanged(scale, suggested);
+    if (!controls_) return;
     TraceEvent("display scale", std::to_string(scale.Quarters() * 25) + " %");
     controls_->SetScale(scale);
     displays_->SetScale(scale);
@@ -133,6 +135,7 @@ void Form2::OnDisplayScaleChanged(DisplayScale scale, const RECT* suggested) {
         SetWindowPos(Hwnd(), nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    if (!links_.state.video.FullScreen) DockPlaylistWindow();
 }
 
 bool Form2::LoadSkin() {
@@ -236,12 +239,7 @@ void Form2::DragAndDock() {
     // button already up there is nothing to move and only the docking follows.
     if (GetKeyState(VK_LBUTTON) < 0) SendMessageW(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     if (!state.video.FullScreen) {
-        RECT main;
-        GetWindowRect(Hwnd(), &main);
-        if (links_.playlistWindow.IsLoaded()) {
-            SetWindowPos(links_.playlistWindow.Hwnd(), nullptr, main.left, main.bottom, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        DockPlaylistWindow();
         if (ui::Form& video = links_.videoWindow; video.IsLoaded()) {
             RECT picture;
             GetWindowRect(video.Hwnd(), &picture);
@@ -250,10 +248,18 @@ void Form2::DragAndDock() {
                 SetWindowPos(video.Hwnd(), nullptr, place.left, place.top, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
-            RecordVideoWindowPlace(state.video, place, controls_->Scale());
+            RecordVideoWindowPlace(state.video, place, ui::KeptPlaceScale());
         }
     }
     state.ui.MenuOpen = false;
+}
+
+void Form2::DockPlaylistWindow() {
+    if (!links_.playlistWindow.IsLoaded()) return;
+    RECT main;
+    GetWindowRect(Hwnd(), &main);
+    SetWindowPos(links_.playlistWindow.Hwnd(), nullptr, main.left, main.bottom, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // SeekHost

@@ -128,6 +128,8 @@ class Form2 final : public ui::Form,
     void ApplySkinToDisplays(bool skinFile);
     void WireControls();
     void PressOnWindow(int button);
+    // The playlist window (when loaded) at the main window's bottom-left corner.
+    void DockPlaylistWindow();
     // The drops that waited for an entry's start, once no entry starts.
     void OpenWaitingDrops();
     void TrayNotification(int message);

@@ -176,9 +176,11 @@ void Form3::LoadList() {
                                  .background = kListGround,
                                  .textColour = kListText,
                                  .fontName = L"Arial",
-                                 .fontPoints = 8.25});
+                                 .fontPoints = 8.25,
+                                 .wholeRows = false});
     // On the panel's pixels at the window's scale, where twips of the
-    // screen's resolution can land a pixel off.
+    // screen's resolution can land a pixel off; its height the design's
+    // (snapped to whole rows of its font, it grew past the panel's well).
     SetWindowPos(list1_->Hwnd(), nullptr, scale_.ToScreen(kList.left), scale_.ToScreen(kList.top),
                  scale_.ToScreen(kList.right - kList.left),
                  scale_.ToScreen(kList.bottom - kList.top), SWP_NOZORDER | SWP_NOACTIVATE);

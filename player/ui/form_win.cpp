@@ -122,13 +122,6 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         });
 }
 
-void Form::OnDisplayScaleChanged(DisplayScale, const RECT* suggested) {
-    if (!suggested) return;
-    SetWindowPos(Hwnd(), nullptr, suggested->left, suggested->top,
-                 suggested->right - suggested->left, suggested->bottom - suggested->top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 LRESULT Form::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = Hwnd();
     LRESULT result = 0;

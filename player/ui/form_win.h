@@ -33,14 +33,14 @@ struct FormDesign {
 
 // Something inside a form that wants to see the form's messages first.
 class FormPart {
-public:
+  public:
     virtual ~FormPart() = default;
     // true when the message was this part's; *result is then the answer.
     virtual bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) = 0;
 };
 
 class Form {
-public:
+  public:
     explicit Form(FormDesign design);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -51,8 +51,8 @@ public:
     bool IsLoaded() const { return static_cast<bool>(window_); }
     HWND Hwnd() const { return window_.Get(); }
 
-    void Show();             // visible and activated; loads first if needed
-    void ShowNoActivate();   // visible, not activated
+    void Show();            // visible and activated; loads first if needed
+    void ShowNoActivate();  // visible, not activated
     void Hide();
     bool IsVisible() const;
     void SetCaption(const std::wstring& caption);
@@ -62,21 +62,24 @@ public:
     void Attach(FormPart* part);
     void Detach(FormPart* part);
 
-protected:
+  protected:
     virtual void OnLoad() {}
     virtual void OnUnload() {}
     // A close request (the close box, WM_CLOSE): unloads unless overridden.
     virtual void OnCloseRequest() { Unload(); }
     // The window went to a monitor of another display scale; `suggested` is
     // the place and size the system suggests (none when it gave none). By
-    // default the window takes the suggestion.
-    virtual void OnDisplayScaleChanged(DisplayScale scale, const RECT* suggested);
+    // default the window keeps the place and size the program gave it: the
+    // program places its windows itself (full screen covers a monitor's
+    // pixels, a picture keeps its own size) and each draws at the scale it
+    // was made for.
+    virtual void OnDisplayScaleChanged(DisplayScale, const RECT* /*suggested*/) {}
     // true when handled; *result is then the window procedure's answer.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     const FormDesign& Design() const { return design_; }
 
-private:
+  private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 

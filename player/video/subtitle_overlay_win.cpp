@@ -157,9 +157,11 @@ void SubtitleOverlay::Draw() {
     if (!wasVisible) {
         SetWindowPos(Hwnd(), HWND_TOP, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        // Without a window manager, the display follows only a window
-        // that reaches the very top.
-        LiftAboveThePicture(Hwnd());
+        // Right above the picture, under the windows over it.
+        if (owner_)
+            PlaceDirectlyAbove(Hwnd(), owner_);
+        else
+            LiftAboveThePicture(Hwnd());
         if (onShown_) onShown_();
     }
 }

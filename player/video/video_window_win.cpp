@@ -159,7 +159,7 @@ void Form1::EnterFullScreen() {
     if (!video.FullScreen) {
         RECT window;
         GetWindowRect(Hwnd(), &window);
-        RecordVideoWindowPlace(video, {window.left, window.top}, ui::ScreenScale());
+        RecordVideoWindowPlace(video, {window.left, window.top}, ui::KeptPlaceScale());
     }
     imageShown_ = false;
     if (state.media.VideoWidth <= 1) {
@@ -207,8 +207,8 @@ void Form1::ShowWindowed(int width, int height) {
     imageShown_ = true;
     if (video.VideoWindowWidth == 0) video.VideoWindowWidth = width;
     if (video.VideoWindowHeight == 0) video.VideoWindowHeight = height;
-    const VideoRect place{ScreenPixelsOfKeptTwips(video.VideoWindowLeft, ui::ScreenScale()),
-                          ScreenPixelsOfKeptTwips(video.VideoWindowTop, ui::ScreenScale()),
+    const VideoRect place{ScreenPixelsOfKeptTwips(video.VideoWindowLeft, ui::KeptPlaceScale()),
+                          ScreenPixelsOfKeptTwips(video.VideoWindowTop, ui::KeptPlaceScale()),
                           video.VideoWindowWidth, video.VideoWindowHeight};
     // Borderless: the window's size is its client size.
     SetWindowPos(Hwnd(), nullptr, place.left, place.top, place.width, place.height,
@@ -257,23 +257,15 @@ void Form1::HideFullScreenPlaylist() {
     TraceEvent("full-screen playlist", "hidden");
 }
 
-// The overlays stay above the full-screen picture when it comes to the top.
+// The overlays stay above the full-screen picture when it comes to the
+// top, the subtitles right above the picture, under the other overlays.
 void Form1::RaiseOverlays() {
     for (ui::Form* overlay :
-         {static_cast<ui::Form*>(&subtitles_), static_cast<ui::Form*>(&fullScreenPlaylist_),
-          static_cast<ui::Form*>(&controlBar_), static_cast<ui::Form*>(&links_.volumeIndicator)}) {
+         {static_cast<ui::Form*>(&fullScreenPlaylist_), static_cast<ui::Form*>(&controlBar_),
+          static_cast<ui::Form*>(&links_.volumeIndicator)}) {
         if (overlay->IsVisible()) LiftAboveThePicture(overlay->Hwnd());
     }
-    KeepSubtitlesBelowTheBar();
-}
-
-// Each lift puts its window at the top under Wine and Windows alike, but
-// which of two lifted windows ends above is not the same on both: the
-// subtitles go right below the bar by name.
-void Form1::KeepSubtitlesBelowTheBar() {
-    if (!subtitles_.IsVisible() || !controlBar_.IsVisible()) return;
-    SetWindowPos(subtitles_.Hwnd(), controlBar_.Hwnd(), 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (subtitles_.IsVisible()) PlaceDirectlyAbove(subtitles_.Hwnd(), Hwnd());
 }
 
 void Form1::HideFullScreenOverlays() {
@@ -293,7 +285,6 @@ void Form1::ShowControlBar(bool show) {
     const int barHeight = controlBar_.Height();
     if (show) {
         controlBar_.ShowAt(ControlBarPlace(fullScreenRect_, barHeight), Hwnd());
-        KeepSubtitlesBelowTheBar();
         links_.playlistWindow.HideList();
     } else {
         controlBar_.Hide();
@@ -393,7 +384,7 @@ void Form1::MouseMoved() {
         RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     GetWindowRect(Hwnd(), &window);
-    RecordVideoWindowPlace(video, {window.left, window.top}, ui::ScreenScale());
+    RecordVideoWindowPlace(video, {window.left, window.top}, ui::KeptPlaceScale());
 }
 
 void Form1::ShowEdgePointer() const { SetCursor(LoadCursorW(nullptr, PointerShape(edgePointer_))); }

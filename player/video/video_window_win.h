@@ -109,7 +109,6 @@ class Form1 final : public ui::Form, public VideoView {
     void ShowControlBar(bool show);
     VolumeIndicatorLayout VolumeLayout(bool barShown) const;
     void RaiseOverlays();
-    void KeepSubtitlesBelowTheBar();
     void Paint();
     void LeftDown();
     void MouseMoved();

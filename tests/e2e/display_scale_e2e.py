@@ -3,18 +3,21 @@ window comes out at its design size times the scale, the main window's skin
 drawn pixel for pixel larger at a whole scale with its texts kept inside
 their boxes, the playlist window docked under it, and buttons, boxes, bar,
 gauge and context menu acting where the scaled windows show them; a move
-to a monitor of another scale redraws the main window at that scale."""
+to a monitor of another scale redraws the main window at that scale, docks
+the playlist window below it again and leaves the video window's kept place
+as it was."""
 import subprocess
 import time
 
 from contextmenu_e2e import _fixture, _menu_window, _open_menu
 from desktop import expect, wait_until, winpath
-from mainwindow_e2e import GAUGE, MINIMISE, PLAY, PROGRESS, STOP, _xdotool
+from mainwindow_e2e import GAUGE, MINIMISE, NEXT, PLAY, PROGRESS, STOP, _xdotool
 from options_e2e import ALARM_TICK, TITLE as OPTIONS_TITLE
 from pictures import key_pixels_around, read_bmp, screen_rect
 from player import MAIN_TITLE, Player
 from playlist_window_e2e import KEY, LOOP, TITLE as PLAYLIST_TITLE
-from video_e2e import SCREEN, VIDEO_TITLE, _demo, _double_click, _mark, _start_video, _wait_event
+from video_e2e import (SCREEN, VIDEO_TITLE, _demo, _double_click, _long_video, _mark, _move,
+                       _rect, _start_video, _wait_event)
 
 # Design places (x, y, width, height) of the main window's parts.
 TEXT_BOXES = [(10, 8, 191, 13), (10, 24, 330, 13), (10, 38, 290, 23), (296, 38, 45, 22)]
@@ -75,6 +78,17 @@ def _at(window, place, s, dx=None, dy=None):
     x = place[0] + (place[2] / 2 if dx is None else dx)
     y = place[1] + (place[3] / 2 if dy is None else dy)
     return window["x"] + int(x * s), window["y"] + int(y * s)
+
+
+WM_DPICHANGED = 0x02E0
+
+
+def _to_200_percent(desktop, main):
+    """The system's notice of a move to a monitor at 192 dpi, without a
+    suggested place; the main window once drawn at twice its design."""
+    desktop.probe("post", MAIN_TITLE, WM_DPICHANGED, 192 | 192 << 16, 0)
+    return wait_until(lambda: (lambda w: w if w and (w["w"], w["h"]) == (742, 204) else None)(
+        desktop.visible_window(MAIN_TITLE)), 10, f"the main window at 742 x 204 (was {main})")
 
 
 def test_the_main_window_grows_with_the_scale_and_keeps_its_pixels(desktop):
@@ -155,13 +169,8 @@ def test_a_move_to_a_monitor_at_200_percent_redraws_the_window_at_that_scale(des
     player, process, window = _start(desktop)
     time.sleep(1)
     small = _window_picture(desktop, window, "before")
-    # The system's notice of a new monitor resolution, 192 dpi, without a
-    # suggested place: the window stays where it is.
-    wm_dpichanged = 0x02E0
-    desktop.probe("post", MAIN_TITLE, wm_dpichanged, 192 | 192 << 16, 0)
-    large_window = wait_until(lambda: (lambda w: w if w and (w["w"], w["h"]) == (742, 204)
-                                       else None)(desktop.visible_window(MAIN_TITLE)),
-                              10, "the main window at 742 x 204")
+    # Without a suggested place the window stays where it is.
+    large_window = _to_200_percent(desktop, window)
     expect((large_window["x"], large_window["y"]) == (window["x"], window["y"]),
            f"the window stays in place: {large_window}")
     time.sleep(1)
@@ -171,6 +180,50 @@ def test_a_move_to_a_monitor_at_200_percent_redraws_the_window_at_that_scale(des
     _xdotool("mousemove", *_at(large_window, PLAYLIST, 2), "click", "1")
     wait_until(lambda: desktop.visible_window("Playliste"), 10, "the playlist window")
     player.quit(process)
+
+
+def test_after_a_move_to_a_monitor_of_another_scale_the_playlist_window_docks_again(desktop):
+    player, process, window = _start(desktop)
+    _xdotool("mousemove", *_at(window, PLAYLIST, 1), "click", "1")
+    playlist = wait_until(lambda: desktop.visible_window(PLAYLIST_TITLE), 10,
+                          "the playlist window")
+    expect((playlist["x"], playlist["y"]) == (window["x"], window["y"] + window["h"]),
+           f"docked below {window}: {playlist}")
+    large = _to_200_percent(desktop, window)
+    wait_until(lambda: (lambda p: p if p and (p["x"], p["y"]) == (large["x"], large["y"] + 204)
+                        else None)(desktop.visible_window(PLAYLIST_TITLE)), 10,
+               f"the playlist window docked below {large}",
+               seen=lambda: desktop.visible_window(PLAYLIST_TITLE))
+    player.quit(process)
+
+
+def test_the_video_windows_kept_place_stays_put_through_a_scale_change(desktop):
+    """Kept at the main window's scale and read back at the system's, the
+    place halved at each start of an entry after a move to a 200 % monitor."""
+    clip = _long_video("long1.avi", "testsrc")
+    player, process = _start_video(desktop, clip, clip, clip)
+    main = _to_200_percent(desktop, desktop.visible_window(MAIN_TITLE))
+    video = desktop.visible_window(VIDEO_TITLE)
+    # Dragged by a press inside, clear of the edge bands.
+    _move(video["x"] + 20, video["y"] + 20)
+    _xdotool("mousedown", 1)
+    for step in (1, 2, 3, 4):
+        _xdotool("mousemove", "--sync", video["x"] + 20 + (600 - video["x"]) * step // 4,
+                 video["y"] + 20 + (400 - video["y"]) * step // 4)
+    _xdotool("mouseup", 1)
+    wait_until(lambda: (lambda v: v if v and (v["x"], v["y"]) == (600, 400) else None)(
+        desktop.visible_window(VIDEO_TITLE)), 10, "the video window at 600, 400",
+        seen=lambda: desktop.visible_window(VIDEO_TITLE))
+    for entry in (2, 3):
+        # A press on the main window keeps the video window's place; the
+        # next entry shows the window there.
+        _xdotool("mousemove", *_at(main, (100, 72, 1, 1), 2, 0, 0), "click", "1")
+        time.sleep(0.5)
+        mark = _mark(player)
+        _xdotool("mousemove", *_at(main, NEXT, 2), "click", "1")
+        row = _wait_event(player, "windowed", mark, 30, f"entry {entry} in its window")
+        expect(_rect(row[3])[:2] == (600, 400), f"entry {entry} shown at {row[3]}")
+    process.kill()
 
 
 def _choose_at_200_percent(player, menu, items, index):

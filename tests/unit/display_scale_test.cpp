@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "common/pixel_scaling.h"
@@ -34,11 +35,14 @@ TEST(DisplayScale, LengthsGoToTheScreenAndPointsBackToTheDesignPixelTheyLieIn) {
     EXPECT_EQ(half.ToScreen(-3), -5);
     EXPECT_EQ(two.ToScreen(371), 742);
     EXPECT_EQ(two.ToScreen(INT_MAX), INT_MAX);
-    // Screen pixels 0..2 at 150 % lie in design pixels 0, 0, 1.
+    // The design pixel under each screen pixel's centre: at 150 % the
+    // centres of screen pixels 0..3 lie at 0.33, 1.0, 1.67 and 2.33.
     EXPECT_EQ(half.ToDesign(0), 0);
-    EXPECT_EQ(half.ToDesign(1), 0);
+    EXPECT_EQ(half.ToDesign(1), 1);
     EXPECT_EQ(half.ToDesign(2), 1);
+    EXPECT_EQ(half.ToDesign(3), 2);
     EXPECT_EQ(half.ToDesign(-1), -1);
+    EXPECT_EQ(half.ToDesign(half.ToScreen(371)), 371);
     EXPECT_EQ(two.ToDesign(741), 370);
     EXPECT_EQ(half.LengthToDesign(10), 7);  // 6.67 up
     EXPECT_EQ(two.LengthToDesign(10), 5);
@@ -101,6 +105,42 @@ TEST(ScaledShape, FollowsThePixelUnderEachScreenPixelsCentre) {
     // screen pixel 1 (centre 1.5 / 1.5 = 1.0); the picture ends at 3 x 1.5 = 4.5 → 5.
     const std::vector<ShapeRect> half = ShapeRuns(picture, DisplayScale::FromQuarters(6));
     EXPECT_EQ(half, (std::vector<ShapeRect>{{1, 1, 4, 3}, {1, 3, 4, 4}}));
+}
+
+// A click on a screen pixel that is drawn as part of a shaped picture and
+// lies inside its shape must hit the picture: drawing, the shape and the
+// pointer's design pixel all follow the pixel under the screen pixel's centre.
+TEST(ScaledShape, DrawingShapeAndPointerAgreeOnEveryScreenPixel) {
+    const uint32_t k = PixelOf(0x00FF00FF);
+    const uint32_t a = 0x204060;
+    const uint32_t b = 0xC0A080;
+    // Edges at every column and row, a one-pixel stroke and a gap.
+    const PixelBlock picture = Block(7, 5, {k, k, k, k, k, k, k,  //
+                                            k, a, b, k, a, k, k,  //
+                                            k, b, a, k, k, b, k,  //
+                                            k, k, a, b, a, b, k,  //
+                                            k, a, k, k, k, k, k});
+    for (int quarters : {5, 6, 7, 8}) {
+        const DisplayScale scale = DisplayScale::FromQuarters(quarters);
+        const PixelBlock drawn = ScalePicture(picture, scale, 0x00FF00FF);
+        const std::vector<ShapeRect> runs = ShapeRuns(picture, scale);
+        ASSERT_EQ(drawn.width, scale.ToScreen(7));
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                const bool inShape = std::any_of(runs.begin(), runs.end(), [&](const ShapeRect& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                });
+                const bool drawnAsPicture = drawn.pixels[y * drawn.width + x] != k;
+                const int designX = scale.ToDesign(x);
+                const int designY = scale.ToDesign(y);
+                const bool pointerOnPicture = designX >= 1 && designY >= 1 && designX < 7 &&
+                                              designY < 5 &&
+                                              picture.pixels[designY * 7 + designX] != k;
+                EXPECT_EQ(inShape, drawnAsPicture) << quarters * 25 << " % at " << x << "," << y;
+                EXPECT_EQ(inShape, pointerOnPicture) << quarters * 25 << " % at " << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -242,6 +242,17 @@ TEST_F(PlaylistWindowTest, TheWindowIsCutToItsPanelAndDocksUnderAWindow) {
     EXPECT_EQ(window.top, under.bottom);
 }
 
+// Snapped to whole rows of its font, the list came out taller than the
+// design's 142 pixels.
+TEST_F(PlaylistWindowTest, TheListKeepsTheDesignsPlaceAndHeight) {
+    form.Load();
+    RECT list{};
+    GetWindowRect(form.List1()->Hwnd(), &list);
+    MapWindowPoints(nullptr, form.Hwnd(), reinterpret_cast<POINT*>(&list), 2);
+    EXPECT_EQ((std::vector<LONG>{list.left, list.top, list.right, list.bottom}),
+              (std::vector<LONG>{8, 7, 350, 149}));
+}
+
 // Prints the seconds taken to load a list of 10,000 existing paths into the
 // shown window (the goal is under 5 s); the figure is reported, not judged.
 // Making 10,000 files under Wine takes longer than the load itself, so the

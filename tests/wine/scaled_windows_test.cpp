@@ -20,6 +20,7 @@
 #include "player/ui/event_queue_win.h"
 #include "player/video/control_bar_win.h"
 #include "player/video/full_screen_playlist_win.h"
+#include "player/video/subtitle_overlay_win.h"
 #include "player/video/volume_display_win.h"
 #include "tests/unit/playback_fakes.h"
 #include "tests/wine/control_bar_rig.h"
@@ -68,6 +69,7 @@ TEST(ScaledPlaylistWindow, TwiceItsDesignWithItsShapeButtonsAndListOnTheDoubledP
     EXPECT_EQ(list.left, 16);
     EXPECT_EQ(list.top, 14);
     EXPECT_EQ(list.right, 700);
+    EXPECT_EQ(list.bottom, 298);
     // The panel spans columns 2 to 380 and rows 2 to 153: screen pixels 4
     // to 761 and 4 to 307 belong to the shape, the key red beside them not.
     ui::UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));
@@ -274,6 +276,59 @@ TEST(ScaledFullScreenPlaylist, TwiceItsDesignHeightWithTheListDoubledAndRowsInIt
     // pixels or so of 96.
     EXPECT_GE(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), 2 * 22);
     playlist.Unload();
+}
+
+// On a move to a monitor of another scale the system suggests the window's
+// rectangle times the ratio of the scales: full screen came out the
+// monitor's size times the ratio, a picture out of its own pixel size.
+TEST(DisplayScaleChange, TheWindowsTheProgramPlacesKeepTheRectangleItGaveThem) {
+    testing::ControlBarParts bar;
+    bar.bar.ShowAt({0, 1024 - bar.bar.Height(), 1280, bar.bar.Height()}, nullptr);
+    RecordedCommands commands;
+    FullScreenPlaylist playlist(commands, DisplayScale());
+    playlist.ShowEntries({"a.avi", "b.avi"}, 0, VideoRect{0, 700, 853, playlist.Height()}, nullptr);
+    Form4 indicator{DisplayScale()};
+    indicator.ShowLevel(
+        64, VolumeIndicatorPlace({0, 0, 1280, 1024}, false, kBarHeight, 107, DisplayScale()),
+        nullptr);
+    SubtitleOverlay subtitles([] {});
+    subtitles.FollowPicture(VideoRect{100, 100, 640, 480}, nullptr);
+    const SubtitleCue cue{0, 1000, {{SubtitleSpan{.text = "Première ligne"}}}};
+    subtitles.ShowCues({&cue});
+    Form3 list{DisplayScale()};
+    list.ShowList();
+    // A borderless window the program places, as the video window is.
+    ui::Form picture(ui::FormDesign{.caption = L"Placed", .border = ui::Border::None});
+    picture.ShowNoActivate();
+    SetWindowPos(picture.Hwnd(), nullptr, 600, 400, 320, 240, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    const struct {
+        const char* name;
+        HWND window;
+    } windows[] = {
+        {"control bar", bar.bar.Hwnd()},        {"full-screen playlist", playlist.Hwnd()},
+        {"volume indicator", indicator.Hwnd()}, {"subtitles", subtitles.Hwnd()},
+        {"playlist window", list.Hwnd()},       {"picture", picture.Hwnd()}};
+    for (const auto& w : windows) {
+        ASSERT_TRUE(IsWindowVisible(w.window)) << w.name;
+        RECT before{};
+        GetWindowRect(w.window, &before);
+        for (const int dpi : {192, 120}) {
+            // The system's suggestion for 96 to `dpi`.
+            RECT suggested{before.left, before.top,
+                           before.left + MulDiv(before.right - before.left, dpi, 96),
+                           before.top + MulDiv(before.bottom - before.top, dpi, 96)};
+            SendMessageW(w.window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+            RECT after{};
+            GetWindowRect(w.window, &after);
+            EXPECT_EQ(Corners(after), Corners(before)) << w.name << " at " << dpi;
+        }
+    }
+    playlist.Unload();
+    indicator.Unload();
+    subtitles.Unload();
+    list.Unload();
 }
 
 }  // namespace

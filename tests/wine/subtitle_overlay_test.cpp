@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "player/ui/form_win.h"
 #include "player/video/subtitle_overlay_win.h"
 
 namespace tivolane {
@@ -82,6 +85,45 @@ TEST(SubtitleOverlayWindow, TakesTheShapeOfItsLettersOverTheBottomOfThePicture) 
     EXPECT_TRUE(overlay.IsVisible());
     overlay.FollowPicture(std::nullopt, nullptr);
     EXPECT_FALSE(overlay.IsVisible()) << "no picture, no subtitles";
+    overlay.Unload();
+}
+
+// The first window above `window` in the window order that is one of `windows`.
+HWND NextAbove(HWND window, std::initializer_list<HWND> windows) {
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (std::find(windows.begin(), windows.end(), above) != windows.end()) return above;
+    return nullptr;
+}
+
+// The subtitles came over the docked playlist window where it lay over the
+// picture: they go right above the picture, under every window above it.
+TEST(SubtitleOverlayWindow, LiesRightAboveThePictureUnderTheWindowsOverIt) {
+    const auto borderless = [](const wchar_t* caption) {
+        return ui::FormDesign{.caption = caption, .border = ui::Border::None};
+    };
+    ui::Form picture(borderless(L"Picture"));
+    ui::Form playlist(borderless(L"Docked list"));
+    constexpr UINT kFlags = SWP_NOACTIVATE | SWP_SHOWWINDOW;
+    picture.Load();
+    playlist.Load();
+    SetWindowPos(picture.Hwnd(), HWND_TOP, 100, 100, 640, 480, kFlags);
+    SetWindowPos(playlist.Hwnd(), HWND_TOP, 100, 500, 385, 155, kFlags);
+    SubtitleOverlay overlay([] {});
+    overlay.FollowPicture(VideoRect{100, 100, 640, 480}, picture.Hwnd());
+    const SubtitleCue cue = Cue("Deuxième ligne");
+    overlay.ShowCues({&cue});
+    ASSERT_TRUE(overlay.IsVisible());
+    EXPECT_EQ(GetWindow(picture.Hwnd(), GW_HWNDPREV), overlay.Hwnd());
+    EXPECT_EQ(NextAbove(overlay.Hwnd(), {playlist.Hwnd()}), playlist.Hwnd())
+        << "the playlist window stays over the subtitles";
+    EXPECT_FALSE(GetWindowLongPtrW(playlist.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    // The picture on top: the subtitles over it, the playlist window below both.
+    overlay.HideCues();
+    SetWindowPos(picture.Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    overlay.ShowCues({&cue});
+    EXPECT_EQ(GetWindow(picture.Hwnd(), GW_HWNDPREV), overlay.Hwnd());
+    EXPECT_EQ(NextAbove(playlist.Hwnd(), {picture.Hwnd()}), picture.Hwnd());
     overlay.Unload();
 }
 
