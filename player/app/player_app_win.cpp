@@ -96,7 +96,10 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                  },
                              .wakeUp =
                                  [this] {
-                                     WakeUp(state_, {playlist_, transport_, form2_, form2_});
+                                     // The alarm's entry plays from its beginning.
+                                     resume_.WithoutResume([this] {
+                                         WakeUp(state_, {playlist_, transport_, form2_, form2_});
+                                     });
                                  },
                              .soundTick =
                                  [this] {
@@ -110,6 +113,19 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                .view = form1_.Subtitles()}),
       desktop_(state_.ui, form2_, *this),
       transport_(state_, engine_, form2_),
+      resume_(state_, ResumePorts{.store = resumeStore_,
+                                  .files = fileStamps_,
+                                  .transport = transport_,
+                                  .view = form2_,
+                                  .texts = texts_,
+                                  .countdown = *this}),
+      resumedTitleTimer_(
+          form2_, kResumedTitleMs,
+          [this] {
+              resumedTitleTimer_.SetEnabled(false);
+              resume_.TitleTimeUp();
+          },
+          false),
       opening_(state_, OpeningPorts{.engine = engine_,
                                     .transport = transport_,
                                     .view = form2_,
@@ -120,7 +136,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                     .playlist = playlist_,
                                     .texts = texts_,
                                     .check = fileCheck_,
-                                    .wheel = wheel_}),
+                                    .wheel = wheel_,
+                                    .resume = resume_}),
       playlist_(state_, PlaylistPorts{.opener = opening_,
                                       .transport = transport_,
                                       .view = form3_,
@@ -150,7 +167,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
                                      .lifetime = *this,
                                      .texts = texts_,
                                      .timeFormat = timeFormat_,
-                                     .subtitles = subtitles_}),
+                                     .subtitles = subtitles_,
+                                     .resume = resume_}),
       commands_(state_, CommandPorts{.transport = transport_,
                                      .playlist = playlist_,
                                      .playlistWindow = form3_,
@@ -199,6 +217,8 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
       wheel_(state_.transport, {&form2_, &form1_, &form4_, &form1_.ControlBarForm()}) {
     form2_.onTimeShown = [this](const std::string& text) { form1_.ShowBarTime(text); };
     transport_.onVolumeSet = [this](int level) { form1_.ShowVolumeIndicator(level); };
+    transport_.onPlaying = [this] { resume_.EntryPlays(); };
+    transport_.onLeaving = [this](double position) { resume_.EntryLeft(position); };
     opening_.onLoadingEnded.push_back([this] { form1_.OpenWaitingDrops(); });
     form3_.onEntrySelected = [this](int index) { playlist_.SelectEntry(index); };
     // Run from the message loop once the control's own handling is over: a
@@ -389,5 +409,11 @@ void PlayerApp::SetWindowLayer(int mode) {
 }
 
 void PlayerApp::SetStartFolder(const std::string& folder) { openFolder_ = folder; }
+
+// Armed again from now: a second resumed entry gets its full 3 seconds.
+void PlayerApp::Start(unsigned ms) {
+    resumedTitleTimer_.SetInterval(ms);
+    resumedTitleTimer_.SetEnabled(true);
+}
 
 }  // namespace tivolane

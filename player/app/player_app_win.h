@@ -30,6 +30,9 @@
 #include "player/playback/main_tick.h"
 #include "player/playback/media_engine_win.h"
 #include "player/playback/media_opening.h"
+#include "player/playback/resume.h"
+#include "player/playback/resume_store.h"
+#include "player/playback/resume_win.h"
 #include "player/playback/transport.h"
 #include "player/playlist/playlist.h"
 #include "player/playlist/playlist_files_win.h"
@@ -46,6 +49,7 @@
 #include "player/ui/key_state_win.h"
 #include "player/ui/pointer_win.h"
 #include "player/ui/text_win.h"
+#include "player/ui/window_timer_win.h"
 #include "player/video/subtitle_files_win.h"
 #include "player/video/subtitle_track.h"
 #include "player/video/video_window_win.h"
@@ -57,7 +61,8 @@ namespace tivolane {
 class PlayerApp final : private Lifetime,
                         private Dialogs,
                         private SettingsSaver,
-                        private WindowLayers {
+                        private WindowLayers,
+                        private Countdown {
   public:
     PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator& indicator,
               std::string commandLine);
@@ -96,6 +101,8 @@ class PlayerApp final : private Lifetime,
     void SaveSettings() override;
     // WindowLayers
     void SetWindowLayer(int mode) override;
+    // Countdown (the resumed title's)
+    void Start(unsigned ms) override;
 
     std::string commandLine_;
     // The main and sound ticks' lengths, in the trace while it is on.
@@ -128,6 +135,11 @@ class PlayerApp final : private Lifetime,
     SubtitleTrack subtitles_;
     SystemDesktop desktop_;
     Transport transport_;
+    RegistryResumeValues resumeValues_;
+    SystemFileStamps fileStamps_;
+    ResumeStore resumeStore_{resumeValues_};
+    ResumePlaces resume_;
+    ui::WindowTimer resumedTitleTimer_;
     MediaOpening opening_;
     Playliste playlist_;
     ContextMenu menu_;

@@ -80,6 +80,9 @@ bool IsMenuCommand(int command) {
         case 555:
         case kMenuRebuild:
         case kMenuNoSubtitles:
+        case kMenuStartFromBeginning:
+        case kMenuResumeOn:
+        case kMenuResumeOff:
             return true;
         default:
             return (command >= kMenuMonitorFirst && command <= kMenuMonitorLast) ||
@@ -91,6 +94,11 @@ std::vector<MenuItem> ContextMenuItems(const PlayerState& state, const TextTable
                                        int monitorCount, const std::string& alarmTime,
                                        const SubtitleChoice& subtitles) {
     std::vector<MenuItem> items;
+    // Offered while the entry that started where it was left plays.
+    if (state.media.Resumed && state.media.MediaActive) {
+        items.push_back({texts.MenuText(63), MenuItem::kNormal, false, kMenuStartFromBeginning});
+        items.push_back({"", MenuItem::kSeparator});
+    }
     if (!state.media.AudioOnly) AddVideoSection(items, state, texts, monitorCount, subtitles);
     const bool autoVolume = static_cast<bool>(state.volume.AutoVolume);
     const bool shutdown = static_cast<bool>(state.playlist.ShutdownAtEnd);
@@ -102,6 +110,9 @@ std::vector<MenuItem> ContextMenuItems(const PlayerState& state, const TextTable
         {texts.MenuText(9), MenuItem::kNormal, shutdown, shutdown ? 13 : 12, MenuIcon::Shutdown});
     items.push_back({texts.MenuText(60) + alarmTime, MenuItem::kNormal, alarm, alarm ? 26 : 25,
                      MenuIcon::Alarm});
+    const bool resume = static_cast<bool>(state.options.ResumeOn);
+    items.push_back(
+        {texts.MenuText(64), MenuItem::kNormal, resume, resume ? kMenuResumeOff : kMenuResumeOn});
     items.push_back({texts.MenuText(17), MenuItem::kTitle});
     items.push_back({texts.MenuText(15), MenuItem::kNormal, false, 20});
     items.push_back({texts.MenuText(16), MenuItem::kNormal, false, 21});
@@ -205,6 +216,13 @@ void ContextMenu::CarryOut(int command) {
             break;
         case kMenuNoSubtitles:
             ports_.subtitles.ChooseSubtitle(-1);
+            break;
+        case kMenuStartFromBeginning:
+            ports_.resume.StartFromBeginning();
+            break;
+        case kMenuResumeOn:
+        case kMenuResumeOff:
+            ports_.resume.SetResumeOn(command == kMenuResumeOn);
             break;
         default:
             if (command >= kMenuMonitorFirst && command <= kMenuMonitorLast)

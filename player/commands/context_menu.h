@@ -11,7 +11,8 @@
 // off, 15 update page, 20 options window, 21 playlist window, 22 quit, 25/26
 // alarm on and off, 555 full screen or back, 666 rebuild only, 801 to 810
 // full screen on monitor 1 to 10, 900 no subtitles, 901 to 930 the entry's
-// subtitle file 1 to 30.
+// subtitle file 1 to 30, 940 the resumed entry from its beginning, 941/942
+// resuming long files on and off.
 #pragma once
 
 #include <string>
@@ -32,6 +33,9 @@ inline constexpr int kMenuMonitorLast = 810;
 inline constexpr int kMenuNoSubtitles = 900;
 inline constexpr int kMenuSubtitleFirst = 901;
 inline constexpr int kMenuSubtitleLast = 930;
+inline constexpr int kMenuStartFromBeginning = 940;
+inline constexpr int kMenuResumeOn = 941;
+inline constexpr int kMenuResumeOff = 942;
 
 // True for the numbers the menu's command function carries out.
 bool IsMenuCommand(int command);
@@ -67,6 +71,7 @@ struct ContextMenuPorts {
     const TextTables& texts;
     TimeTextFormat& timeFormat;
     SubtitleChoice& subtitles;
+    ResumeMenu& resume;
 };
 
 class ContextMenu final : public MenuCommands {

@@ -64,6 +64,26 @@ class MediaOpener {
     virtual void EntryStartFinished() = 0;
 };
 
+// Where an entry starts: at 0, or a little before the place its file was
+// left at (see player/playback/resume.h).
+class ResumeStart {
+  public:
+    virtual ~ResumeStart() = default;
+    // The entry of this file, `duration` seconds long, starts now: the
+    // second it starts at. Also sets the media state's Resumed.
+    virtual double StartOf(const std::string& path, double duration) = 0;
+};
+
+// The resume as the context menu drives it.
+class ResumeMenu {
+  public:
+    virtual ~ResumeMenu() = default;
+    // The resumed entry plays from 0 and its place is forgotten.
+    virtual void StartFromBeginning() = 0;
+    // Places are kept and used (true), or neither, every kept place forgotten.
+    virtual void SetResumeOn(bool on) = 0;
+};
+
 // The context menu and its numbered commands.
 class MenuCommands {
   public:

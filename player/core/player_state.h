@@ -62,6 +62,9 @@ struct MediaState {
     std::string CodecName;
     std::string OpenPath;
     std::string OpenFileTitle;
+    // The entry started a little before the place it was left at, and has
+    // not been moved to its beginning from the menu since.
+    StateBool Resumed = false;
 };
 
 // Playing, pausing, searching, the rate, the A-B repeat and the wheel.
@@ -146,6 +149,8 @@ struct OptionsState {
     std::string CaptureFolder;
     int32_t InputDevice = 0;
     StateBool SpectrumOn = true;
+    // Long files start again where they were left.
+    StateBool ResumeOn = true;
 };
 
 // What the main window shows and the desktop around it: the title text and

@@ -99,6 +99,7 @@ constexpr TextRow kLabels[] = {
      "continuer?",
      "This format can not be read by Tivolane. Do you want to continue? "},
     {105, "Réveil matin", "Wake up"},
+    {106, "Reprise à ", "Resumed at "},
 };
 
 constexpr TextRow kMenuTexts[] = {
@@ -125,6 +126,8 @@ constexpr TextRow kMenuTexts[] = {
     {60, "Réveil à ", "Wake up at "},
     {61, "Sous-titres : ", "Subtitles: "},
     {62, "Sans sous-titres", "No subtitles"},
+    {63, "Reprendre au début", "Start from the beginning"},
+    {64, "Reprendre où j'en étais", "Resume where I left off"},
 };
 
 constexpr bool IndexesWithin(std::span<const TextRow> rows, int count) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "player/core/trace.h"
+#include "player/playback/resume.h"
 #include "player/playback/time_format.h"
 
 namespace tivolane {
@@ -80,9 +81,11 @@ void MediaOpening::LoadMedia(const std::string& path) {
     // Without a duration (a file too short, or one the engine cannot time)
     // the graph runs outside transport control: the file stays inactive and
     // the main tick ends it when the graph ends.
-    if (media.Duration != 0) ports_.transport.PlayFrom(0);
+    const double start = ports_.resume.StartOf(path, media.Duration);
+    if (media.Duration != 0) ports_.transport.PlayFrom(start);
     state_.ui.ScrollX = 0;
-    state_.ui.InfoText = PlayingTitle(state_, ports_.texts);
+    state_.ui.InfoText =
+        media.Resumed ? ResumedTitle(ports_.texts, start) : PlayingTitle(state_, ports_.texts);
     if (media.AudioOnly) {
         state_.ui.TitleIcon = 0;
         ports_.view.DrawTitle();

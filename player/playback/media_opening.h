@@ -2,7 +2,8 @@
 // the file's facts (the AVI library's, then the header's), a new engine
 // graph that runs only once the file has played in a trial out of our
 // process, the picture in the video window, the duration, playing from 0
-// and the title with the file's facts; a sound file restores the main
+// (or, for a long file left in its middle, from a little before that place,
+// the title saying so first) and the title with the file's facts; a sound file restores the main
 // window, a video lays the windows out as after a drag of the main window.
 // A file the engine cannot render, or whose trial crashed or hung, shows the
 // failure in the title and, once its entry's start is over, ends as if
@@ -71,8 +72,9 @@ struct OpeningPorts {
     PendingEvents& events;
     PlaylistControl& playlist;
     const TextTables& texts;
-    FileCheck& check;    // tries the file out of harm's way before our graph runs it
-    WheelSwitch& wheel;  // off while a file opens, on once it has opened
+    FileCheck& check;     // tries the file out of harm's way before our graph runs it
+    WheelSwitch& wheel;   // off while a file opens, on once it has opened
+    ResumeStart& resume;  // where the entry starts: 0, or near where it was left
 };
 
 class MediaOpening final : public MediaOpener {

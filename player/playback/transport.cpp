@@ -25,6 +25,7 @@ void Transport::PlayFrom(double seconds) {
     state_.media.MediaActive = true;
     state_.transport.Paused = false;
     view_.ShowPauseButton(true);
+    if (onPlaying) onPlaying();
 }
 
 void Transport::PauseAt(double seconds) {
@@ -44,6 +45,7 @@ void Transport::PauseMedia() {
 
 void Transport::StopMedia() {
     if (!state_.media.MediaActive) return;
+    if (onLeaving) onLeaving(engine_.CurrentPosition());
     engine_.Stop();
     engine_.SetCurrentPosition(0);
     view_.ShowPlayButton(false);

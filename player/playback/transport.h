@@ -29,6 +29,10 @@ class Transport final : public TransportControl {
     void SetVolume(int level) override;
     // Told every volume the engine takes (the full-screen indicator shows it).
     std::function<void(int)> onVolumeSet;
+    // Told when the file plays from a position, and when it is stopped
+    // (left), with where it was then.
+    std::function<void()> onPlaying;
+    std::function<void(double)> onLeaving;
     // Where the engine is now (seconds).
     double EnginePosition() { return engine_.CurrentPosition(); }
     // true once when the engine's graph has played to its end.

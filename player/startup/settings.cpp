@@ -144,20 +144,24 @@ std::string DescribeOptions(const PlayerState& state) {
     text += " autovol=" + std::to_string(state.volume.AutoVolume.Number());
     text += " level=" + std::to_string(state.volume.AutoVolumeLevel);
     text += " jpg=" + std::to_string(state.options.CaptureJpeg.Number());
+    text += " reprise=" + std::to_string(state.options.ResumeOn.Number());
     text += " folder=" + state.options.CaptureFolder;
     return text;
 }
 
 void SaveOptions(const PlayerState& state, SettingsStore& store, TimeTextFormat& timeFormat) {
     for (const KeySetting& setting : kKeySettings) {
-        store.Write(kApplicationName, kControl, setting.key, std::to_string(state.options.*setting.field));
+        store.Write(kApplicationName, kControl, setting.key,
+                    std::to_string(state.options.*setting.field));
     }
     store.Write(kApplicationName, kGeneral, "reveil", timeFormat.Format(state.alarm.AlarmTime));
-    store.Write(kApplicationName, kGeneral, "peripherique", std::to_string(state.options.InputDevice));
+    store.Write(kApplicationName, kGeneral, "peripherique",
+                std::to_string(state.options.InputDevice));
     store.Write(kApplicationName, kGeneral, "langue", std::to_string(state.options.Language));
     store.Write(kApplicationName, kGeneral, "fullscreen", FlagText(state.video.StartFullScreen));
     store.Write(kApplicationName, kGeneral, "autovol", FlagText(state.volume.AutoVolume));
     store.Write(kApplicationName, kGeneral, "jpg", FlagText(state.options.CaptureJpeg));
+    store.Write(kApplicationName, kGeneral, "reprise", FlagText(state.options.ResumeOn));
 }
 
 OptionsView LoadOptions(PlayerState& state, SettingsStore& store, FolderShell& shell,
@@ -193,6 +197,9 @@ OptionsView LoadOptions(PlayerState& state, SettingsStore& store, FolderShell& s
     view.autoVolumeIndicator = state.volume.AutoVolume ? "CASEPTE1" : "CASEPTE0";
 
     state.options.CaptureJpeg = ReadFlag(store, "jpg");
+    // On unless turned off: a first run resumes long files.
+    const std::optional<std::string> resume = store.Read(kApplicationName, kGeneral, "reprise");
+    state.options.ResumeOn = !resume || *resume != "0";
     return view;
 }
 

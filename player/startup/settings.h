@@ -1,7 +1,8 @@
-// The persistent options: SaveOptions writes the thirteen option values of the
-// player state as text under the application "Tivolane", sections "control" and
-// "general"; LoadOptions reads them back, makes the screenshot folder and tells
-// the caller which pictures the option boxes show.
+// The persistent options: SaveOptions writes the thirteen option values of
+// the player state, then the resume choice ("reprise", on when missing), as
+// text under the application "Tivolane", sections "control" and "general";
+// LoadOptions reads them back, makes the screenshot folder and tells the
+// caller which pictures the option boxes show.
 // The store, the shell's documents folder and the system's time format are
 // ports (below) that the Win32 layer implements; nothing here touches them
 // directly. A stored value that is not a number, or a number out of the

@@ -102,7 +102,7 @@ def test_the_menu_shows_what_plays_and_its_commands_are_kept(desktop):
     x, y = window["x"] + 100, window["y"] + 72
     menu, items = _open_menu(desktop, player, x, y)
     expect(items[0] == (0, False, 1, "Audio"), f"a sound file: the menu starts with Audio: {items}")
-    expect(len(items) == 13 and all(i[0] not in (1, 2, 3, 4, 5, 555) for i in items),
+    expect(len(items) == 14 and all(i[0] not in (1, 2, 3, 4, 5, 555) for i in items),
            f"no video section: {items}")
     desktop.screenshot("audio-menu")
     _xdotool("mousemove", x, y, "click", "1")

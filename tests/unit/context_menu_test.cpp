@@ -50,6 +50,7 @@ const std::vector<std::string> kAudioPart = {"Audio",
                                              "Options",
                                              "Arret PC fin de playlist",
                                              "Réveil à 7:30",
+                                             "Reprendre où j'en étais",
                                              "Affichage",
                                              "Afficher options",
                                              "Afficher playlist",
@@ -68,6 +69,7 @@ TEST(ContextMenuItems, AudioOnlyStartsWithTheAudioTitle) {
         {"Auto-volume", MenuItem::kNormal, false, 8, MenuIcon::AutoVolume},
         {"Arret PC fin de playlist", MenuItem::kNormal, false, 12, MenuIcon::Shutdown},
         {"Réveil à 7:30", MenuItem::kNormal, false, 25, MenuIcon::Alarm},
+        {"Reprendre où j'en étais", MenuItem::kNormal, true, kMenuResumeOff, MenuIcon::None},
         {"Afficher options", MenuItem::kNormal, false, 20, MenuIcon::None},
         {"Afficher playlist", MenuItem::kNormal, false, 21, MenuIcon::None},
         {"Mises à jour", MenuItem::kNormal, false, 15, MenuIcon::None},
@@ -152,6 +154,39 @@ TEST(ContextMenuItems, SubtitleFilesGiveALineEachAndNoSubtitlesTheShownOneTicked
     rig.state.media.AudioOnly = true;
     rig.menu.RunCommand(0);
     EXPECT_EQ(rig.Captions(), kAudioPart);
+}
+
+TEST(ContextMenuItems, AResumedEntryOffersItsBeginningAndTheChoiceIsTicked) {
+    MenuRig rig;
+    rig.state.media.MediaActive = true;
+    rig.state.media.Resumed = true;
+    ASSERT_TRUE(rig.menu.RunCommand(kMenuRebuild));
+    EXPECT_EQ(rig.host.menuItems[0],
+              (MenuItem{"Reprendre au début", MenuItem::kNormal, false, kMenuStartFromBeginning}));
+    EXPECT_EQ(rig.host.menuItems[1].style, MenuItem::kSeparator);
+    const std::vector<std::string> captions = rig.Captions();
+    EXPECT_EQ(std::vector<std::string>(captions.begin() + 2, captions.end()), kAudioPart);
+
+    rig.host.actions.clear();
+    ASSERT_TRUE(rig.menu.RunCommand(kMenuStartFromBeginning));
+    ASSERT_TRUE(rig.menu.RunCommand(kMenuResumeOff));
+    EXPECT_EQ(rig.Actions(), "from the beginning, settings saved, resume off, settings saved");
+
+    // The menu shows what the state says: the choice off, no entry resumed.
+    rig.state.options.ResumeOn = false;
+    rig.state.media.Resumed = false;
+    rig.menu.RunCommand(kMenuRebuild);
+    EXPECT_EQ(rig.Item("Reprendre où j'en étais"),
+              (MenuItem{"Reprendre où j'en étais", MenuItem::kNormal, false, kMenuResumeOn}));
+    EXPECT_EQ(rig.host.menuItems[0].caption, "Audio");
+    rig.host.actions.clear();
+    rig.menu.RunCommand(kMenuResumeOn);
+    EXPECT_EQ(rig.Actions(), "resume on, settings saved");
+    FillTexts(rig.texts, kEnglish);
+    rig.state.media.Resumed = true;
+    rig.menu.RunCommand(kMenuRebuild);
+    EXPECT_EQ(rig.host.menuItems[0].caption, "Start from the beginning");
+    EXPECT_EQ(rig.Item("Resume where I left off").command, kMenuResumeOn) << "the state says off";
 }
 
 TEST(ContextMenuCommands, EachCommandRebuildsTicksTheOptionsAndSaves) {

@@ -68,7 +68,7 @@ struct OpeningRig {
     TextTables texts;
     Transport transport{state, engine, view};
     MediaOpening opening{state, OpeningPorts{engine, transport, view, host, host, files, host, host,
-                                             texts, check, wheel}};
+                                             texts, check, wheel, host}};
 
     OpeningRig() { FillTexts(texts, kFrench); }
 };
@@ -97,6 +97,18 @@ TEST(MediaOpening, AFileThatPlaysShowsItsFactsInTheTitle) {
     EXPECT_EQ(PlayingTitle(rig.state, rig.texts),
               "a.mp3 - Durée: 0h00m00s 000 - Codec: cvid - Taille: 320 x 240")
         << "the header's size wins over the AVI library's";
+}
+
+TEST(MediaOpening, AResumedEntryPlaysFromWhereItResumesAndItsTitleSaysSo) {
+    OpeningRig rig;
+    rig.engine.duration = 360;
+    rig.state.playlist.CurrentEntryName = "long.wav";
+    rig.host.resumeAt = 117;
+    rig.state.media.Resumed = true;  // as the resume answers for a kept place
+    rig.opening.LoadMedia("C:\\m\\long.wav");
+    EXPECT_EQ(rig.engine.position, 117);
+    EXPECT_EQ(rig.state.ui.InfoText, "Reprise à 0h01m57s 000");
+    EXPECT_TRUE(static_cast<bool>(rig.state.transport.Playing));
 }
 
 TEST(MediaOpening, AFileWithoutADurationStartsButStaysOutsideTransportControl) {

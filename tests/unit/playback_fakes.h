@@ -87,7 +87,9 @@ class FakePlayerPorts : public KeyState,
                         public TimeTextFormat,
                         public FileSystem,
                         public Screenshots,
-                        public SubtitleChoice {
+                        public SubtitleChoice,
+                        public ResumeStart,
+                        public ResumeMenu {
   public:
     bool KeyPressed(int key) override { return key != 0 && keys.count(key) > 0; }
     int Count() const override { return entries; }
@@ -191,6 +193,10 @@ class FakePlayerPorts : public KeyState,
         shownSubtitle = index;
     }
 
+    double StartOf(const std::string&, double) override { return resumeAt; }
+    void StartFromBeginning() override { actions.push_back("from the beginning"); }
+    void SetResumeOn(bool on) override { actions.push_back(on ? "resume on" : "resume off"); }
+
     // Ports for real commands over this host, the transport and the view.
     CommandPorts CommandPortsWith(TransportControl& transport, PlayerView& view) {
         return CommandPorts{transport, *this, *this, *this, *this, view,  *this, *this,
@@ -199,7 +205,7 @@ class FakePlayerPorts : public KeyState,
     ContextMenuPorts ContextMenuPortsWith(PlayerView& view, const TextTables& texts) {
         return ContextMenuPorts{*this, *this, *this, *this, *this, *this, *this,
                                 view,  *this, *this, *this, *this, *this, *this,
-                                *this, *this, texts, *this, *this};
+                                *this, *this, texts, *this, *this, *this};
     }
     TickPorts TickPortsWith(PlayerView& view, CommandRunner& commands) {
         return TickPorts{*this, view,  *this,    *this,
@@ -226,6 +232,7 @@ class FakePlayerPorts : public KeyState,
     std::vector<std::string> actions;
     std::vector<std::string> subtitleFiles;  // the entry's subtitle files
     int shownSubtitle = -1;
+    double resumeAt = 0;  // where every entry starts
     // Runs inside the window steps that let messages run (placing the
     // picture, the main window's drag): what a message arriving there does.
     std::function<void(const std::string& step)> during;

@@ -10,9 +10,9 @@ namespace tivolane {
 namespace {
 
 class MemoryStore : public SettingsStore {
-public:
+  public:
     std::optional<std::string> Read(const std::string& app, const std::string& section,
-                                     const std::string& key) override {
+                                    const std::string& key) override {
         auto it = values.find(app + "/" + section + "/" + key);
         if (it == values.end()) return std::nullopt;
         return it->second;
@@ -28,7 +28,7 @@ public:
 };
 
 class FakeShell : public FolderShell {
-public:
+  public:
     std::string PersonalFolder() override { return personal; }
     bool FolderExists(const std::string& path) override { return folders.count(path) > 0; }
     bool CreateFolder(const std::string& path) override {
@@ -43,12 +43,12 @@ public:
 
 // A 12-hour system format, so that saving and loading go through AM/PM.
 class TwelveHourFormat : public TimeTextFormat {
-public:
+  public:
     std::string Format(TimeOfDay time) override {
         const int hours12 = time.Hours() % 12 == 0 ? 12 : time.Hours() % 12;
         char text[32];
-        std::snprintf(text, sizeof text, "%d:%02d:%02d %s", hours12, time.Minutes(),
-                      time.Seconds(), time.Hours() < 12 ? "AM" : "PM");
+        std::snprintf(text, sizeof text, "%d:%02d:%02d %s", hours12, time.Minutes(), time.Seconds(),
+                      time.Hours() < 12 ? "AM" : "PM");
         return text;
     }
     std::optional<TimeOfDay> Parse(const std::string& text) override {
@@ -71,8 +71,9 @@ TEST_F(SettingsTest, FirstRunGivesEveryDefaultAndCreatesTheCaptureFolder) {
     state.volume.AutoVolumeLevel = 7;
     state.options.Language = 1;
     const OptionsView view = LoadOptions(state, store, shell, timeFormat);
-    for (int32_t key : {state.options.KeySearch, state.options.KeyPlayPause, state.options.KeyZoom, state.options.KeyNext,
-                        state.options.KeyPrevious, state.options.KeyStop, state.options.KeyScreenshot}) {
+    for (int32_t key : {state.options.KeySearch, state.options.KeyPlayPause, state.options.KeyZoom,
+                        state.options.KeyNext, state.options.KeyPrevious, state.options.KeyStop,
+                        state.options.KeyScreenshot}) {
         EXPECT_EQ(key, 0);
     }
     EXPECT_EQ(state.alarm.AlarmTime, TimeOfDay{});
@@ -83,6 +84,7 @@ TEST_F(SettingsTest, FirstRunGivesEveryDefaultAndCreatesTheCaptureFolder) {
     EXPECT_EQ(state.volume.AutoVolume, StateBool(false));
     EXPECT_EQ(state.volume.AutoVolumeLevel, 100);
     EXPECT_EQ(state.options.CaptureJpeg, StateBool(false));
+    EXPECT_EQ(state.options.ResumeOn, StateBool(true)) << "long files resume unless turned off";
     EXPECT_EQ(state.options.CaptureFolder, "C:\\Users\\ann\\Documents\\Tivolane Capture");
     EXPECT_EQ(shell.created, std::vector<std::string>{state.options.CaptureFolder});
     EXPECT_EQ(view.alarmFields, (std::array<std::string, 3>{"00", "00", "00"}));
@@ -93,10 +95,10 @@ TEST_F(SettingsTest, FirstRunGivesEveryDefaultAndCreatesTheCaptureFolder) {
     EXPECT_EQ(DescribeOptions(state),
               "lecture=0 pause=0 zoom=0 suivant=0 precedent=0 stop=0 screenshot=0 "
               "reveil=00:00:00 peripherique=0 langue=0 fullscreen=0 autovol=0 level=100 jpg=0 "
-              "folder=C:\\Users\\ann\\Documents\\Tivolane Capture");
+              "reprise=-1 folder=C:\\Users\\ann\\Documents\\Tivolane Capture");
 }
 
-TEST_F(SettingsTest, SaveWritesThirteenTextsInOrderAndLoadGivesThemBack) {
+TEST_F(SettingsTest, SaveWritesEveryTextInOrderAndLoadGivesThemBack) {
     state.options.KeySearch = 65;
     state.options.KeyPlayPause = 32;
     state.options.KeyZoom = 90;
@@ -110,14 +112,15 @@ TEST_F(SettingsTest, SaveWritesThirteenTextsInOrderAndLoadGivesThemBack) {
     state.video.StartFullScreen = true;
     state.volume.AutoVolume = true;
     state.options.CaptureJpeg = true;
+    state.options.ResumeOn = false;
     SaveOptions(state, store, timeFormat);
 
     EXPECT_EQ(store.writes,
-              (std::vector<std::string>{"control/lecture", "control/pause", "control/zoom",
-                                        "control/suivant", "control/precedent", "control/stop",
-                                        "control/screenshot", "general/reveil",
-                                        "general/peripherique", "general/langue",
-                                        "general/fullscreen", "general/autovol", "general/jpg"}));
+              (std::vector<std::string>{
+                  "control/lecture", "control/pause", "control/zoom", "control/suivant",
+                  "control/precedent", "control/stop", "control/screenshot", "general/reveil",
+                  "general/peripherique", "general/langue", "general/fullscreen", "general/autovol",
+                  "general/jpg", "general/reprise"}));
     EXPECT_EQ(store.values["Tivolane/control/lecture"], "65");
     EXPECT_EQ(store.values["Tivolane/general/reveil"], "7:05:07 PM");
     EXPECT_EQ(store.values["Tivolane/general/fullscreen"], "1");
@@ -140,6 +143,8 @@ TEST_F(SettingsTest, SaveWritesThirteenTextsInOrderAndLoadGivesThemBack) {
     EXPECT_EQ(loaded.volume.AutoVolume, StateBool(true));
     EXPECT_EQ(loaded.volume.AutoVolumeLevel, 60);
     EXPECT_EQ(loaded.options.CaptureJpeg, StateBool(true));
+    EXPECT_EQ(store.values["Tivolane/general/reprise"], "0");
+    EXPECT_EQ(loaded.options.ResumeOn, StateBool(false));
     EXPECT_TRUE(shell.created.empty()) << "an existing folder is not created again";
     EXPECT_EQ(view.alarmFields, (std::array<std::string, 3>{"19", "05", "07"}));
     EXPECT_EQ(view.fullScreenBox, "CASE1");
@@ -156,8 +161,11 @@ TEST_F(SettingsTest, FlagsAreOnForAnyTextButZero) {
         Store("general", "fullscreen", c.text);
         Store("general", "autovol", c.text);
         Store("general", "jpg", c.text);
+        Store("general", "reprise", c.text);
         PlayerState loaded;
+        loaded.options.ResumeOn = !c.on;
         LoadOptions(loaded, store, shell, timeFormat);
+        EXPECT_EQ(loaded.options.ResumeOn, StateBool(c.on)) << '"' << c.text << '"';
         EXPECT_EQ(loaded.video.StartFullScreen, StateBool(c.on)) << '"' << c.text << '"';
         EXPECT_EQ(loaded.volume.AutoVolume, StateBool(c.on)) << '"' << c.text << '"';
         EXPECT_EQ(loaded.options.CaptureJpeg, StateBool(c.on)) << '"' << c.text << '"';
