@@ -43,6 +43,10 @@ int DisplayScale::ToDesign(int screen) const {
     return Clamp(FloorDivide(int64_t{screen} * 4 + 2, quarters_));
 }
 
+int DisplayScale::EdgeToDesign(int screen) const {
+    return Clamp(FloorDivide(int64_t{screen} * 4, quarters_));
+}
+
 int DisplayScale::LengthToDesign(int screen) const {
     return Clamp(-FloorDivide(-int64_t{screen} * 4, quarters_));
 }

@@ -34,6 +34,10 @@ class DisplayScale {
     // pointer positions all take this one rule, so a screen pixel drawn as
     // part of a picture is inside its shape and a click on it hits it.
     int ToDesign(int screen) const;
+    // A screen edge or length (between pixels, not a pixel) as the design
+    // edge at or before it, so what ends there in design pixels never
+    // reaches past it on screen (rounded down, also below zero).
+    int EdgeToDesign(int screen) const;
     // A screen length as design units, rounded up, so that what fits the
     // screen length fits the design length (text widths).
     int LengthToDesign(int screen) const;

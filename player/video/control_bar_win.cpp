@@ -85,7 +85,7 @@ void ControlBar::ShowAt(const VideoRect& place, HWND owner) {
     LiftAboveThePicture(Hwnd());
     // The design pixels that the width holds whole: at a quarter step the
     // last screen pixel may be left to the see-through background.
-    const int width = std::max(1, scale_.ToDesign(place.width));
+    const int width = std::max(1, scale_.EdgeToDesign(place.width));
     surface_->Resize(width, kBarHeight);
     surface_->SetFont(L"Arial", 14.25);
     view_->Place(0, 0);  // as wide as the bar

@@ -156,7 +156,7 @@ VolumeIndicatorLayout VolumeIndicatorPlace(const VideoRect& screen, bool barShow
     return {{screen.left + screen.width - width, screen.top, width,
              screen.height - (barShown ? barHeight : 0)},
             {kVolumeMeterLeft, kVolumeMeterTop, kVolumeMeterWidth,
-             scale.ToDesign(screen.height - barHeight) - kVolumeMeterTop}};
+             scale.EdgeToDesign(screen.height - barHeight) - kVolumeMeterTop}};
 }
 
 bool VolumeIndicatorTick(int32_t& ticks) {

@@ -112,8 +112,8 @@ void Form4::Draw() {
 SIZE Form4::DesignClientSize() const {
     RECT client{};
     GetClientRect(Hwnd(), &client);
-    return {std::max(1, scale_.ToDesign(client.right)),
-            std::max(1, scale_.ToDesign(client.bottom))};
+    return {std::max(1, scale_.EdgeToDesign(client.right)),
+            std::max(1, scale_.EdgeToDesign(client.bottom))};
 }
 
 void Form4::Tick() {

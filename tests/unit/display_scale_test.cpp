@@ -44,6 +44,12 @@ TEST(DisplayScale, LengthsGoToTheScreenAndPointsBackToTheDesignPixelTheyLieIn) {
     EXPECT_EQ(half.ToDesign(-1), -1);
     EXPECT_EQ(half.ToDesign(half.ToScreen(371)), 371);
     EXPECT_EQ(two.ToDesign(741), 370);
+    // An edge is no pixel: screen edge 976 lies at design 650.67, and what
+    // ends at design 650 ends on screen at 975, before it (the centre rule
+    // would give 651, ending at 977, past it).
+    EXPECT_EQ(half.EdgeToDesign(976), 650);
+    EXPECT_EQ(half.EdgeToDesign(-1), -1);
+    EXPECT_EQ(two.EdgeToDesign(2022), 1011);
     EXPECT_EQ(half.LengthToDesign(10), 7);  // 6.67 up
     EXPECT_EQ(two.LengthToDesign(10), 5);
 }
