@@ -57,7 +57,8 @@ class RowBuilder {
     void Add(const SubtitleSpan& style, std::string_view text, int width) {
         if (row_.pieces.empty() || !SameStyle(row_.pieces.back().span, style)) {
             // The style alone: a copy of the span would bring its whole text.
-            const SubtitleSpan styled{.italic = style.italic,
+            const SubtitleSpan styled{.text = {},
+                                      .italic = style.italic,
                                       .bold = style.bold,
                                       .underline = style.underline,
                                       .colour = style.colour};
