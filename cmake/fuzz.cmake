@@ -34,6 +34,7 @@ add_library(tivolane_fuzz_readers STATIC
     player/playlist/random_draws.cpp
     player/startup/command_line.cpp
     player/startup/settings.cpp
+    player/video/subtitle_layout.cpp
     player/video/subtitles.cpp
 )
 target_include_directories(tivolane_fuzz_readers PUBLIC ${CMAKE_SOURCE_DIR})

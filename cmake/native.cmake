@@ -5,6 +5,8 @@ add_executable(unit_tests ${TIVOLANE_UNIT_TESTS} ${MENUCONTROL_UNIT_TESTS} ${COM
 target_link_libraries(unit_tests PRIVATE tivolane_portable ${MENUCONTROL_UNIT_LIBS}
     GTest::gtest GTest::gtest_main)
 target_compile_options(unit_tests PRIVATE -Wall -Wextra)
+# Where the real-world test files are looked for (beside the sources).
+target_compile_definitions(unit_tests PRIVATE TIVOLANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 enable_testing()
 add_test(NAME unit_tests COMMAND unit_tests)

@@ -5,6 +5,7 @@ list(APPEND TIVOLANE_PORTABLE_SOURCES
     player/video/control_bar.cpp
     player/video/subtitle_files.cpp
     player/video/subtitle_layout.cpp
+    player/video/subtitle_outline.cpp
     player/video/subtitle_track.cpp
     player/video/subtitles.cpp
     player/video/video_geometry.cpp
@@ -13,6 +14,7 @@ list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/control_bar_test.cpp
     tests/unit/subtitle_files_test.cpp
     tests/unit/subtitle_layout_test.cpp
+    tests/unit/subtitle_outline_test.cpp
     tests/unit/subtitle_track_test.cpp
     tests/unit/subtitles_test.cpp
     tests/unit/video_geometry_test.cpp
@@ -33,3 +35,10 @@ list(APPEND TIVOLANE_BENCHMARKS
     tests/bench/subtitles_bench.cpp
     tests/bench/video_geometry_bench.cpp
 )
+
+# Under Wine: the real GDI's time to draw a cue change
+# (scripts/bench_video.sh runs it).
+if(WIN32)
+    add_executable(subtitle_overlay_timing tests/bench/subtitle_overlay_timing.cpp)
+    target_link_libraries(subtitle_overlay_timing PRIVATE tivolane_win32)
+endif()

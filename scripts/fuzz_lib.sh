@@ -24,6 +24,7 @@ tivolane_fuzz_realworld() {
     case "$1" in
         m3u | playlist_load | command_line | trace | text_encoding) realworld+=/playlists ;;
         media_header) realworld+=/media ;;
+        subtitles) realworld+=/subtitles ;;
         *) return 0 ;;
     esac
     if [ -d "$realworld" ]; then

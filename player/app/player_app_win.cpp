@@ -233,6 +233,7 @@ PlayerApp::PlayerApp(ui::ApplicationWindow& application, const InstanceIndicator
     form3_.currentEntry = [this] { return state_.playlist.CurrentIndex; };
     opening_.onLoadingEnded.push_back([this] { demarrage_.EntryStartEnded(); });
     opening_.onLoadingEnded.push_back([this] { TryNextEntry(); });
+    opening_.onLoadingStarted.push_back([this] { subtitles_.EntryStarting(); });
     opening_.onLoadingEnded.push_back([this] { StartSubtitles(); });
     EndAtFatalFault(settings_, [this] { return engine_.File(); });
     fileCheck_.RefuseWithoutTrial(FileThatFaulted(settings_));

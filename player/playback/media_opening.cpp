@@ -34,6 +34,7 @@ void MediaOpening::LoadMedia(const std::string& path) {
     // Until the entry's start is over (EntryStartFinished), other lines and
     // files wait: the engine and the start let window messages run.
     loading_ = true;
+    for (const auto& started : onLoadingStarted) started();
     // Notches turned meanwhile would land on the next file as a stale step.
     ports_.wheel.ListenToWheel(false);
     TraceEvent("file opened", path);

@@ -84,6 +84,8 @@ class MediaOpening final : public MediaOpener {
     void LoadMedia(const std::string& path) override;
     void EntryStartFinished() override;
     bool Loading() const { return loading_; }
+    // Each is called as an entry's start begins, before anything else.
+    std::vector<std::function<void()>> onLoadingStarted;
     // Each is called once an entry's start is over.
     std::vector<std::function<void()>> onLoadingEnded;
 

@@ -6,9 +6,11 @@
 // own video, while a language file named after another video of the folder
 // ("Film.Extended.srt" beside "Film.Extended.avi") is left to that video.
 // A path without a folder (a stream's address) has none. Asks the folders'
-// listings through FolderListing; reads no file.
+// listings (and the files' sizes) through FolderListing; reads no file.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ class FolderListing {
     virtual std::vector<std::string> FileNames(const std::string& folder) = 0;
     // The names of the subfolders of a folder; empty when it is missing.
     virtual std::vector<std::string> FolderNames(const std::string& folder) = 0;
+    // A file's size in bytes; nothing when it is missing.
+    virtual std::optional<uint64_t> FileSize(const std::string& path) = 0;
 };
 
 // True for a subtitle file's name: it ends in ".srt", in any case.

@@ -58,4 +58,13 @@ std::vector<std::string> SystemFolderListing::FolderNames(const std::string& fol
     return EntryNames(folder, true);
 }
 
+std::optional<uint64_t> SystemFolderListing::FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA facts{};
+    if (path.empty() ||
+        !GetFileAttributesExW(ui::Widen(path).c_str(), GetFileExInfoStandard, &facts)) {
+        return std::nullopt;
+    }
+    return static_cast<uint64_t>(facts.nFileSizeHigh) << 32 | facts.nFileSizeLow;
+}
+
 }  // namespace tivolane

@@ -5,61 +5,72 @@
 namespace tivolane {
 namespace {
 
-// A word or the blanks after it, in one style.
-struct Token {
-    SubtitleSpan span;
-    bool blank = false;
-};
-
-std::vector<Token> Tokens(const SubtitleLine& line) {
-    std::vector<Token> tokens;
-    for (const SubtitleSpan& span : line) {
-        size_t at = 0;
-        while (at < span.text.size()) {
-            const bool blank = span.text[at] == ' ';
-            size_t end = at;
-            while (end < span.text.size() && (span.text[end] == ' ') == blank) ++end;
-            Token token{span, blank};
-            token.span.text = span.text.substr(at, end - at);
-            tokens.push_back(std::move(token));
-            at = end;
-        }
-    }
-    return tokens;
+bool SameStyle(const SubtitleSpan& a, const SubtitleSpan& b) {
+    return a.italic == b.italic && a.bold == b.bold && a.underline == b.underline &&
+           a.colour == b.colour;
 }
 
+// Words and blanks are views into the cue's spans, never copies of them.
 class RowBuilder {
   public:
     RowBuilder(int maxWidth, const SubtitleMeasure& measure, std::vector<SubtitleRow>& rows)
         : maxWidth_(maxWidth), measure_(measure), rows_(rows) {}
 
     void Line(const SubtitleLine& line) {
-        for (const Token& token : Tokens(line)) {
-            const int width = measure_(token.span);
-            if (token.blank) {
-                pendingBlank_ = token.span;
-                pendingBlankWidth_ = width;
-                continue;
+        for (const SubtitleSpan& span : line) {
+            const std::string_view text = span.text;
+            size_t at = 0;
+            while (at < text.size()) {
+                const bool blank = text[at] == ' ';
+                const size_t end = std::min(
+                    blank ? text.find_first_not_of(' ', at) : text.find(' ', at), text.size());
+                const std::string_view token = text.substr(at, end - at);
+                if (blank) {
+                    pendingBlank_ = {&span, token, measure_(span, token)};
+                } else {
+                    Word(span, token);
+                }
+                at = end;
             }
-            const int blank = row_.pieces.empty() ? 0 : pendingBlankWidth_;
-            if (!row_.pieces.empty() && row_.width + blank + width > maxWidth_) {
-                EndRow();
-            } else if (blank > 0) {
-                Add(pendingBlank_, blank);
-            }
-            pendingBlankWidth_ = 0;
-            Add(token.span, width);
         }
         EndRow();
     }
 
   private:
-    void Add(const SubtitleSpan& span, int width) {
-        row_.pieces.push_back({span, row_.width, width});
+    struct Blank {
+        const SubtitleSpan* style = nullptr;
+        std::string_view text;
+        int width = 0;
+    };
+
+    void Word(const SubtitleSpan& style, std::string_view word) {
+        const int width = measure_(style, word);
+        const int blank = row_.pieces.empty() ? 0 : pendingBlank_.width;
+        if (!row_.pieces.empty() && row_.width + blank + width > maxWidth_) {
+            EndRow();
+        } else if (blank > 0) {
+            Add(*pendingBlank_.style, pendingBlank_.text, blank);
+        }
+        pendingBlank_ = {};
+        Add(style, word, width);
+    }
+    void Add(const SubtitleSpan& style, std::string_view text, int width) {
+        if (row_.pieces.empty() || !SameStyle(row_.pieces.back().span, style)) {
+            // The style alone: a copy of the span would bring its whole text.
+            const SubtitleSpan styled{.text = {},
+                                      .italic = style.italic,
+                                      .bold = style.bold,
+                                      .underline = style.underline,
+                                      .colour = style.colour};
+            row_.pieces.push_back({styled, row_.width, 0});
+        }
+        SubtitlePiece& piece = row_.pieces.back();
+        piece.span.text += text;
+        piece.width += width;
         row_.width += width;
     }
     void EndRow() {
-        pendingBlankWidth_ = 0;
+        pendingBlank_ = {};
         if (!row_.pieces.empty()) rows_.push_back(std::move(row_));
         row_ = {};
     }
@@ -68,8 +79,7 @@ class RowBuilder {
     const SubtitleMeasure& measure_;
     std::vector<SubtitleRow>& rows_;
     SubtitleRow row_;
-    SubtitleSpan pendingBlank_;
-    int pendingBlankWidth_ = 0;
+    Blank pendingBlank_;
 };
 
 }  // namespace

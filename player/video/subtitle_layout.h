@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "player/video/subtitles.h"
@@ -23,7 +24,9 @@ int SubtitleTextHeight(int pictureHeight);
 // The widest a row may be for a picture of that width (at least 1).
 int SubtitleRowWidth(int pictureWidth);
 
-// A run of one style in a row, at x pixels from the row's left.
+// A run of one style in a row, at x pixels from the row's left: the words
+// and blanks of a style that follow each other in a row make one piece, so
+// that a row is drawn in as few calls as it has styles.
 struct SubtitlePiece {
     SubtitleSpan span;
     int x = 0;
@@ -37,12 +40,15 @@ struct SubtitleRow {
     bool operator==(const SubtitleRow&) const = default;
 };
 
-// The width in pixels of a span's text in its style.
-using SubtitleMeasure = std::function<int(const SubtitleSpan&)>;
+// The width in pixels of a text in a span's style (the span's own text is
+// not read).
+using SubtitleMeasure = std::function<int(const SubtitleSpan& style, std::string_view text)>;
 
 // The rows, top to bottom: the latest cue's first. A line wider than
 // maxWidth breaks at blanks (the blank at a break is left out); a word wider
-// than maxWidth stands alone on its row. Blank-only lines are left out.
+// than maxWidth stands alone on its row. Blank-only lines are left out. Each
+// word and run of blanks is measured once: time and memory grow with the
+// text's length, however long a line.
 std::vector<SubtitleRow> WrapSubtitleCues(const std::vector<const SubtitleCue*>& cues, int maxWidth,
                                           const SubtitleMeasure& measure);
 

@@ -6,6 +6,7 @@
 
 #include "common/window_shape_win.h"
 #include "player/ui/text_win.h"
+#include "player/video/subtitle_outline.h"
 #include "player/video/window_layer_win.h"
 
 namespace tivolane {
@@ -16,6 +17,11 @@ namespace {
 // nearest colour that stays.
 constexpr COLORREF kOutside = RGB(0, 0, 0);
 constexpr COLORREF kOutline = RGB(0x10, 0x10, 0x10);
+
+// The picture's size is taken as settled once it has not changed for this
+// long: a zoom changes it at every tick, a resize at every mouse move.
+constexpr UINT_PTR kSettledTimer = 1;
+constexpr UINT kSettledMs = 150;
 
 COLORREF ColourOf(uint32_t rgb) {
     const COLORREF colour = RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
@@ -56,22 +62,28 @@ void SubtitleOverlay::OnUnload() {
 
 void SubtitleOverlay::FollowPicture(const std::optional<VideoRect>& picture, HWND owner) {
     if (picture == picture_ && owner == owner_) return;
-    const bool sameSize = picture && drawnFor_ && picture->width == drawnFor_->width &&
-                          picture->height == drawnFor_->height && owner == owner_;
+    const bool shown = picture && picture->width > 0 && picture->height > 0 && drawnFor_ &&
+                       owner == owner_ && IsLoaded() && IsVisible();
     picture_ = picture;
     owner_ = owner;
-    if (sameSize && IsLoaded() && IsVisible()) {
-        Place();
+    if (!shown) {
+        Draw();
         return;
     }
-    Draw();
+    Place();
+    // Drawing the letters, their outline and the window's shape again costs
+    // milliseconds: done once the size stops changing.
+    if (picture->width != drawnFor_->width || picture->height != drawnFor_->height)
+        SetTimer(Hwnd(), kSettledTimer, kSettledMs, nullptr);
 }
 
 void SubtitleOverlay::Place() {
-    const VideoRect at{box_.left + picture_->left - drawnFor_->left,
-                       box_.top + picture_->top - drawnFor_->top, box_.width, box_.height};
-    SetWindowPos(Hwnd(), nullptr, at.left, at.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The box drawn is as wide as the picture it was drawn for, its bottom
+    // at a fixed height above the picture's bottom.
+    const int left = picture_->left + (picture_->width - box_.width) / 2;
+    const int top =
+        picture_->top + picture_->height - (drawnFor_->top + drawnFor_->height - box_.top);
+    SetWindowPos(Hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SubtitleOverlay::ShowCues(const std::vector<const SubtitleCue*>& cues) {
@@ -88,6 +100,7 @@ void SubtitleOverlay::HideCues() {
 
 void SubtitleOverlay::Draw() {
     drawnFor_.reset();
+    if (IsLoaded()) KillTimer(Hwnd(), kSettledTimer);
     if (cues_.empty() || !picture_ || picture_->width <= 0 || picture_->height <= 0) {
         if (IsLoaded()) Hide();
         return;
@@ -101,12 +114,12 @@ void SubtitleOverlay::Draw() {
     // Made once for a text height: making a font is slow under Wine.
     if (!fonts_ || fonts_->Height() != textHeight) fonts_.emplace(textHeight);
     Fonts& fonts = *fonts_;
-    const auto measure = [&](const SubtitleSpan& span) {
+    const auto measure = [&](const SubtitleSpan& style, std::string_view text) {
         HDC dc = surface_->Dc();
-        const ui::SelectedObject font(dc, fonts.For(span));
-        const std::wstring text = ui::Widen(span.text);
+        const ui::SelectedObject font(dc, fonts.For(style));
+        const std::wstring wide = ui::Widen(text);
         SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
         return static_cast<int>(size.cx);
     };
     std::vector<const SubtitleCue*> cues;
@@ -131,19 +144,16 @@ void SubtitleOverlay::Draw() {
         for (const SubtitlePiece& piece : row.pieces) {
             const ui::SelectedObject font(dc, fonts.For(piece.span));
             const std::wstring text = ui::Widen(piece.span.text);
-            const int length = static_cast<int>(text.size());
-            const int x = left + piece.x;
-            SetTextColor(dc, kOutline);
-            for (int dy = -outline; dy <= outline; ++dy)
-                for (int dx = -outline; dx <= outline; ++dx)
-                    if (dx != 0 || dy != 0) TextOutW(dc, x + dx, top + dy, text.c_str(), length);
             SetTextColor(dc, ColourOf(piece.span.colour));
-            TextOutW(dc, x, top, text.c_str(), length);
+            TextOutW(dc, left + piece.x, top, text.c_str(), static_cast<int>(text.size()));
         }
     }
-    const uint32_t* bits = surface_->Bits();
+    uint32_t* bits = surface_->Bits();
     if (!bits) return;
     const int width = surface_->Width(), height = surface_->Height();
+    // The outline grown from the letters drawn once, not drawn letter by
+    // letter at each of its offsets.
+    AddSubtitleOutline(bits, width, height, outline, bits[0], PixelOf(kOutline));
     const PixelBlock drawn{width, height, std::vector<uint32_t>(bits, bits + width * height)};
     drawnFor_ = picture;
     box_ = {box.left, box.top - 1, width, height};
@@ -178,6 +188,11 @@ bool SubtitleOverlay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         }
         case WM_ERASEBKGND:
             *result = 1;
+            return true;
+        case WM_TIMER:
+            if (wParam != kSettledTimer) break;
+            Draw();
+            *result = 0;
             return true;
         case WM_NCHITTEST:
             // The picture below takes the mouse (its menu, its double-click).

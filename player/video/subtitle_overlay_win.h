@@ -1,9 +1,11 @@
 // The subtitles over the picture: a borderless window owned by the video
 // window, cut to the shape of its text (a window region), so that only the
 // letters and their dark outline cover the picture, with or without a
-// compositor and on any display. It is drawn again only when the cues shown
-// or the picture's place change, and lets the mouse through to the picture.
-// The video window tells it where the picture is on the screen.
+// compositor and on any display. It is drawn again when the cues shown
+// change, and when the picture's size has settled (while a zoom or a resize
+// goes on, the letters drawn last follow the picture's bottom); it lets the
+// mouse through to the picture. The video window tells it where the picture
+// is on the screen.
 #pragma once
 
 #include <array>
@@ -40,9 +42,10 @@ class SubtitleOverlay final : public ui::Form, public SubtitleView {
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
   private:
-    // The cues drawn again for the picture's size, or only moved along
-    // when its size and the cues are those drawn last.
+    // The cues drawn for the picture's size (at once: the cues changed, or
+    // nothing shows yet).
     void Draw();
+    // The letters drawn last moved to the picture's bottom centre.
     void Place();
 
     // The fonts of one text height, by style, made when first asked for.

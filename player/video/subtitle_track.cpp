@@ -7,31 +7,51 @@
 
 namespace tivolane {
 
+void SubtitleTrack::EntryStarting() {
+    Clear();
+    entryStarting_ = true;
+}
+
 void SubtitleTrack::VideoStarted(const std::string& videoPath) {
+    std::vector<std::string> dropped = std::move(droppedWhileStarting_);
     Clear();
     videoPlaying_ = true;
     files_ = FindSubtitleFiles(videoPath, ports_.folders);
-    if (!files_.empty()) Load(0);
+    int shown = files_.empty() ? -1 : 0;
+    for (const std::string& path : dropped) shown = Listed(path);
+    if (shown >= 0) Load(shown);
 }
 
 void SubtitleTrack::Clear() {
     videoPlaying_ = false;
+    entryStarting_ = false;
+    droppedWhileStarting_.clear();
     files_.clear();
     shown_ = -1;
     cues_.clear();
+    timeline_ = {};
     ShowNothing();
 }
 
 void SubtitleTrack::AddFile(const std::string& path) {
+    if (entryStarting_) {
+        droppedWhileStarting_.push_back(path);
+        return;
+    }
     if (!videoPlaying_) return;
-    auto found = std::find(files_.begin(), files_.end(), path);
+    ChooseSubtitle(Listed(path));
+}
+
+int SubtitleTrack::Listed(const std::string& path) {
+    auto found = std::ranges::find(files_, path);
     if (found == files_.end()) found = files_.insert(files_.end(), path);
-    ChooseSubtitle(static_cast<int>(found - files_.begin()));
+    return static_cast<int>(found - files_.begin());
 }
 
 void SubtitleTrack::ChooseSubtitle(int index) {
     if (index < -1 || index >= static_cast<int>(files_.size())) return;
     cues_.clear();
+    timeline_ = {};
     ShowNothing();
     shown_ = -1;
     if (index >= 0) Load(index);
@@ -42,17 +62,18 @@ void SubtitleTrack::ChooseSubtitle(int index) {
 void SubtitleTrack::Load(int index) {
     shown_ = index;
     const std::string& path = files_[static_cast<size_t>(index)];
+    // Read and parsed on the user-interface thread at the start of a video:
+    // a file larger than any film's is refused before it is read, and one
+    // that grew meanwhile once it is.
+    const std::optional<uint64_t> size = ports_.folders.FileSize(path);
+    if (size && *size > kMostSubtitleFileBytes) return Refuse(path, "too large");
     const auto bytes = ports_.files.ReadFileBytes(path);
-    if (!bytes) {
-        TraceEvent("subtitles refused", path + " unreadable");
-        return;
-    }
+    if (!bytes) return Refuse(path, "unreadable");
+    if (bytes->size() > kMostSubtitleFileBytes) return Refuse(path, "too large");
     auto cues = ReadSubRip(DecodeText(*bytes, ports_.ansi));
-    if (!cues) {
-        TraceEvent("subtitles refused", path + " not SubRip");
-        return;
-    }
+    if (!cues) return Refuse(path, "not SubRip");
     cues_ = std::move(*cues);
+    timeline_ = CueTimeline(cues_);
     TraceEvent("subtitles loaded", path + " " + std::to_string(cues_.size()));
 }
 
@@ -62,7 +83,7 @@ void SubtitleTrack::Follow(double positionSeconds) {
     const double clamped =
         std::isfinite(positionSeconds) ? std::clamp(positionSeconds, 0.0, 1e9) : 0.0;
     const auto ms = static_cast<int64_t>(std::floor(clamped * 1000.0));
-    std::vector<size_t> now = CuesShowingAt(cues_, ms);
+    std::vector<size_t> now = timeline_.ShowingAt(ms);
     if (now == showing_) return;
     showing_ = std::move(now);
     if (showing_.empty()) {
@@ -78,6 +99,10 @@ void SubtitleTrack::Follow(double positionSeconds) {
     }
     ports_.view.ShowCues(cues);
     TraceEvent("subtitle shown", text);
+}
+
+void SubtitleTrack::Refuse(const std::string& path, const char* reason) {
+    TraceEvent("subtitles refused", path + " " + reason);
 }
 
 void SubtitleTrack::ShowNothing() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -29,20 +31,21 @@ bool IsIndexLine(std::string_view line) {
     return !index.empty() && std::ranges::all_of(index, IsDigit);
 }
 
-// The lines of a text, whatever ends them: CR LF, LF or CR alone.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
-    return lines;
+// The line starting at `at` and where the next one starts, whatever ends
+// it: CR LF, LF or CR alone. The text is walked line by line, never split
+// into a list of its lines: a file of millions of blank lines costs no more
+// memory than an empty one.
+struct Line {
+    std::string_view text;
+    size_t next = 0;
+};
+
+Line LineAt(std::string_view text, size_t at) {
+    const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    size_t next = end;
+    if (next < text.size())
+        next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
+    return {text.substr(at, end - at), next};
 }
 
 // Reads the digits at `at` into `value`, moving past them; false without
@@ -58,20 +61,24 @@ bool ReadNumber(std::string_view text, size_t& at, int64_t limit, int64_t& value
     return at > start;
 }
 
-// "H:MM:SS,mmm" (hours of any width, a dot for the comma) at `at`.
+// "H:M:S,f" at `at`: hours of any width, minutes and seconds of any width
+// below 60 ("00:00:0,000" and "00:00:013,567" are written by some tools), a
+// dot for the comma, and a fraction of one, two or three digits: tenths,
+// hundredths ("00:05:01,77" is 770 ms) or thousandths.
 std::optional<int64_t> ReadTime(std::string_view text, size_t& at) {
     constexpr int64_t kMostHours = 1'000'000'000;
-    int64_t hours = 0, minutes = 0, seconds = 0, millis = 0;
+    int64_t hours = 0, minutes = 0, seconds = 0, fraction = 0;
     if (!ReadNumber(text, at, kMostHours, hours)) return std::nullopt;
     for (int64_t* field : {&minutes, &seconds}) {
         if (at >= text.size() || text[at] != ':') return std::nullopt;
-        const size_t start = ++at;
-        if (!ReadNumber(text, at, 59, *field) || at - start != 2) return std::nullopt;
+        ++at;
+        if (!ReadNumber(text, at, 59, *field)) return std::nullopt;
     }
     if (at >= text.size() || (text[at] != ',' && text[at] != '.')) return std::nullopt;
     const size_t start = ++at;
-    if (!ReadNumber(text, at, 999, millis) || at - start != 3) return std::nullopt;
-    return ((hours * 60 + minutes) * 60 + seconds) * 1000 + millis;
+    if (!ReadNumber(text, at, 999, fraction) || at - start > 3) return std::nullopt;
+    static constexpr std::array<int64_t, 4> kToMillis = {0, 100, 10, 1};
+    return ((hours * 60 + minutes) * 60 + seconds) * 1000 + fraction * kToMillis[at - start];
 }
 
 // "start --> end", then nothing or position fields after a space.
@@ -272,45 +279,80 @@ std::string SubtitleCue::PlainText() const {
 
 std::optional<std::vector<SubtitleCue>> ReadSubRip(std::string_view utf8) {
     if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
-    const std::vector<std::string_view> lines = SplitLines(utf8);
+    // A block starts at a timing line, or at an index line right before one.
+    const auto startsBlock = [&](const Line& line) {
+        return ReadTimes(line.text) || (IsIndexLine(line.text) && line.next < utf8.size() &&
+                                        ReadTimes(LineAt(utf8, line.next).text));
+    };
     std::vector<SubtitleCue> cues;
-    // A block starts at its timing line (after its index line); its text
-    // runs up to a blank line, or up to the next block's index and timing
-    // lines when a file forgot the blank line between them.
+    std::vector<std::string_view> text;  // of the block being read
     size_t at = 0;
-    while (at < lines.size()) {
-        const std::optional<std::pair<int64_t, int64_t>> times = ReadTimes(lines[at]);
-        if (!times) {
-            ++at;
-            continue;
-        }
-        size_t end = at + 1;
-        while (end < lines.size() && !IsBlank(lines[end]) && !ReadTimes(lines[end])) ++end;
-        size_t textEnd = end;
-        if (end < lines.size() && !IsBlank(lines[end]) && textEnd > at + 1 &&
-            IsIndexLine(lines[textEnd - 1])) {
-            --textEnd;
+    while (at < utf8.size()) {
+        const Line timing = LineAt(utf8, at);
+        at = timing.next;
+        const std::optional<std::pair<int64_t, int64_t>> times = ReadTimes(timing.text);
+        if (!times) continue;
+        // The text runs up to the next block, or to blank lines followed by
+        // nothing else: a blank line inside the text (some files space out
+        // a cue's lines) does not end it. A file that forgot the blank line
+        // before the next block's index and times loses nothing either.
+        text.clear();
+        while (at < utf8.size()) {
+            const Line line = LineAt(utf8, at);
+            if (IsBlank(line.text)) {
+                size_t after = line.next;
+                while (after < utf8.size() && IsBlank(LineAt(utf8, after).text))
+                    after = LineAt(utf8, after).next;
+                at = after;
+                if (after >= utf8.size() || startsBlock(LineAt(utf8, after))) break;
+                continue;
+            }
+            if (startsBlock(line)) break;
+            text.push_back(line.text);
+            at = line.next;
         }
         const auto [startMs, endMs] = *times;
-        if (startMs <= endMs) {
-            const std::span<const std::string_view> text(lines.data() + at + 1, textEnd - at - 1);
-            if (std::optional<SubtitleCue> cue = ReadCue(startMs, endMs, text)) {
-                cues.push_back(std::move(*cue));
-            }
+        if (startMs > endMs) continue;
+        if (std::optional<SubtitleCue> cue = ReadCue(startMs, endMs, text)) {
+            cues.push_back(std::move(*cue));
         }
-        at = end;
     }
     if (cues.empty()) return std::nullopt;
     return cues;
 }
 
-std::vector<size_t> CuesShowingAt(const std::vector<SubtitleCue>& cues, int64_t positionMs) {
-    std::vector<size_t> showing;
-    for (size_t index = 0; index < cues.size(); ++index) {
-        if (cues[index].startMs <= positionMs && positionMs < cues[index].endMs) {
-            showing.push_back(index);
-        }
+CueTimeline::CueTimeline(const std::vector<SubtitleCue>& cues) : order_(cues.size()) {
+    for (size_t i = 0; i < cues.size(); ++i) order_[i] = i;
+    std::ranges::stable_sort(order_, {}, [&](size_t i) { return cues[i].startMs; });
+    starts_.reserve(cues.size());
+    for (const size_t i : order_) starts_.push_back(cues[i].startMs);
+    leaves_ = std::bit_ceil(std::max<size_t>(cues.size(), 1));
+    latestEnd_.assign(2 * leaves_, std::numeric_limits<int64_t>::min());
+    for (size_t i = 0; i < order_.size(); ++i) latestEnd_[leaves_ + i] = cues[order_[i]].endMs;
+    for (size_t node = leaves_ - 1; node > 0; --node)
+        latestEnd_[node] = std::max(latestEnd_[2 * node], latestEnd_[2 * node + 1]);
+}
+
+// Walks the tree from the latest start back, into the parts that hold a cue
+// ending after the position, among the first `before` cues by start (those
+// started by then): each cue found costs one path of the tree.
+void CueTimeline::Collect(size_t node, size_t first, size_t count, size_t before,
+                          int64_t positionMs, size_t most, std::vector<size_t>& found) const {
+    if (found.size() == most || first >= before || latestEnd_[node] <= positionMs) return;
+    if (count == 1) {
+        found.push_back(order_[first]);
+        return;
     }
+    const size_t half = count / 2;
+    Collect(2 * node + 1, first + half, half, before, positionMs, most, found);
+    Collect(2 * node, first, half, before, positionMs, most, found);
+}
+
+std::vector<size_t> CueTimeline::ShowingAt(int64_t positionMs, size_t most) const {
+    std::vector<size_t> showing;
+    const auto started = std::ranges::upper_bound(starts_, positionMs) - starts_.begin();
+    Collect(1, 0, leaves_, static_cast<size_t>(started), positionMs, most, showing);
+    std::ranges::sort(showing);
     return showing;
 }
 

@@ -48,6 +48,12 @@ NATIVE = {
         "BM_RunCommand/666": ("a menu command with the menu's rebuild", None, ("us", 20)),
         "BM_RunCommand/8": ("a menu command (automatic volume)", None, ("us", 20)),
     },
+    "subtitles_bench": {
+        "BM_CuesShowingAtIn16MiB": ("showing cues among 1.6 million (16 MiB)", None, ("us", 20)),
+        "BM_WrapA40KBLine": ("wrapping one 40 KB subtitle line", None, ("us", 25000)),
+        "BM_VideoStartWithFile/16/0": ("a video's start beside a 16 MiB subtitle file", None,
+                                       ("us", 1000)),
+    },
     "video_geometry_bench": {
         "BM_PlaceVideo/0": ("placing the picture (original)", None, ("us", 1)),
         "BM_PlaceVideo/1": ("placing the picture (screen)", None, ("us", 1)),
@@ -115,6 +121,10 @@ WINE = [
         ("window shape of the skin under Wine",
          rf"square by square: {NUMBER} ms\s+skin 371 x 102, ShapeFromPicture: {NUMBER} ms", "ms",
          "per-pixel region", None),
+    ]),
+    ("subtitle_overlay", ["wine", windows / "subtitle_overlay_timing.exe"], [
+        ("a subtitle cue change at 2160 pixels under Wine",
+         rf"cue change at 2160 pixels: median {NUMBER} ms", "ms", None, ("ms", 5)),
     ]),
     ("screenshot", ["python3", here / "screenshot_timing.py", "15"], [
         ("screenshot key to JPEG closed, 640 x 480", rf"closed, 640 x 480: median {NUMBER} ms",

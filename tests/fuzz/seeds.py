@@ -103,6 +103,8 @@ SEEDS = {
         b"1\n00:00:01 --> 00:00:02,000\nbroken\n\n2\n00:00:03,000 --> 00:00:04,000\n\n"
         b"3\n00:00:05,000 --> 00:00:06,000\nkept\n",
         b"[Script Info]\nDialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Hi\n",
+        # One long line of short words, most in one style.
+        b"1\n00:00:0,000 --> 00:00:10,5\n" + b"ab " * 1300 + b"<i>c d</i> " * 200 + b"\n",
     ],
     "playlist_load": [
         b"\x03a.mp3\r\n1.m3u\r\nb.mp3\r\n\x00C:\\l\\2.m3u\r\nC:\\m\\c.mp3\r\n\x00C:\\L\\0.M3U\r\nd.mp3\r\n",

@@ -77,7 +77,10 @@ TEST(MediaOpening, AFileThatPlaysShowsItsFactsInTheTitle) {
     OpeningRig rig;
     rig.engine.duration = 75;
     rig.state.playlist.CurrentEntryName = "a.mp3";
+    std::optional<size_t> engineCallsAtStart;
+    rig.opening.onLoadingStarted.push_back([&] { engineCallsAtStart = rig.engine.calls.size(); });
     rig.opening.LoadMedia("C:\\m\\a.mp3");
+    EXPECT_EQ(engineCallsAtStart, 0u) << "told of the start before the engine hears of the file";
     EXPECT_TRUE(rig.opening.Loading()) << "until the playlist has done its steps";
     EXPECT_TRUE(static_cast<bool>(rig.state.media.MediaActive));
     EXPECT_TRUE(static_cast<bool>(rig.state.media.AudioOnly)) << "no picture size";

@@ -28,6 +28,8 @@ class FakeFolders final : public FolderListing {
         }
         return names;
     }
+    // Finding the files asks no size.
+    std::optional<uint64_t> FileSize(const std::string&) override { return std::nullopt; }
     std::vector<std::string> asked;
 
   private:

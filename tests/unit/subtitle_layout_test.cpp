@@ -10,8 +10,8 @@
 namespace tivolane {
 namespace {
 
-int Measure(const SubtitleSpan& span) {
-    return static_cast<int>(span.text.size()) * (span.bold ? 20 : 10);
+int Measure(const SubtitleSpan& style, std::string_view text) {
+    return static_cast<int>(text.size()) * (style.bold ? 20 : 10);
 }
 
 SubtitleCue Cue(std::vector<SubtitleLine> lines) { return {0, 1000, std::move(lines)}; }
@@ -25,7 +25,7 @@ std::vector<std::string> Texts(const std::vector<SubtitleRow>& rows) {
         int x = 0;
         for (const SubtitlePiece& piece : row.pieces) {
             EXPECT_EQ(piece.x, x) << "pieces follow each other";
-            EXPECT_EQ(piece.width, Measure(piece.span));
+            EXPECT_EQ(piece.width, Measure(piece.span, piece.span.text));
             x += piece.width;
             text += (text.empty() ? "" : "|") + piece.span.text;
         }
@@ -53,24 +53,54 @@ TEST(SubtitleLayout, LinesWrapAtBlanksWithinTheWidth) {
     };
     const SubtitleSpan bold{.text = "bb", .bold = true};
     const Case cases[] = {
-        {"fits", {Plain("one two")}, 70, {"one| |two"}},
-        {"breaks, the blank left out", {Plain("one two three")}, 80, {"one| |two", "three"}},
+        {"fits", {Plain("one two")}, 70, {"one two"}},
+        {"breaks, the blank left out", {Plain("one two three")}, 80, {"one two", "three"}},
         {"the file's own lines stay", {Plain("one"), Plain("two")}, 500, {"one", "two"}},
         {"a word wider than the width stands alone",
          {Plain("a verylongword b")},
          50,
          {"a", "verylongword", "b"}},
         {"blanks in a row count once per break", {Plain("  one   two  ")}, 40, {"one", "two"}},
-        {"styles measured each in their own",
+        {"styles measured each in their own, a piece each",
          {{SubtitleSpan{.text = "aa "}, bold, SubtitleSpan{.text = " cc"}}},
          70,
-         {"aa| |bb", "cc"}},
+         {"aa |bb", "cc"}},
+        {"a style that comes back is a piece again",
+         {{SubtitleSpan{.text = "a "}, bold, SubtitleSpan{.text = " c d"}}},
+         500,
+         {"a |bb| c d"}},
         {"blank lines left out", {Plain("   "), Plain(""), Plain("x")}, 100, {"x"}},
     };
     for (const Case& c : cases) {
         const SubtitleCue cue = Cue(c.lines);
         EXPECT_EQ(Texts(WrapSubtitleCues({&cue}, c.maxWidth, Measure)), c.rows) << c.name;
     }
+}
+
+// One line of 40 KB: every word measured once, and the rows hold the text
+// once (a copy of the line per word took gigabytes).
+TEST(SubtitleLayout, ALongLineCostsItsLengthOnce) {
+    std::string line;
+    while (line.size() < 40'000) line += "word ";
+    const SubtitleCue cue = Cue({Plain(line)});
+    size_t measured = 0;
+    const SubtitleMeasure counting = [&](const SubtitleSpan& style, std::string_view text) {
+        EXPECT_EQ(style.text.size(), line.size()) << "the span itself, not a copy";
+        measured += text.size();
+        return Measure(style, text);
+    };
+    const std::vector<SubtitleRow> rows = WrapSubtitleCues({&cue}, 1000, counting);
+    EXPECT_EQ(measured, line.size());
+    ASSERT_EQ(rows.size(), 400u) << "20 words of 50 pixels a row";
+    size_t kept = 0;
+    for (const SubtitleRow& row : rows) {
+        ASSERT_EQ(row.pieces.size(), 1u);
+        EXPECT_EQ(row.pieces[0].span.text,
+                  "word word word word word word word word word word "
+                  "word word word word word word word word word word");
+        kept += row.pieces[0].span.text.capacity();
+    }
+    EXPECT_LT(kept, 2 * line.size()) << "each row's text is its own size";
 }
 
 TEST(SubtitleLayout, ALaterCueLiesAboveAnEarlierOne) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <map>
 #include <set>
@@ -35,6 +36,11 @@ class FakeDisk final : public FileSystem, public FolderListing {
         }
         return names;
     }
+    std::optional<uint64_t> FileSize(const std::string& path) override {
+        const auto found = files.find(path);
+        if (found == files.end()) return std::nullopt;
+        return sizes.count(path) ? sizes[path] : found->second.size();
+    }
     std::vector<std::string> FolderNames(const std::string& folder) override {
         std::vector<std::string> names;
         for (const auto& [path, bytes] : files) {
@@ -45,7 +51,8 @@ class FakeDisk final : public FileSystem, public FolderListing {
         return names;
     }
     std::map<std::string, std::string> files;
-    std::set<std::string> unreadable;  // listed, but reading them fails
+    std::set<std::string> unreadable;       // listed, but reading them fails
+    std::map<std::string, uint64_t> sizes;  // a size told other than the bytes'
 
   private:
     static std::string Inside(const std::string& path, const std::string& folder) {
@@ -149,13 +156,19 @@ TEST_F(SubtitleTrackTest, AFileThatCannotBeShownIsRefusedAndStaysListed) {
         std::optional<std::string> bytes;  // nothing: the file cannot be read
         const char* reason;
     };
+    // A file of blank lines one byte over the most a subtitle file may hold.
+    const std::string tooLarge(kMostSubtitleFileBytes + 1, '\n');
     const Case cases[] = {
         {"unreadable", std::nullopt, "unreadable"},
         {"not SubRip", "[Script Info]\nTitle: other\n", "not SubRip"},
         {"empty", "", "not SubRip"},
+        {"too large", tooLarge, "too large"},
+        {"too large once read (it grew)", tooLarge, "too large"},
     };
     for (const Case& c : cases) {
         disk.files[kFrench] = c.bytes.value_or("");
+        disk.sizes.clear();
+        if (std::string_view(c.name).ends_with("(it grew)")) disk.sizes[kFrench] = 10;
         disk.unreadable.clear();
         if (!c.bytes) disk.unreadable.insert(kFrench);
         track.VideoStarted(kVideo);
@@ -198,6 +211,55 @@ TEST_F(SubtitleTrackTest, ADroppedFileIsAddedOnceAndShown) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"hide"}));
     track.Follow(2);
     EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(SubtitleTrackTest, AFileAtTheMostASubtitleFileHoldsIsRead) {
+    disk.files[kFrench] = std::string(kFrenchText) +
+                          std::string(kMostSubtitleFileBytes - std::strlen(kFrenchText), '\n');
+    track.VideoStarted(kVideo);
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{Line("subtitles loaded", std::string(kFrench) + " 2")}));
+}
+
+// The next entry's start: the cues of the one before go at once, and a
+// file dropped before the start is over shows with the new entry.
+TEST_F(SubtitleTrackTest, AnEntrysStartClearsTheCuesAndKeepsWhatIsDroppedMeanwhile) {
+    const std::string next = "C:\\films\\next.avi";
+    const std::string dropped = "D:\\elsewhere\\next.srt";
+    disk.files[next] = "";
+    disk.files[dropped] = "1\n00:00:00,000 --> 00:00:04,000\nFor the next one\n";
+    track.VideoStarted(kVideo);
+    track.Follow(8.5);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"show Encore"}));
+
+    track.EntryStarting();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"hide"}));
+    track.Follow(2.5);  // the position of the entry being started
+    EXPECT_TRUE(Calls().empty()) << "the cues of the entry before stay away";
+    for (int drop = 0; drop < 2; ++drop) track.AddFile(dropped);
+    EXPECT_TRUE(track.SubtitleFiles().empty());
+    Trace();
+
+    track.VideoStarted(next);
+    EXPECT_EQ(track.SubtitleFiles(), (std::vector<std::string>{dropped}));
+    EXPECT_EQ(track.ShownSubtitle(), 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{Line("subtitles loaded", dropped + " 1")}));
+    track.Follow(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"show For the next one"}));
+
+    // Dropped while the video before's own file is found: the dropped one shows.
+    track.EntryStarting();
+    track.AddFile(dropped);
+    track.VideoStarted(kVideo);
+    EXPECT_EQ(track.SubtitleFiles(), (std::vector<std::string>{kFrench, kEnglish, dropped}));
+    EXPECT_EQ(track.ShownSubtitle(), 2);
+
+    // A sound entry started meanwhile: the drop goes with nothing.
+    track.EntryStarting();
+    track.AddFile(dropped);
+    track.Clear();
+    track.VideoStarted(next);
+    EXPECT_TRUE(track.SubtitleFiles().empty());
 }
 
 TEST_F(SubtitleTrackTest, APositionBeyondReasonShowsNothingInsteadOfFailing) {

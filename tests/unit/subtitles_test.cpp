@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "player/core/text_encoding.h"
 #include "tests/unit/latin1_code_page.h"
 
@@ -36,6 +42,15 @@ TEST(ReadSubRip, TimingLines) {
         {"01:02:03,456 --> 01:02:04,007", Times_{{3723456, 3724007}}},
         {"00:00:02.000 --> 00:00:06.500", Times_{{2000, 6500}}},
         {"0:00:02,000 --> 0:00:03,000", Times_{{2000, 3000}}},
+        // Minutes and seconds of any width, below 60; a fraction of one,
+        // two or three digits.
+        {"00:00:0,000 --> 00:00:01,000", Times_{{0, 1000}}},
+        {"00:00:013,567 --> 00:00:015,002", Times_{{13567, 15002}}},
+        {"0:0:02,000 --> 0:0:06,000", Times_{{2000, 6000}}},
+        {"00:05:01,77 --> 00:05:02,8", Times_{{301770, 302800}}},
+        {"00:00:02,00 --> 00:00:06,000", Times_{{2000, 6000}}},
+        {"00:00:02.05 --> 00:00:02.5", Times_{{2050, 2500}}},
+        {"00:0059:0000059,000 --> 01:00:00,000", Times_{{3599000, 3600000}}},
         {"123:00:00,000 --> 0123:00:01,000", Times_{{442800000, 442801000}}},
         {"  00:00:01,000-->00:00:02,000  ", Times_{{1000, 2000}}},
         {"00:00:01,000 --> 00:00:02,000 X1:10 X2:200 Y1:5 Y2:50", Times_{{1000, 2000}}},
@@ -43,11 +58,12 @@ TEST(ReadSubRip, TimingLines) {
         // Refused lines leave a file with nothing in it.
         {"00:00:06,000 --> 00:00:02,000", std::nullopt},
         {"00:00:02 --> 00:00:06", std::nullopt},
-        {"00:00:02,00 --> 00:00:06,000", std::nullopt},
+        {"00:00:02, --> 00:00:06,000", std::nullopt},
         {"00:00:02,0000 --> 00:00:06,000", std::nullopt},
         {"00:60:00,000 --> 01:00:00,000", std::nullopt},
         {"00:00:60,000 --> 00:01:00,000", std::nullopt},
-        {"0:0:02,000 --> 0:0:06,000", std::nullopt},
+        {"00:00:060,000 --> 00:01:00,000", std::nullopt},
+        {"00::02,000 --> 00:00:06,000", std::nullopt},
         {"00:00:02,000 -> 00:00:06,000", std::nullopt},
         {"00:00:02,000 --> 00:00:06,000x", std::nullopt},
         {"00:00:02,000 -->", std::nullopt},
@@ -136,10 +152,21 @@ TEST(ReadSubRip, BrokenBlocksAreSkippedAndTheRestRead) {
         {"a block of tags alone",
          "1\n00:00:01,000 --> 00:00:02,000\n<i></i>\n\n2\n00:00:03,000 --> 00:00:04,000\nb\n",
          {"b"}},
-        {"garbage between blocks",
+        {"text after a blank line goes on the cue",
          "1\n00:00:01,000 --> 00:00:02,000\na\n\nrandom words\nmore\n\n2\n00:00:03,000 --> "
          "00:00:04,000\nb\n",
+         {"a\nrandom words\nmore", "b"}},
+        {"lines spaced out by blank lines",
+         "311\n00:16:46,465 --> 00:16:49,009\nUna vez\n\nde que\n\n"
+         "312\n00:16:49,092 --> 00:16:51,470\neste lugar\n \n\nen un\n",
+         {"Una vez\nde que", "este lugar\nen un"}},
+        {"blank lines before the next times alone",
+         "1\n00:00:01,000 --> 00:00:02,000\na\n\n\n00:00:03,000 --> 00:00:04,000\nb\n",
          {"a", "b"}},
+        {"a number after a blank line is text unless times follow",
+         "1\n00:00:01,000 --> 00:00:02,000\na\n\n42\nb\n\n7\n00:00:03,000 --> 00:00:04,000\nc\n",
+         {"a\n42\nb", "c"}},
+        {"blank lines at the end", "1\n00:00:01,000 --> 00:00:02,000\na\n\n\n \n", {"a"}},
         {"no index line", "00:00:01,000 --> 00:00:02,000\na\n", {"a"}},
         {"no blank line before the next block",
          "1\n00:00:01,000 --> 00:00:02,000\na\n2\n00:00:03,000 --> 00:00:04,000\nb\n",
@@ -209,13 +236,59 @@ TEST(ReadSubRip, FilesOfEitherEncodingReadTheSameAccents) {
     }
 }
 
-TEST(CuesShowingAt, OverlappingCuesInFileOrderStartIncludedEndExcluded) {
-    const std::vector<SubtitleCue> cues =
-        ReadSubRip(
-            "1\n00:00:01,000 --> 00:00:05,000\nlong\n\n"
-            "2\n00:00:02,000 --> 00:00:03,000\nshort\n\n"
-            "3\n00:00:00,500 --> 00:00:01,500\nearly, later in the file\n")
-            .value();
+// The real-world files of other projects: ../shared/realworld beside the
+// sources, or where TIVOLANE_REALWORLD says.
+std::filesystem::path RealWorldSubtitles() {
+    const char* named = std::getenv("TIVOLANE_REALWORLD");
+    const std::filesystem::path root =
+        named ? std::filesystem::path(named)
+              : std::filesystem::path(TIVOLANE_SOURCE_DIR).parent_path() / "shared" / "realworld";
+    return root / "subtitles";
+}
+
+// Cues other programs show that the reader once lost: one-digit and
+// three-digit seconds, two-digit fractions, text spaced out by blank lines.
+TEST(ReadSubRip, FilesWrittenByOtherPrograms) {
+    const std::filesystem::path folder = RealWorldSubtitles();
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no real-world files in " << folder;
+    const struct {
+        const char* file;
+        size_t cues;
+        int64_t startMs;  // of the cue looked at
+        int64_t endMs;
+        const char* text;
+    } cases[] = {
+        {"srt10-overlapping.srt", 4, 0, 1000, "I am the 1st dialogue"},
+        {"srt40-jellyfin-example2.srt", 2, 1006465, 1009009,
+         "Una vez que la gente se entere\nde que ustedes est\xC3\xA1n aqu\xC3\xAD,"},
+        {"srt61-exo-tags.srt", 14, 13567, 14901,
+         "This  is the fifth subtitle with multiple  valid  tags."},
+        // One of its two-digit fractions ends a cue before it starts: 1,480 timing lines.
+        {"srt69-sp-annie-hall.srt", 1479, 296197, 301770,
+         "Sometimes l wonder where\nmy classmates are today."},
+    };
+    Latin1CodePage ansi;
+    for (const auto& c : cases) {
+        std::ifstream file(folder / c.file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        const std::optional<std::vector<SubtitleCue>> cues =
+            ReadSubRip(DecodeText(bytes.str(), ansi));
+        ASSERT_TRUE(cues) << c.file;
+        EXPECT_EQ(cues->size(), c.cues) << c.file;
+        const auto cue = std::ranges::find(*cues, c.startMs, &SubtitleCue::startMs);
+        ASSERT_NE(cue, cues->end()) << c.file << " " << c.startMs;
+        EXPECT_EQ(cue->endMs, c.endMs) << c.file;
+        EXPECT_EQ(cue->PlainText(), c.text) << c.file;
+    }
+}
+
+TEST(CueTimeline, OverlappingCuesInFileOrderStartIncludedEndExcluded) {
+    const CueTimeline cues(
+        ReadSubRip("1\n00:00:01,000 --> 00:00:05,000\nlong\n\n"
+                   "2\n00:00:02,000 --> 00:00:03,000\nshort\n\n"
+                   "3\n00:00:00,500 --> 00:00:01,500\nearly, later in the file\n")
+            .value());
     const struct {
         int64_t positionMs;
         std::vector<size_t> showing;
@@ -223,8 +296,44 @@ TEST(CuesShowingAt, OverlappingCuesInFileOrderStartIncludedEndExcluded) {
         {0, {}},        {499, {}},      {500, {2}},  {1000, {0, 2}}, {1499, {0, 2}}, {1500, {0}},
         {2000, {0, 1}}, {2999, {0, 1}}, {3000, {0}}, {4999, {0}},    {5000, {}},     {-1, {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CuesShowingAt(cues, c.positionMs), c.showing) << c.positionMs;
+    for (const auto& c : cases) EXPECT_EQ(cues.ShowingAt(c.positionMs), c.showing) << c.positionMs;
+    EXPECT_TRUE(CueTimeline().ShowingAt(0).empty());
+}
+
+TEST(CueTimeline, AtMostTheCuesThatStartedLastShow) {
+    // Twenty cues from 0 s to 100 s, each starting a second after the one
+    // before, listed out of order; and one from 50 s to 51 s.
+    std::vector<SubtitleCue> cues;
+    for (int64_t i = 0; i < 20; ++i) cues.push_back({(i * 7 % 20) * 1000, 100'000, {}});
+    cues.push_back({50'000, 51'000, {}});
+    const CueTimeline timeline(cues);
+    const auto starts = [&](const std::vector<size_t>& showing) {
+        std::vector<int64_t> seconds;
+        for (const size_t i : showing) seconds.push_back(cues[i].startMs / 1000);
+        return seconds;
+    };
+    EXPECT_EQ(starts(timeline.ShowingAt(2'500)), (std::vector<int64_t>{0, 1, 2}));
+    EXPECT_EQ(timeline.ShowingAt(50'500).size(), kMostCuesShown);
+    // The three that started last, in file order.
+    EXPECT_EQ(starts(timeline.ShowingAt(50'500, 3)), (std::vector<int64_t>{18, 19, 50}));
+    EXPECT_EQ(starts(timeline.ShowingAt(60'000, 3)), (std::vector<int64_t>{17, 18, 19}));
+    EXPECT_TRUE(timeline.ShowingAt(60'000, 0).empty());
+}
+
+// A million cues, a few of which overlap: each look-up reaches only the
+// cues it returns.
+TEST(CueTimeline, AMillionCues) {
+    std::vector<SubtitleCue> cues(1'000'000);
+    for (size_t i = 0; i < cues.size(); ++i) {
+        const auto start = static_cast<int64_t>(i) * 10;
+        cues[i] = {start, start + (i % 1000 == 0 ? 25 : 10), {}};
+    }
+    const CueTimeline timeline(cues);
+    EXPECT_EQ(timeline.ShowingAt(5'000'005), (std::vector<size_t>{500'000}));
+    EXPECT_EQ(timeline.ShowingAt(5'000'015), (std::vector<size_t>{500'000, 500'001}));
+    EXPECT_EQ(timeline.ShowingAt(5'000'025), (std::vector<size_t>{500'002}));
+    EXPECT_TRUE(timeline.ShowingAt(10'000'000).empty());
+    EXPECT_TRUE(timeline.ShowingAt(-1).empty());
 }
 
 }  // namespace

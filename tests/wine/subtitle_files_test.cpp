@@ -36,6 +36,9 @@ TEST(SystemFolderListing, ListsFilesAndFoldersApartWithWideNames) {
                                         "\xE6\x97\xA5\xE6\x9C\xAC.srt"}));
     EXPECT_EQ(Sorted(listing.FolderNames(folder)),
               (std::vector<std::string>{"D\xC3\xA9j\xC3\xA0.srt", "SUBS"}));
+    EXPECT_EQ(listing.FileSize(folder + "\xC3\x89t\xC3\xA9.fr.srt"), 1u);
+    EXPECT_EQ(listing.FileSize(folder + "\xC3\x89t\xC3\xA9.avi"), 0u);
+    EXPECT_EQ(listing.FileSize(folder + "Missing.srt"), std::nullopt);
     EXPECT_TRUE(listing.FileNames(folder + "Missing\\").empty());
     EXPECT_TRUE(listing.FolderNames(folder + "Missing\\").empty());
 

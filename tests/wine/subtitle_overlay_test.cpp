@@ -1,7 +1,7 @@
 // The subtitles' window on the real system: cut to its letters, centred over
-// the bottom of the picture, its text growing with the picture and wrapping
-// within it, moved along with the picture, hidden when nothing shows, and
-// letting the mouse through to the picture.
+// the bottom of the picture, its text growing with the picture (once its
+// size has settled) and wrapping within it, moved along with the picture,
+// hidden when nothing shows, and letting the mouse through to the picture.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,6 +12,7 @@
 
 #include "player/ui/form_win.h"
 #include "player/video/subtitle_overlay_win.h"
+#include "tests/wine/message_pump.h"
 
 namespace tivolane {
 namespace {
@@ -63,8 +64,9 @@ TEST(SubtitleOverlayWindow, TakesTheShapeOfItsLettersOverTheBottomOfThePicture) 
     EXPECT_EQ(moved.top - place.top, -40);
     EXPECT_EQ(moved.bottom - moved.top, place.bottom - place.top);
 
-    // Full screen: larger letters, still at the bottom.
+    // Full screen: larger letters once the size has settled, still at the bottom.
     overlay.FollowPicture(VideoRect{0, 32, 1280, 960}, nullptr);
+    testing::Pump(400);
     const RECT large = ShapeBox(overlay);
     EXPECT_GE(large.bottom - large.top, 2 * shapeHeight - 4);
     EXPECT_LE(WindowPlace(overlay).bottom, 992);
@@ -74,6 +76,7 @@ TEST(SubtitleOverlayWindow, TakesTheShapeOfItsLettersOverTheBottomOfThePicture) 
         Cue("Une très longue réplique qui ne tient pas sur une seule ligne de l'image, loin de là");
     overlay.FollowPicture(picture, nullptr);
     overlay.ShowCues({&short_, &long_});
+    EXPECT_EQ(WindowPlace(overlay).right - WindowPlace(overlay).left, 640) << "a cue draws at once";
     const RECT wrapped = ShapeBox(overlay);
     EXPECT_LE(wrapped.right - wrapped.left, 640 * 9 / 10);
     EXPECT_GE(wrapped.bottom - wrapped.top, 3 * shapeHeight) << "three rows at least";
@@ -124,6 +127,34 @@ TEST(SubtitleOverlayWindow, LiesRightAboveThePictureUnderTheWindowsOverIt) {
     overlay.ShowCues({&cue});
     EXPECT_EQ(GetWindow(picture.Hwnd(), GW_HWNDPREV), overlay.Hwnd());
     EXPECT_EQ(NextAbove(playlist.Hwnd(), {picture.Hwnd()}), picture.Hwnd());
+    overlay.Unload();
+}
+
+// A zoom changes the picture's size at every tick: the letters drawn before
+// follow its bottom centre, and are drawn again once it stops.
+TEST(SubtitleOverlayWindow, IsDrawnAgainOnlyOnceThePicturesSizeSettles) {
+    SubtitleOverlay overlay([] {});
+    overlay.FollowPicture(VideoRect{300, 200, 640, 360}, nullptr);
+    const SubtitleCue cue = Cue("Un zoom, puis on s'arrête");
+    overlay.ShowCues({&cue});
+    const RECT drawn = ShapeBox(overlay);
+    const RECT before = WindowPlace(overlay);
+    for (int step = 1; step <= 8; ++step) {
+        const VideoRect picture{300 - 40 * step, 200 - 22 * step, 640 + 80 * step, 360 + 45 * step};
+        overlay.FollowPicture(picture, nullptr);
+        testing::Pump(25);
+        const RECT place = WindowPlace(overlay);
+        const RECT shape = ShapeBox(overlay);
+        EXPECT_TRUE(EqualRect(&shape, &drawn)) << step << ": not drawn again meanwhile";
+        EXPECT_EQ(place.right - place.left, before.right - before.left) << step;
+        EXPECT_EQ((place.left + place.right) / 2, picture.left + picture.width / 2) << step;
+        EXPECT_EQ(picture.top + picture.height - place.bottom, 560 - before.bottom) << step;
+    }
+    testing::Pump(400);
+    const RECT settled = ShapeBox(overlay);
+    EXPECT_GE(settled.bottom - settled.top, 2 * (drawn.bottom - drawn.top) - 4)
+        << "drawn for 1280 x 720 once the zoom stopped";
+    EXPECT_EQ(WindowPlace(overlay).right - WindowPlace(overlay).left, 1280);
     overlay.Unload();
 }
 
