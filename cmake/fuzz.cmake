@@ -26,6 +26,8 @@ add_library(tivolane_fuzz_readers STATIC
     player/playback/media_header.cpp
     player/playback/media_opening.cpp
     player/playback/opening.cpp
+    player/playback/resume.cpp
+    player/playback/resume_store.cpp
     player/playback/time_format.cpp
     player/playback/transport.cpp
     player/playlist/m3u.cpp
