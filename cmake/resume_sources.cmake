@@ -11,3 +11,6 @@ list(APPEND TIVOLANE_UNIT_TESTS
     tests/unit/resume_test.cpp
     tests/unit/resume_store_test.cpp
 )
+list(APPEND TIVOLANE_WINE_TESTS
+    tests/wine/resume_values_test.cpp
+)

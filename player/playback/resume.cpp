@@ -68,6 +68,7 @@ void ResumePlaces::StartFromBeginning() {
     if (!state_.media.Resumed || !state_.media.MediaActive) return;
     state_.media.Resumed = false;
     if (entry_) ports_.store.Forget(entry_->path);
+    TraceEvent("entry restarted");
     ports_.transport.PlayFrom(0);
     state_.transport.Paused = false;
     state_.transport.Playing = true;

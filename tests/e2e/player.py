@@ -40,7 +40,7 @@ class Trace:
                  "hand-over failed", "command line received", "command line opened",
                  "window loaded", "window unloaded", "splash shown", "splash closed",
                  "settings loaded", "settings saved", "quit", "file opened", "file failed",
-                 "entry started", "entry resumed", "end of file", "title", "transport change",
+                 "entry started", "entry resumed", "entry restarted", "end of file", "title", "transport change",
                  "shutdown requested", "options shown", "options ticks", "key assigned",
                  "language", "mixer", "skin loaded", "skin rejected", "files dropped", "seek",
                  "volume", "automatic volume", "menu shown", "menu item", "menu command",

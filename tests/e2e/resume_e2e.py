@@ -1,10 +1,12 @@
 """Resuming a long file as a user meets it: a 6-minute sound file moved to
 2:00 and the player closed starts again, in a new player, at 1:57 (the
-trace, the time display and, for 3 seconds, the title say so); with the
-choice unticked in the settings it starts at 0."""
+trace, the time display and, for 3 seconds, the title say so); the context
+menu's "start from the beginning" moves it to 0 and forgets its place; with
+the menu's choice unticked nothing is kept and it starts at 0."""
 import subprocess
 import time
 
+from contextmenu_e2e import _choose, _open_menu, _xdotool
 from desktop import expect, wait_until, winpath
 from pictures import screen_rect
 from player import MAIN_TITLE, Player
@@ -13,10 +15,7 @@ PROGRESS = (6, 75, 359, 9)  # the progress bar on the main window: one pixel a s
 TIME = (10, 8, 191, 13)     # the time display
 POSITION_X = 80             # where its position text starts (the clock lies left of it)
 RESUME_KEY = r"HKCU\Software\Tivolane\Resume"
-
-
-def _xdotool(*args):
-    subprocess.run(["xdotool", *[str(a) for a in args]], check=True, timeout=30)
+START_FROM_BEGINNING, RESUME_ON, RESUME_OFF = 940, 941, 942
 
 
 def _six_minutes(desktop):
@@ -87,6 +86,25 @@ def _references(desktop, player, window):
     return near_start, at_157
 
 
+def _open_menu_on(desktop, player, window):
+    """The context menu opened on the main window, above the progress bar."""
+    return _open_menu(desktop, player, window["x"] + 100, window["y"] + 72)
+
+
+def _play_from(player, window, seconds):
+    """A click on the progress bar at that second."""
+    seeks = len(player.trace.of("seek"))
+    _xdotool("mousemove", window["x"] + PROGRESS[0] + seconds, window["y"] + PROGRESS[1] + 4,
+             "click", "1")
+    wait_until(lambda: len(player.trace.of("seek")) > seeks, 5, f"the play from {seconds} s")
+
+
+def _setting(desktop, name):
+    out = desktop.reg("query", r"HKCU\Software\Tivolane\general", "/v", name).stdout
+    parts = out.decode("utf-8", "replace").split()
+    return parts[-1] if name in parts else None
+
+
 def test_a_film_left_at_two_minutes_starts_again_at_one_fifty_seven(desktop):
     desktop.reg("delete", r"HKCU\Software\Tivolane", "/f")
     film = _six_minutes(desktop)
@@ -94,7 +112,10 @@ def test_a_film_left_at_two_minutes_starts_again_at_one_fifty_seven(desktop):
     expect(not player.trace.of("entry resumed"), "nothing kept yet")
     near_start, at_157 = _references(desktop, player, window)
     player.quit(process)  # closed right there
-    _xdotool("mouseup", "1")
+    # Let go over no Wine window: Wine counts the button as down until a
+    # click reaches one of its windows. Away from where the next player's
+    # bar will be, and released below once that player shows.
+    _xdotool("mouseup", "1", "mousemove", 5, 1000)
     kept = _kept(desktop)
     expect(len(kept) == 1, f"one place kept: {kept}")
     milliseconds, _, _, _, path = next(iter(kept.values())).split("|", 4)
@@ -116,11 +137,32 @@ def test_a_film_left_at_two_minutes_starts_again_at_one_fifty_seven(desktop):
     expect(2.5 <= (usual[-1][0] - shown[0]) / 1000 <= 4.5,
            f"the resumed title for 3 s: {shown[0]} to {usual[-1][0]}")
 
-    player.quit(process)
+    # The button still down for Wine would close an open menu as a press
+    # outside it: a click on the main window lets it go.
+    _xdotool("mousemove", window["x"] + 100, window["y"] + 72, "click", "1")
+    time.sleep(1)
 
-    # Unticked (as the menu's choice is kept with the settings): the film
-    # starts at 0 though its place is still kept.
-    desktop.reg("add", r"HKCU\Software\Tivolane\general", "/v", "reprise", "/d", "0", "/f")
+    # From the beginning: at 0 at once, the place forgotten.
+    menu, items = _open_menu_on(desktop, player, window)
+    expect(items[0] == (START_FROM_BEGINNING, False, 0, "Reprendre au début")
+           and (RESUME_OFF, True, 0, "Reprendre où j'en étais") in items,
+           f"the menu of a resumed entry: {items}")
+    _choose(desktop, player, menu, items, START_FROM_BEGINNING)
+    wait_until(lambda: player.trace.of("entry restarted"), 5, "the entry to restart")
+    wait_until(lambda: _agrees(_display(desktop, window, "restarted"), near_start), 5,
+               "the time display to show 0h00m")
+    wait_until(lambda: not _kept(desktop), 10, "the place to be forgotten")
+
+    # Unticked in the menu while at 2:00: nothing is kept at the close and
+    # the choice is kept with the settings.
+    _play_from(player, window, 120)
+    menu, items = _open_menu_on(desktop, player, window)
+    expect(all(i[0] != START_FROM_BEGINNING for i in items), f"offered no more: {items}")
+    _choose(desktop, player, menu, items, RESUME_OFF)
+    wait_until(lambda: _setting(desktop, "reprise") == "0", 10, "the choice kept unticked")
+    player.quit(process)
+    expect(not _kept(desktop), f"nothing kept with the choice off: {_kept(desktop)}")
+
     player, process, window, started = _start(desktop, film, "third")
     expect(not player.trace.of("entry resumed"), "nothing resumed")
     expect(_agrees(_display(desktop, window, shot=started), near_start),

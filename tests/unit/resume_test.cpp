@@ -199,6 +199,7 @@ TEST(Resume, StartFromTheBeginningMovesToZeroAndForgets) {
     rig.Start(360);
     rig.state.transport.Paused = true;
     rig.resume.StartFromBeginning();
+    EXPECT_EQ(rig.trace.back(), "entry restarted");
     EXPECT_EQ(rig.engine.position, 0);
     EXPECT_FALSE(static_cast<bool>(rig.state.transport.Paused));
     EXPECT_FALSE(static_cast<bool>(rig.state.media.Resumed)) << "the menu offers it no more";
