@@ -190,7 +190,7 @@ bool SubtitleOverlay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
             *result = 1;
             return true;
         case WM_TIMER:
-            if (wParam != kSettledTimer) break;
+            if (wParam != kSettledTimer) return Form::OnMessage(message, wParam, lParam, result);
             Draw();
             *result = 0;
             return true;

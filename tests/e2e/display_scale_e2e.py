@@ -204,12 +204,15 @@ def test_the_video_windows_kept_place_stays_put_through_a_scale_change(desktop):
     player, process = _start_video(desktop, clip, clip, clip)
     main = _to_200_percent(desktop, desktop.visible_window(MAIN_TITLE))
     video = desktop.visible_window(VIDEO_TITLE)
-    # Dragged by a press inside, clear of the edge bands.
-    _move(video["x"] + 20, video["y"] + 20)
+    # Dragged by a press inside, clear of the edge bands and of the topmost
+    # main window wherever a fresh prefix puts the two.
+    x = video["x"] + video["w"] // 2
+    y = max(video["y"] + video["h"] // 2, main["y"] + main["h"] + 10)
+    _move(x, y)
     _xdotool("mousedown", 1)
     for step in (1, 2, 3, 4):
-        _xdotool("mousemove", "--sync", video["x"] + 20 + (600 - video["x"]) * step // 4,
-                 video["y"] + 20 + (400 - video["y"]) * step // 4)
+        _xdotool("mousemove", "--sync", x + (600 - video["x"]) * step // 4,
+                 y + (400 - video["y"]) * step // 4)
     _xdotool("mouseup", 1)
     wait_until(lambda: (lambda v: v if v and (v["x"], v["y"]) == (600, 400) else None)(
         desktop.visible_window(VIDEO_TITLE)), 10, "the video window at 600, 400",
