@@ -203,11 +203,22 @@ def test_the_video_windows_kept_place_stays_put_through_a_scale_change(desktop):
     clip = _long_video("long1.avi", "testsrc")
     player, process = _start_video(desktop, clip, clip, clip)
     main = _to_200_percent(desktop, desktop.visible_window(MAIN_TITLE))
+    # A fresh prefix can put the picture under the topmost main window: the
+    # main window is dragged by its background to the screen's lower part.
+    grip = _at(main, (100, 72, 1, 1), 2, 0, 0)
+    _move(*grip)
+    _xdotool("mousedown", 1)
+    for step in (1, 2, 3, 4):
+        _xdotool("mousemove", "--sync", grip[0] + (400 - main["x"]) * step // 4,
+                 grip[1] + (760 - main["y"]) * step // 4)
+    _xdotool("mouseup", 1)
+    main = wait_until(lambda: (lambda w: w if w and w["y"] >= 700 else None)(
+        desktop.visible_window(MAIN_TITLE)), 10, "the main window moved down",
+        seen=lambda: desktop.visible_window(MAIN_TITLE))
     video = desktop.visible_window(VIDEO_TITLE)
-    # Dragged by a press inside, clear of the edge bands and of the topmost
-    # main window wherever a fresh prefix puts the two.
+    # Dragged by a press inside, clear of the edge bands.
     x = video["x"] + video["w"] // 2
-    y = max(video["y"] + video["h"] // 2, main["y"] + main["h"] + 10)
+    y = video["y"] + video["h"] // 2
     _move(x, y)
     _xdotool("mousedown", 1)
     for step in (1, 2, 3, 4):
