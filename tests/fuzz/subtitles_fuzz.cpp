@@ -81,7 +81,9 @@ void CheckLayout(const std::vector<tivolane::SubtitleCue>& cues, size_t inputSiz
     allocations = {.counting = true, .before = __sanitizer_get_current_allocated_bytes()};
     const std::vector<tivolane::SubtitleRow> rows = WrapSubtitleCues(all, kRowWidth, measure);
     allocations.counting = false;
-    FUZZ_CHECK(measured <= inputSize);
+    // Each word is measured once: the decoded text, at most 3 bytes of
+    // UTF-8 for each byte read (an ANSI byte, half a UTF-16 unit).
+    FUZZ_CHECK(measured <= 3 * inputSize);
     FUZZ_CHECK(allocations.total <= 64 * inputSize + (64 << 10));
     FUZZ_CHECK(allocations.most <= 64 * inputSize + (64 << 10));
     size_t rowLetters = 0;
